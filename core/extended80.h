@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorwiderstand {
+
+// The 80-bit extended format in which every calculation runs: one sign bit, a
+// 15-bit exponent with bias 16383 and a 64-bit significand whose integer bit is
+// explicit. A plain value type; the arithmetic below is done in software so the
+// same operands give the same bits on every compiler and processor.
+struct Extended80 {
+  static constexpr std::uint16_t kSignBit = 0x8000;
+  static constexpr std::uint16_t kExponentMask = 0x7FFF;
+  static constexpr int kExponentBias = 16383;
+  // Biased exponent of infinities and NaNs.
+  static constexpr std::uint16_t kSpecialExponent = 0x7FFF;
+  static constexpr std::uint64_t kIntegerBit = 0x8000'0000'0000'0000;
+  // Set in a quiet NaN, clear in a signalling one.
+  static constexpr std::uint64_t kQuietBit = 0x4000'0000'0000'0000;
+
+  std::uint16_t signExponent = 0;  // sign in bit 15, biased exponent below it
+  std::uint64_t significand = 0;   // integer bit in bit 63
+
+  static constexpr Extended80 FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+    return Extended80{signExponent, significand};
+  }
+
+  constexpr bool Sign() const { return (signExponent & kSignBit) != 0; }
+  constexpr int BiasedExponent() const { return signExponent & kExponentMask; }
+
+  constexpr bool IsZero() const { return BiasedExponent() == 0 && significand == 0; }
+  constexpr bool IsInfinity() const {
+    return BiasedExponent() == kSpecialExponent && significand == kIntegerBit;
+  }
+  // Any image with the special exponent that is not an infinity.
+  constexpr bool IsNaN() const {
+    return BiasedExponent() == kSpecialExponent && significand != kIntegerBit;
+  }
+
+  // Same bits. Not the arithmetic comparison: -0 and +0 differ here (see IsLess).
+  friend constexpr bool operator==(const Extended80&, const Extended80&) = default;
+};
+
+inline constexpr Extended80 kExtendedZero{};
+inline constexpr Extended80 kExtendedOne{Extended80::kExponentBias, Extended80::kIntegerBit};
+inline constexpr Extended80 kExtendedInfinity{Extended80::kSpecialExponent, Extended80::kIntegerBit};
+
+// The four operations round the exact result once to 64 significant bits, to
+// nearest with ties to even; results below the normal range become denormals
+// or zero without a fault. They raise EMathError at once on a fault:
+//   EInvalidOp  for inf-inf, 0*inf, 0/0, inf/inf or a signalling-NaN operand,
+//   EZeroDivide for a finite non-zero value divided by zero,
+//   EOverflow   for a rounded magnitude above (2 - 2^-63) * 2^16383.
+// A quiet NaN operand gives a quiet NaN without a fault.
+Extended80 Add(Extended80 a, Extended80 b);
+Extended80 Subtract(Extended80 a, Extended80 b);
+Extended80 Multiply(Extended80 a, Extended80 b);
+Extended80 Divide(Extended80 a, Extended80 b);
+
+// Flips the sign bit; never raises (-(+0) is -0).
+constexpr Extended80 Negate(Extended80 x) {
+  return Extended80{static_cast<std::uint16_t>(x.signExponent ^ Extended80::kSignBit),
+                    x.significand};
+}
+
+// Clears the sign bit; never raises.
+constexpr Extended80 Abs(Extended80 x) {
+  return Extended80{static_cast<std::uint16_t>(x.signExponent & Extended80::kExponentMask),
+                    x.significand};
+}
+
+// The exact value of a 32-bit count; never raises.
+Extended80 FromInt32(std::int32_t n);
+
+// a < b by value: -0 equals +0; false when either is a NaN. Never raises.
+bool IsLess(Extended80 a, Extended80 b);
+
+}  // namespace vorwiderstand
