@@ -12,6 +12,7 @@
 #include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/real48.h"
+#include "tests/core/extended80_test_support.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 #define VW_HAVE_X87_LONG_DOUBLE 1
@@ -25,43 +26,12 @@ namespace {
 constexpr int kOperationsPerTest = 1'000'000;
 constexpr std::uint64_t kSeed = 0x5EED'0000'0080'2024;
 
-enum class Operation { kAdd, kSubtract, kMultiply, kDivide };
-
-struct Outcome {
-  bool faulted = false;
-  MathErrorKind kind = MathErrorKind::EInvalidOp;
-  Extended80 value;
-
-  friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-std::string Describe(Extended80 x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
+using testing_support::Apply;
+using testing_support::Operation;
+using testing_support::Outcome;
 
 std::string Describe(const Outcome& o) {
   return o.faulted ? std::string(MathErrorKindName(o.kind)) : Describe(o.value);
-}
-
-Outcome Software(Operation op, Extended80 a, Extended80 b) {
-  try {
-    switch (op) {
-      case Operation::kAdd:
-        return {false, {}, Add(a, b)};
-      case Operation::kSubtract:
-        return {false, {}, Subtract(a, b)};
-      case Operation::kMultiply:
-        return {false, {}, Multiply(a, b)};
-      case Operation::kDivide:
-        return {false, {}, Divide(a, b)};
-    }
-  } catch (const EMathError& e) {
-    return {true, e.Kind(), {}};
-  }
-  return {};
 }
 
 // Draws 80-bit images: every class of encoding, with the values that stress
@@ -268,7 +238,7 @@ TEST_P(HardwareArithmetic, MatchesTheUnitBitForBit) {
     const Extended80 a = source.Any();
     const Extended80 b = source.Partner(op, a);
     const Outcome expected = Hardware(op, a, b);
-    const Outcome actual = Software(op, a, b);
+    const Outcome actual = Apply(op, a, b);
     if (!(expected == actual)) {
       ++mismatches;
       ADD_FAILURE() << Describe(a) << " op" << static_cast<int>(op) << " " << Describe(b)
@@ -311,13 +281,13 @@ TEST(HardwareComparison, IsLessMatchesTheUnit) {
 // range is then checked on the rounded value.
 Outcome HardwareStore(Extended80 x, long double* rounded) {
   const long double value = ToHardware(x);
-  if (std::isnan(value) || std::isinf(value)) return {true, MathErrorKind::EOverflow, {}};
+  if (std::isnan(value) || std::isinf(value)) return Outcome::Fault(MathErrorKind::EOverflow);
   if (value == 0) {
     *rounded = 0;
     return {};
   }
   // Far outside the 6-byte range no rounding can matter (and cutting would overflow).
-  if (std::fabs(value) >= std::ldexp(1.0L, 128)) return {true, MathErrorKind::EOverflow, {}};
+  if (std::fabs(value) >= std::ldexp(1.0L, 128)) return Outcome::Fault(MathErrorKind::EOverflow);
   if (std::fabs(value) < std::ldexp(1.0L, -130)) {
     *rounded = 0;
     return {};
@@ -331,7 +301,7 @@ Outcome HardwareStore(Extended80 x, long double* rounded) {
   const volatile long double result = shifted - cut;
   std::fesetround(savedRounding);
   const long double magnitude = std::fabs(result);
-  if (magnitude >= std::ldexp(1.0L, 127)) return {true, MathErrorKind::EOverflow, {}};
+  if (magnitude >= std::ldexp(1.0L, 127)) return Outcome::Fault(MathErrorKind::EOverflow);
   *rounded = magnitude < std::ldexp(1.0L, -128) ? 0.0L : static_cast<long double>(result);
   return {};
 }
@@ -376,7 +346,7 @@ TEST(HardwareStore, StoreReal48MatchesTheUnitsRounding) {
     try {
       stored = StoreReal48(x);
     } catch (const EMathError& e) {
-      actual = {true, e.Kind(), {}};
+      actual = Outcome::Fault(e.Kind());
     }
     bool same = expected.faulted == actual.faulted && expected.kind == actual.kind;
     if (same && !expected.faulted) {
