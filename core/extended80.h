@@ -48,10 +48,16 @@ inline constexpr Extended80 kExtendedInfinity{Extended80::kSpecialExponent, Exte
 // The four operations round the exact result once to 64 significant bits, to
 // nearest with ties to even; results below the normal range become denormals
 // or zero without a fault. They raise EMathError at once on a fault:
-//   EInvalidOp  for inf-inf, 0*inf, 0/0, inf/inf or a signalling-NaN operand,
+//   EInvalidOp  for inf-inf, 0*inf, 0/0, inf/inf, a signalling-NaN operand or
+//               an encoding the 80-bit unit refuses (an unnormal, a
+//               pseudo-infinity or a pseudo-NaN: integer bit clear under a
+//               non-zero exponent),
 //   EZeroDivide for a finite non-zero value divided by zero,
 //   EOverflow   for a rounded magnitude above (2 - 2^-63) * 2^16383.
-// A quiet NaN operand gives a quiet NaN without a fault.
+// A quiet NaN operand gives a quiet NaN without a fault: the operand itself,
+// or of two the one with the larger significand (the positive one when the
+// significands are equal). Denormal and pseudo-denormal operands are read by
+// value; results are never pseudo-denormal.
 Extended80 Add(Extended80 a, Extended80 b);
 Extended80 Subtract(Extended80 a, Extended80 b);
 Extended80 Multiply(Extended80 a, Extended80 b);
@@ -72,7 +78,8 @@ constexpr Extended80 Abs(Extended80 x) {
 // The exact value of a 32-bit count; never raises.
 Extended80 FromInt32(std::int32_t n);
 
-// a < b by value: -0 equals +0; false when either is a NaN. Never raises.
+// a < b by value: -0 equals +0; false when either is a NaN or an encoding the
+// arithmetic refuses (they are unordered). Never raises.
 bool IsLess(Extended80 a, Extended80 b);
 
 }  // namespace vorwiderstand

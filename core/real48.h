@@ -30,7 +30,8 @@ Extended80 LoadReal48(Real48 r);
 // bit is set (ties away from zero; the bits below are not consulted). A
 // magnitude that rounds below 2^-128 (every zero and denormal too) gives six
 // zero bytes whatever the sign. Raises EMathError(EOverflow) for a magnitude
-// that rounds to 2^127 or more, an infinity or a NaN.
+// that rounds to 2^127 or more, an infinity or a NaN. An unnormal is taken by
+// its value.
 //   1 + 2^-40 -> 81 01 00 00 00 00;  nearest 1.6 -> 81 CD CC CC CC 4C
 Real48 StoreReal48(Extended80 x);
 
