@@ -136,10 +136,17 @@ std::string ExponentForm(bool negative, Scaled s, int width) {
   return text + exponentDigits;
 }
 
-// Not reachable from stored values; any honest text will do.
+// Infinities, NaNs and encodings the arithmetic refuses as operands (integer
+// bit clear under a non-zero exponent). None comes from a stored value; any
+// honest text will do, as long as formatting never raises.
+bool IsSpecial(Extended80 x) {
+  return x.BiasedExponent() == Extended80::kSpecialExponent ||
+         (x.BiasedExponent() != 0 && (x.significand & Extended80::kIntegerBit) == 0);
+}
+
 std::string SpecialForm(Extended80 x) {
-  if (x.IsNaN()) return "NAN";
-  return x.Sign() ? "-INF" : "INF";
+  if (x.IsInfinity()) return x.Sign() ? "-INF" : "INF";
+  return "NAN";
 }
 
 }  // namespace
@@ -147,7 +154,7 @@ std::string SpecialForm(Extended80 x) {
 std::string FormatFixed(Extended80 x, int width, int decimals) {
   width = std::clamp(width, 0, kMaxWidth);
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  if (x.BiasedExponent() == Extended80::kSpecialExponent) return PadToWidth(SpecialForm(x), width);
+  if (IsSpecial(x)) return PadToWidth(SpecialForm(x), width);
 
   const bool negative = x.Sign();
   const Scaled s = ScaleIntoRange(Abs(x));
