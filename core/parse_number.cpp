@@ -1,5 +1,6 @@
 #include "core/parse_number.h"
 
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -36,6 +37,18 @@ Extended80 FromWhole(std::uint64_t whole) {
                               whole << shift);
 }
 
+// 10^0 .. 10^19, every power of ten below 2^64.
+constexpr int kExactPowers = 20;
+constexpr auto kWholePowersOfTen = [] {
+  std::array<std::uint64_t, kExactPowers> powers{};
+  std::uint64_t power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 // The digit accumulator acc := acc*10 + d, each step rounded to Extended80.
 // While acc stays below 2^64 both steps are exact, so it is kept as an integer
 // and rounding starts only once it grows beyond; the bits are the same.
@@ -56,6 +69,19 @@ class DigitAccumulator {
   }
 
   Extended80 Value() const { return isWhole_ ? FromWhole(whole_) : value_; }
+
+  // ScaleByPowerOfTen(Value(), scale). Typical texts ("9.0", "370.0") are
+  // whole numbers whose scaling is exact in 64-bit integers; that result is
+  // the one the rounded step would give, found without it.
+  Extended80 Scaled(std::int32_t scale) const {
+    if (isWhole_ && scale != 0 && scale > -kExactPowers && scale < kExactPowers) {
+      const std::uint64_t power =
+          kWholePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+      if (scale < 0 && whole_ % power == 0) return FromWhole(whole_ / power);
+      if (scale > 0 && whole_ <= kLargestWhole / power) return FromWhole(whole_ * power);
+    }
+    return ScaleByPowerOfTen(Value(), scale);
+  }
 
  private:
   bool isWhole_ = true;
@@ -136,8 +162,7 @@ ParsedNumber ParseNumber(std::string_view text) {
   }
   if (at != end) return notANumber(at);
 
-  Extended80 value =
-      ScaleByPowerOfTen(acc.Value(), Scale(negativeExponent, exponent, fractionDigits));
+  Extended80 value = acc.Scaled(Scale(negativeExponent, exponent, fractionDigits));
   if (negative) value = Negate(value);
   return {value, 0};
 }

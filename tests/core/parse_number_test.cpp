@@ -92,6 +92,11 @@ TEST(ParseNumber, NumbersGiveTheirSignedScaledValue) {
       {"0.148", Bits(0x3FFC, 0x978D4FDF3B645A1D), 0},
       {"370.0", Bits(0x4007, 0xB900000000000000), 0},
       {"00012e-0", Bits(0x4002, 0xC000000000000000), 0},
+      {"7e-1", Bits(0x3FFE, 0xB333333333333333), 0},
+      {"10000000000000000000e-19", kOne, 0},
+      {"7e19", Bits(0x4040, 0xF2DC7D47F1560000), 0},
+      {"18446744073709551615e1", Bits(0x4042, 0x9FFFFFFFFFFFFFFF), 0},      // the product rounds
+      {"1230000000000000000000e-20", Bits(0x4002, 0xC4CCCCCCCCCCCCCD), 0},  // 12.3
       {"1e35", Bits(0x4073, 0x9A130B963A6C115C), 0},
       {"1e4932", Bits(0x7FFE, 0xD72CB2A95C7EF6CD), 0},
       {"1e-4950", Bits(0x0000, 0x0000000000000003), 0},  // denormal, no fault
