@@ -1,8 +1,12 @@
 #include "cli/app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/field_run.h"
 #include "cli/render.h"
@@ -32,6 +36,28 @@ constexpr OptionSpec kOptions[] = {
     {InputField::D_R, "--series", "number of LEDs in series per string (D_R, default 1)"},
 };
 
+// The arguments in the reversed order that CLI::App::parse takes. "--supply="
+// becomes "--supply" and an empty text: the parser would otherwise drop the
+// empty value and take the next argument in its place.
+std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = argc - 1; i >= 1; --i) {
+    const std::string_view arg = argv[i];
+    const bool emptyText =
+        std::any_of(std::begin(kOptions), std::end(kOptions), [arg](const OptionSpec& spec) {
+          return arg.size() == std::string_view{spec.name}.size() + 1 && arg.back() == '=' &&
+                 arg.starts_with(spec.name);
+        });
+    if (emptyText) {
+      args.emplace_back();
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -53,7 +79,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   app.add_flag("--json", json, "print one JSON object instead of the report");
 
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> args = ReversedArguments(argc, argv);
+    app.parse(args);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return kExitComputed;
