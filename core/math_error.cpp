@@ -27,6 +27,8 @@ std::string_view MathErrorKindName(MathErrorKind kind) {
 }
 
 // The messages are string literals, so the view's data is NUL-terminated.
-const char* EMathError::what() const noexcept { return MathErrorMessage(kind_).data(); }
+const char* EMathError::what() const noexcept {
+  return MathErrorMessage(kind_).data();
+}
 
 }  // namespace vorwiderstand

@@ -1,0 +1,73 @@
+#include "core/extended80.h"
+#include "core/extended80_operands.h"
+#include "core/extended80_round_pack.h"
+#include "core/wide_arithmetic.h"
+
+namespace vorwiderstand {
+
+namespace {
+
+// The operations on NaNs, infinities, zeros and denormals. Returns true with
+// the result in *result, or false after normalising a and b for the main path.
+bool DivideSpecialCases(Extended80 a, Extended80 b, bool sign, Extended80* result,
+                        detail::NormalizedOperand* normalA, detail::NormalizedOperand* normalB) {
+  if (detail::ResolveNaNOperands(a, b, result)) return true;
+  if (a.IsInfinity()) {
+    if (b.IsInfinity()) detail::RaiseInvalidOp();
+    *result = detail::SignedInfinity(sign);
+    return true;
+  }
+  if (b.IsInfinity()) {
+    *result = detail::SignedZero(sign);
+    return true;
+  }
+  if (b.IsZero()) {
+    if (a.IsZero()) detail::RaiseInvalidOp();
+    detail::RaiseZeroDivide();
+  }
+  if (a.IsZero()) {
+    *result = detail::SignedZero(sign);
+    return true;
+  }
+  *normalA = detail::Normalize(a);
+  *normalB = detail::Normalize(b);
+  return false;
+}
+
+}  // namespace
+
+Extended80 Divide(Extended80 a, Extended80 b) {
+  const bool sign = a.Sign() != b.Sign();
+  detail::NormalizedOperand normalA{a.BiasedExponent(), a.significand};
+  detail::NormalizedOperand normalB{b.BiasedExponent(), b.significand};
+  if (!detail::IsNormal(a) || !detail::IsNormal(b)) {
+    Extended80 special;
+    if (DivideSpecialCases(a, b, sign, &special, &normalA, &normalB)) return special;
+  }
+  // Scale the dividend so the 64-bit quotient has its top bit set:
+  // sigA * 2^64 / sigB when sigA < sigB, else sigA * 2^63 / sigB.
+  std::int32_t exponent = normalA.exponent - normalB.exponent + Extended80::kExponentBias;
+  std::uint64_t numeratorHigh = normalA.significand;
+  std::uint64_t numeratorLow = 0;
+  if (normalA.significand >= normalB.significand) {
+    numeratorLow = normalA.significand << 63;
+    numeratorHigh = normalA.significand >> 1;
+  } else {
+    --exponent;
+  }
+  const detail::WideQuotient division =
+      detail::DivideWide(numeratorHigh, numeratorLow, normalB.significand);
+  // The remainder against half the divisor gives the rounding bit and whether
+  // anything lies below it; a bare sticky bit stands for the rest.
+  const std::uint64_t remainder = division.remainder;
+  const std::uint64_t rest = normalB.significand - remainder;
+  std::uint64_t low = 0;
+  if (remainder != 0) {
+    low = remainder < rest
+              ? 1
+              : (remainder == rest ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) | 1);
+  }
+  return detail::RoundPack(sign, exponent, division.quotient, low);
+}
+
+}  // namespace vorwiderstand
