@@ -64,8 +64,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   CLI::App app{
       "Computes the series resistor of LEDs and the power it dissipates, exactly as the "
       "Vorwiderstand window does. Each TEXT is committed like a field of the window: text "
-      "that is not a number falls back to the field's default. Use --option=TEXT for a "
-      "text that starts with '-'.",
+      "that is not a number falls back to the field's default.",
       kProgram};
   app.set_version_flag("--version", std::string{kProgram} + " " + VW_VERSION);
 

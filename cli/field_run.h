@@ -32,6 +32,8 @@ std::string_view StartupText(InputField field);
 struct RunError {
   std::optional<InputField> field;  // empty when the calculation raised
   MathErrorKind kind;
+
+  friend bool operator==(const RunError&, const RunError&) = default;
 };
 
 // Everything a front end reports about one run.

@@ -27,10 +27,6 @@ struct RunCase {
   std::vector<InputField> defaulted;
 };
 
-bool operator==(const RunError& a, const RunError& b) {
-  return a.field == b.field && a.kind == b.kind;
-}
-
 TEST(RunFields, CommitsInOrderAndCalculatesOnlyWhenAllCommitsSucceeded) {
   using enum InputField;
   const std::nullopt_t none = std::nullopt;
@@ -57,9 +53,9 @@ TEST(RunFields, CommitsInOrderAndCalculatesOnlyWhenAllCommitsSucceeded) {
        none,
        {VOLT, I_F, D_P}},
       {"the notice does not stop the results",
-       Texts(none, "3", none, none, "2"),
-       {"9.0", "3.0", "20.0", "1", "2"},
-       ResultTexts{"-150.0", "-0.060"},
+       Texts(none, "5", none, none, "2"),
+       {"9.0", "5.0", "20.0", "1", "2"},
+       ResultTexts{"-50.0", "-0.020"},
        true,
        none,
        {}},

@@ -31,7 +31,7 @@ std::string ReadAll(int fd) {
 
 // The outputs are far smaller than a pipe's buffer, so reading one after the
 // other cannot block the child.
-Outcome Run(std::vector<std::string> args) {
+Outcome RunCli(std::vector<std::string> args) {
   args.insert(args.begin(), VW_CLI_PATH);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -116,7 +116,7 @@ TEST(VorwiderstandCli, JsonRunsAndExitCodes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome outcome = Run(c.args);
+    const Outcome outcome = RunCli(c.args);
     EXPECT_EQ(outcome.exitCode, c.exitCode);
     EXPECT_EQ(outcome.out, c.out);
     EXPECT_EQ(outcome.err, c.err);
@@ -124,7 +124,7 @@ TEST(VorwiderstandCli, JsonRunsAndExitCodes) {
 }
 
 TEST(VorwiderstandCli, HumanReportWarningAndNotice) {
-  const Outcome outcome = Run({"--supply", "drei", "--forward-voltage", "10"});
+  const Outcome outcome = RunCli({"--supply", "drei", "--forward-voltage", "10"});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.out,
             "Spannung in Volt:     9.0\n"
@@ -141,7 +141,7 @@ TEST(VorwiderstandCli, HumanReportWarningAndNotice) {
 }
 
 TEST(VorwiderstandCli, HumanErrorGoesToStderrWithExit1) {
-  const Outcome outcome = Run({"--series=1e10"});
+  const Outcome outcome = RunCli({"--series=1e10"});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.err,
             "vorwiderstand-cli: D_R (Anzahl LED in Reihe): Fehler bei Fließkommaoperation.\n");
@@ -158,7 +158,7 @@ TEST(VorwiderstandCli, UsageErrorsExit2WithAOneLineHint) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front());
-    const Outcome outcome = Run(args);
+    const Outcome outcome = RunCli(args);
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.out, "");
     ASSERT_FALSE(outcome.err.empty());
@@ -168,7 +168,7 @@ TEST(VorwiderstandCli, UsageErrorsExit2WithAOneLineHint) {
 }
 
 TEST(VorwiderstandCli, HelpNamesEveryOption) {
-  const Outcome outcome = Run({"--help"});
+  const Outcome outcome = RunCli({"--help"});
   EXPECT_EQ(outcome.exitCode, 0);
   for (const char* option : {"--supply", "--forward-voltage", "--current", "--parallel", "--series",
                              "--json", "--version"}) {

@@ -81,7 +81,9 @@ TEST(Calculate, DefaultsGiveExactly370Ohms) {
   EXPECT_TRUE(notices.empty());
   EXPECT_EQ(values.TotalCurrent, Stored("20"));
   EXPECT_EQ(values.Resistance, Stored("370"));
-  EXPECT_EQ(values.Power, Stored("0.148"));
+  // 20 * 7.4000000000014552 / 1000 rounds one unit above the Real48 of 0.148
+  // (image from the 80-bit unit).
+  EXPECT_EQ(values.Power, (Real48{{0x7E, 0x3C, 0xDF, 0x4F, 0x8D, 0x17}}));
   // The inputs are only read.
   CircuitValues expected = DefaultCircuitValues();
   expected.TotalCurrent = values.TotalCurrent;
