@@ -44,9 +44,9 @@ vcl::Label* Caption(QWidget* parent, const char* name, const QPoint& at, const c
 }
 
 vcl::Label* Result(vcl::Panel* panel, const char* name) {
-  auto* label = Place(new vcl::Label(QString(), panel), name, QRect(8, 8, 57, 17));
+  auto* label = new vcl::Label(QString(), panel);
   label->setAutoSize(false);
-  label->resize(57, 17);
+  Place(label, name, QRect(8, 8, 57, 17));
   label->setHorizontalAlignment(Qt::AlignHCenter);
   return label;
 }
