@@ -1,0 +1,382 @@
+// Draws the two pictures of the window and writes them as uncompressed 24-bit BMP files:
+//   draw_pictures <output directory>
+// writes resistor.bmp (133 x 110) and led.bmp (123 x 82). The output is committed; this
+// tool only runs when the pictures are to be redrawn (target `pictures`).
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kPixelsPerMetre = 2835;  // 72 dpi
+constexpr std::uint32_t kFileHeaderSize = 14;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint16_t kBitsPerPixel = 24;
+constexpr std::uint32_t kCompressionRgb = 0;
+
+void PutU16(std::vector<unsigned char>& out, std::uint16_t v) {
+  out.push_back(static_cast<unsigned char>(v & 0xFF));
+  out.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void PutU32(std::vector<unsigned char>& out, std::uint32_t v) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+// Bottom-up rows of blue, green, red, each row padded to a multiple of four bytes.
+bool WriteBmp24(const QImage& picture, const std::string& path) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  const auto width = static_cast<std::uint32_t>(image.width());
+  const auto height = static_cast<std::uint32_t>(image.height());
+  const std::uint32_t stride = (width * 3 + 3) & ~3u;
+  const std::uint32_t pixelBytes = stride * height;
+  const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
+
+  std::vector<unsigned char> out;
+  out.reserve(offset + pixelBytes);
+  out.push_back('B');
+  out.push_back('M');
+  PutU32(out, offset + pixelBytes);
+  PutU16(out, 0);
+  PutU16(out, 0);
+  PutU32(out, offset);
+
+  PutU32(out, kInfoHeaderSize);
+  PutU32(out, width);
+  PutU32(out, height);  // positive: rows run bottom-up
+  PutU16(out, 1);       // planes
+  PutU16(out, kBitsPerPixel);
+  PutU32(out, kCompressionRgb);
+  PutU32(out, pixelBytes);
+  PutU32(out, static_cast<std::uint32_t>(kPixelsPerMetre));
+  PutU32(out, static_cast<std::uint32_t>(kPixelsPerMetre));
+  PutU32(out, 0);  // colours used: none, no palette
+  PutU32(out, 0);  // important colours
+
+  for (int y = static_cast<int>(height) - 1; y >= 0; --y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (std::uint32_t x = 0; x < width; ++x) {
+      out.push_back(static_cast<unsigned char>(qBlue(line[x])));
+      out.push_back(static_cast<unsigned char>(qGreen(line[x])));
+      out.push_back(static_cast<unsigned char>(qRed(line[x])));
+    }
+    for (std::uint32_t pad = width * 3; pad < stride; ++pad) out.push_back(0);
+  }
+
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return static_cast<bool>(file);
+}
+
+// Three box-blur passes over every channel approximate a Gaussian; used for soft shadows.
+QImage Blurred(const QImage& source, int radius) {
+  QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int w = image.width();
+  const int h = image.height();
+  std::vector<std::array<int, 4>> line;
+  auto channels = [](QRgb p) {
+    return std::array<int, 4>{qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int horizontal = 0; horizontal < 2; ++horizontal) {
+      const int outer = horizontal ? h : w;
+      const int inner = horizontal ? w : h;
+      line.resize(static_cast<std::size_t>(inner));
+      for (int o = 0; o < outer; ++o) {
+        auto at = [&](int i) -> QRgb& {
+          const int x = horizontal ? i : o;
+          const int y = horizontal ? o : i;
+          return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
+        };
+        for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = channels(at(i));
+        for (int i = 0; i < inner; ++i) {
+          std::array<int, 4> sum{};
+          for (int k = -radius; k <= radius; ++k) {
+            const int j = std::clamp(i + k, 0, inner - 1);
+            for (int c = 0; c < 4; ++c)
+              sum[static_cast<std::size_t>(c)] +=
+                  line[static_cast<std::size_t>(j)][static_cast<std::size_t>(c)];
+          }
+          const int n = 2 * radius + 1;
+          at(i) = qRgba(sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n);
+        }
+      }
+    }
+  }
+  return image;
+}
+
+// Fine sensor grain with a fixed seed, so the pictures are the same on every run.
+void AddGrain(QImage& image, int amplitude, std::uint32_t seed) {
+  std::minstd_rand random(seed);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int n =
+          static_cast<int>(random() % static_cast<unsigned>(2 * amplitude + 1)) - amplitude;
+      const QRgb p = line[x];
+      line[x] = qRgb(std::clamp(qRed(p) + n, 0, 255), std::clamp(qGreen(p) + n, 0, 255),
+                     std::clamp(qBlue(p) + n, 0, 255));
+    }
+  }
+}
+
+QColor Grey(int level, int alpha = 255) {
+  return QColor(level, level, level, alpha);
+}
+
+// A wire lead: dark rim, grey body and a thin highlight on the lit side.
+void DrawWire(QPainter& p, const QPainterPath& path, double width, QPointF light) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Grey(85), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+  p.drawPath(path);
+  p.setPen(QPen(Grey(140), width * 0.7, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+  p.drawPath(path);
+  p.setPen(QPen(Grey(225), width * 0.3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+  p.drawPath(path.translated(light));
+}
+
+QImage DrawResistor() {
+  constexpr int kWidth = 133;
+  constexpr int kHeight = 110;
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  // Squared paper, lit from the upper left.
+  QLinearGradient paper(0, 0, kWidth, kHeight);
+  paper.setColorAt(0, QColor(226, 227, 224));
+  paper.setColorAt(1, QColor(196, 197, 195));
+  p.fillRect(image.rect(), paper);
+  p.setPen(QPen(QColor(150, 160, 172, 90), 1));
+  constexpr int kGrid = 11;
+  for (int x = 4; x < kWidth; x += kGrid)
+    p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kHeight));
+  for (int y = 7; y < kHeight; y += kGrid)
+    p.drawLine(QPointF(0, y + 0.5), QPointF(kWidth, y + 0.5));
+
+  constexpr double kAxis = 50;  // centre line of the body
+  QPainterPath leftCap;
+  leftCap.addRoundedRect(QRectF(31, kAxis - 13, 18, 26), 8, 10);
+  QPainterPath middle;
+  middle.addRect(QRectF(45, kAxis - 10.5, 43, 21));
+  QPainterPath rightCap;
+  rightCap.addRoundedRect(QRectF(84, kAxis - 13, 18, 26), 8, 10);
+  const QPainterPath body = leftCap.united(middle).united(rightCap).simplified();
+
+  QPainterPath leftLead(QPointF(33, kAxis));
+  leftLead.lineTo(20, kAxis);
+  leftLead.quadTo(13, kAxis, 11, kAxis + 9);
+  leftLead.lineTo(3, kHeight + 2);
+  QPainterPath rightLead(QPointF(100, kAxis));
+  rightLead.lineTo(113, kAxis);
+  rightLead.quadTo(120, kAxis, 122, kAxis + 9);
+  rightLead.lineTo(130, kHeight + 2);
+
+  // Soft shadow cast down and to the right onto the paper.
+  QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
+  shadow.fill(Qt::transparent);
+  {
+    QPainter s(&shadow);
+    s.setRenderHint(QPainter::Antialiasing);
+    s.translate(3, 5);
+    s.fillPath(body, QColor(0, 0, 0, 170));
+    s.setPen(QPen(QColor(0, 0, 0, 120), 3));
+    s.drawPath(leftLead);
+    s.drawPath(rightLead);
+  }
+  p.drawImage(0, 0, Blurred(shadow, 2));
+
+  DrawWire(p, leftLead, 3.6, QPointF(-0.5, -0.7));
+  DrawWire(p, rightLead, 3.6, QPointF(0.5, -0.7));
+
+  // Body: beige lacquer, then the colour bands, then the cylinder's shading over both.
+  p.setPen(Qt::NoPen);
+  p.fillPath(body, QColor(226, 204, 162));
+  p.save();
+  p.setClipPath(body);
+  struct Band {
+    double left;
+    QColor colour;
+  };
+  const std::array<Band, 5> bands{{{37.5, QColor(236, 196, 18)},   // 4
+                                   {51, QColor(118, 48, 150)},     // 7
+                                   {60, QColor(28, 24, 22)},       // 0
+                                   {69, QColor(28, 24, 22)},       // x1
+                                   {91.5, QColor(196, 28, 24)}}};  // 2 %, set apart
+  for (const Band& band : bands) p.fillRect(QRectF(band.left, 0, 5.5, kHeight), band.colour);
+
+  QLinearGradient shade(0, kAxis - 13, 0, kAxis + 13);
+  shade.setColorAt(0.00, Grey(120));
+  shade.setColorAt(0.18, Grey(235));
+  shade.setColorAt(0.32, Grey(255));
+  shade.setColorAt(0.55, Grey(218));
+  shade.setColorAt(0.85, Grey(140));
+  shade.setColorAt(1.00, Grey(85));
+  p.setCompositionMode(QPainter::CompositionMode_Multiply);
+  p.fillRect(QRectF(0, kAxis - 13, kWidth, 26), shade);
+  // Darker towards both ends of the body, where the caps curve away.
+  QLinearGradient ends(31, 0, 102, 0);
+  ends.setColorAt(0.00, Grey(150));
+  ends.setColorAt(0.10, Grey(255));
+  ends.setColorAt(0.90, Grey(255));
+  ends.setColorAt(1.00, Grey(140));
+  p.fillRect(QRectF(0, 0, kWidth, kHeight), ends);
+  p.setCompositionMode(QPainter::CompositionMode_Screen);
+  QLinearGradient gloss(0, kAxis - 10, 0, kAxis - 3);
+  gloss.setColorAt(0, QColor(0, 0, 0));
+  gloss.setColorAt(0.5, QColor(120, 115, 105));
+  gloss.setColorAt(1, QColor(0, 0, 0));
+  p.fillRect(QRectF(34, kAxis - 10, 65, 7), gloss);
+  p.restore();
+  p.setPen(QPen(QColor(90, 72, 50, 110), 0.8));
+  p.drawPath(body);
+  p.end();
+
+  AddGrain(image, 3, 47u);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DrawLed() {
+  constexpr int kWidth = 123;
+  constexpr int kHeight = 82;
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  // Faint red light thrown around the dome.
+  QRadialGradient halo(QPointF(86, 26), 40);
+  halo.setColorAt(0, QColor(45, 3, 2));
+  halo.setColorAt(1, QColor(0, 0, 0));
+  p.fillRect(image.rect(), halo);
+
+  // Local frame: the LED's axis runs along +x, tilted up to the right.
+  p.translate(66, 41);
+  p.rotate(-32);
+
+  // Leads, running out of the base to the lower left.
+  QPainterPath cathodeLead(QPointF(-27, -5));
+  cathodeLead.lineTo(-110, -5);
+  QPainterPath anodeLead(QPointF(-27, 5));
+  anodeLead.lineTo(-52, 5);
+  anodeLead.quadTo(-58, 5, -62, 9);
+  anodeLead.lineTo(-110, 9);
+  DrawWire(p, cathodeLead, 3.0, QPointF(0, -0.6));
+  DrawWire(p, anodeLead, 3.0, QPointF(0, -0.6));
+
+  // Inside: the two posts, the reflector cup on the cathode, the chip and its bond wire.
+  QLinearGradient metal(0, -12, 0, 8);
+  metal.setColorAt(0, Grey(235));
+  metal.setColorAt(0.5, Grey(170));
+  metal.setColorAt(1, Grey(110));
+  p.setPen(Qt::NoPen);
+  p.setBrush(metal);
+  p.drawRect(QRectF(-27, -7.5, 22, 5));   // cathode post
+  p.drawRect(QRectF(-27, 3.5, 24, 3.5));  // anode post
+  QPolygonF anvil;
+  anvil << QPointF(-9, -7.5) << QPointF(-5, -12) << QPointF(-1, -12) << QPointF(-1, -2.5)
+        << QPointF(-9, -2.5);
+  p.drawPolygon(anvil);
+  QPolygonF cup;
+  cup << QPointF(-1, -11) << QPointF(5, -13) << QPointF(5, -1) << QPointF(-1, -3);
+  QLinearGradient cupShine(-1, 0, 5, 0);
+  cupShine.setColorAt(0, Grey(120));
+  cupShine.setColorAt(0.6, Grey(245));
+  cupShine.setColorAt(1, Grey(160));
+  p.setBrush(cupShine);
+  p.drawPolygon(cup);
+  p.setBrush(QColor(255, 236, 170));
+  p.drawRect(QRectF(1.6, -8.4, 2.6, 2.6));  // chip
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Grey(220), 0.6));
+  QPainterPath bond(QPointF(3, -7));
+  bond.cubicTo(10, -6, 6, 4, -3, 5);
+  p.drawPath(bond);
+
+  // The clear red epoxy: a flange, the cylinder and the dome.
+  QPainterPath flange;
+  flange.addRoundedRect(QRectF(-29, -20.5, 6, 41), 1.5, 1.5);
+  QPainterPath cylinder;
+  cylinder.addRect(QRectF(-24, -17, 38, 34));
+  QPainterPath dome;
+  dome.addEllipse(QPointF(14, 0), 17, 17);
+  const QPainterPath epoxy = flange.united(cylinder).united(dome).simplified();
+
+  QLinearGradient across(0, -20.5, 0, 20.5);
+  across.setColorAt(0.00, QColor(70, 0, 0, 245));
+  across.setColorAt(0.12, QColor(200, 12, 10, 210));
+  across.setColorAt(0.35, QColor(235, 30, 24, 95));
+  across.setColorAt(0.65, QColor(225, 24, 20, 105));
+  across.setColorAt(0.88, QColor(170, 6, 6, 215));
+  across.setColorAt(1.00, QColor(50, 0, 0, 245));
+  p.setPen(Qt::NoPen);
+  p.fillPath(epoxy, across);
+
+  // Light from the chip, brightest in the dome.
+  p.save();
+  p.setClipPath(epoxy);
+  p.setCompositionMode(QPainter::CompositionMode_Plus);
+  QRadialGradient glow(QPointF(8, -3), 26);
+  glow.setColorAt(0, QColor(120, 30, 16));
+  glow.setColorAt(0.5, QColor(50, 4, 2));
+  glow.setColorAt(1, QColor(0, 0, 0));
+  p.fillRect(QRectF(-30, -22, 70, 44), glow);
+  p.restore();
+
+  // Edges of the epoxy catch the light; the seam between flange and cylinder shows.
+  p.setPen(QPen(QColor(255, 90, 80, 120), 0.8));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(epoxy);
+  p.setPen(QPen(QColor(40, 0, 0, 160), 0.8));
+  p.drawLine(QPointF(-23.5, -17), QPointF(-23.5, 17));
+
+  // Specular highlights: a long streak along the cylinder and a curved one on the dome.
+  QLinearGradient streak(-20, 0, 16, 0);
+  streak.setColorAt(0, QColor(255, 255, 255, 0));
+  streak.setColorAt(0.3, QColor(255, 230, 225, 200));
+  streak.setColorAt(1, QColor(255, 240, 235, 120));
+  p.setPen(Qt::NoPen);
+  p.setBrush(streak);
+  p.drawRoundedRect(QRectF(-20, -14.5, 35, 3.2), 1.6, 1.6);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 240, 235, 210), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(14 - 13, -13, 26, 26), 30 * 16, 55 * 16);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 235));
+  p.drawEllipse(QPointF(22.5, -8.5), 1.6, 1.3);
+  p.setPen(QPen(QColor(255, 150, 140, 90), 1.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(-20, 13.5), QPointF(12, 13.5));
+  p.end();
+
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const bool ok =
+      WriteBmp24(DrawResistor(), dir + "/resistor.bmp") && WriteBmp24(DrawLed(), dir + "/led.bmp");
+  if (!ok) std::fprintf(stderr, "cannot write the pictures into %s\n", dir.c_str());
+  return ok ? 0 : 1;
+}

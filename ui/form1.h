@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "ui/vcl_button.h"
+#include "ui/vcl_edit.h"
+#include "ui/vcl_image.h"
+#include "ui/vcl_label.h"
+#include "ui/vcl_panel.h"
+
+class QScrollArea;
+
+namespace vorwiderstand {
+
+// The main window "Form1". Every control sits at a fixed place in client coordinates on a
+// canvas of at least 369 x 417 pixels inside a frameless scroll area: the window never moves
+// or resizes a control, and scroll bars appear only while the client area is smaller than
+// the canvas.
+//
+// The window's outer frame is placed at 200, 108 with an outer size of 424 x 480. The frame's
+// size is known only once the window manager has framed the window, so the client size is
+// fitted when the window is first activated; where there is no frame (the offscreen platform,
+// or a manager that draws none) the client area is the whole 424 x 480.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls, in their declaration order. The window owns them through Qt's parentage.
+  vcl::Edit* V_F;
+  vcl::Edit* I_F;
+  vcl::Label* Label1;
+  vcl::Label* Label2;
+  vcl::Edit* D_P;
+  vcl::Edit* D_R;
+  vcl::Image* Image1;
+  vcl::Image* Image2;
+  vcl::Image* Image3;
+  vcl::Image* Image4;
+  vcl::Image* Image5;
+  vcl::Label* Label3;
+  vcl::Label* Label4;
+  vcl::Label* Label5;
+  vcl::Edit* VOLT;
+  vcl::Label* Spannung;
+  vcl::Button* Berechnen;
+  vcl::Panel* Panel1;
+  vcl::Label* R_V;
+  vcl::Image* Image6;
+  vcl::Image* Image7;
+  vcl::Panel* Panel2;
+  vcl::Label* WATT;
+  vcl::Label* Label6;
+
+  // The controls the Tab key visits, in tab order.
+  std::array<QWidget*, 6> tabStops() const;
+
+  // The scroll area that fills the client area; its widget is the canvas of the controls.
+  QScrollArea* clientArea() const { return clientArea_; }
+
+ public slots:
+  // Event handlers; each takes the control that raised the event and ignores it.
+  void BerechnenClick(QObject* Sender);
+  void I_FExit(QObject* Sender);
+  void V_FExit(QObject* Sender);
+  void FormCreate(QObject* Sender);
+  void VOLTExit(QObject* Sender);
+  void D_PExit(QObject* Sender);
+  void D_RExit(QObject* Sender);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void fitOuterFrame();
+
+  QScrollArea* clientArea_ = nullptr;
+  bool activated_ = false;
+};
+
+}  // namespace vorwiderstand

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace vorwiderstand::vcl {
+
+// A single-line text field.
+// - Entered by the keyboard, it selects its whole text; entered by a mouse press, the caret
+//   goes to the click and nothing is selected.
+// - Enter and Esc do nothing here and go to no one else, so they press no button.
+// - exited() is emitted each time the focus moves from this field to another control of the
+//   window, before that control is entered; not when the window merely loses activation or a
+//   popup opens, since the focus comes back to the field then.
+class Edit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  Edit(const QString& text, QWidget* parent);
+
+ signals:
+  void exited(QObject* sender);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace vorwiderstand::vcl
