@@ -1,8 +1,7 @@
 // Writes core/powers_of_ten.cpp: the 80-bit extended values nearest to the
 // powers of ten that ScaleByPowerOfTen steps through, as bit images.
 //
-//   cmake -S tools -B build-tools -G Ninja && cmake --build build-tools
-//   build-tools/gen_powers_of_ten > core/powers_of_ten.cpp
+//   cmake --build build --target powers_of_ten
 //
 // Each power is computed as an exact big integer and rounded once to a 64-bit
 // significand, to nearest with ties to even.
