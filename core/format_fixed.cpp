@@ -1,7 +1,9 @@
 #include "core/format_fixed.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/powers_of_ten.h"
 #include "core/scale_by_power_of_ten.h"
@@ -64,34 +66,49 @@ std::uint64_t RoundToWhole(Extended80 v) {
   return whole;
 }
 
+// At most the lead, 37 integer digits and 216 decimals.
+constexpr std::size_t kMaxDigitString = 1 + (kLargestFixedExponent + 1) + kMaxDecimals;
+
 // The lead digit ("0" or "1") followed by the first `wanted` digits of y, the
 // 18 significant ones padded with zeros, rounded on the first dropped digit.
-std::string DigitString(Extended80 y, int wanted) {
-  std::uint64_t n = RoundToWhole(Multiply(y, kPowersOfTenUnits[17]));
-  std::string digits(1 + static_cast<std::size_t>(std::max(wanted, kSignificantDigits)), '0');
-  if (n >= kLeadThreshold) {
-    digits[0] = '1';
-    n -= kLeadThreshold;
-  }
-  for (int i = kSignificantDigits; i >= 1; --i, n /= 10) {
-    digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-  }
-  if (wanted < kSignificantDigits) {
-    // Only the first dropped digit counts, so an exact half goes up.
-    if (digits[static_cast<std::size_t>(wanted) + 1] >= '5') {
-      // Never carries past the lead: after a lead "1" the next digit is at most 5.
-      for (auto i = static_cast<std::size_t>(wanted);; --i) {
-        if (digits[i] != '9') {
-          ++digits[i];
-          break;
-        }
-        digits[i] = '0';
-      }
+// Kept in a fixed buffer: formatting is on the path of every field and label,
+// and this spares it a heap allocation.
+class DigitString {
+ public:
+  DigitString(Extended80 y, int wanted) {
+    std::uint64_t n = RoundToWhole(Multiply(y, kPowersOfTenUnits[17]));
+    length_ = 1 + static_cast<std::size_t>(std::max(wanted, kSignificantDigits));
+    std::fill_n(digits_.begin(), length_, '0');
+    if (n >= kLeadThreshold) {
+      digits_[0] = '1';
+      n -= kLeadThreshold;
     }
-    digits.resize(1 + static_cast<std::size_t>(wanted));
+    for (int i = kSignificantDigits; i >= 1; --i, n /= 10) {
+      digits_[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+    }
+    if (wanted < kSignificantDigits) {
+      // Only the first dropped digit counts, so an exact half goes up.
+      if (digits_[static_cast<std::size_t>(wanted) + 1] >= '5') {
+        // Never carries past the lead: after a lead "1" the next digit is at most 5.
+        for (auto i = static_cast<std::size_t>(wanted);; --i) {
+          if (digits_[i] != '9') {
+            ++digits_[i];
+            break;
+          }
+          digits_[i] = '0';
+        }
+      }
+      length_ = 1 + static_cast<std::size_t>(wanted);
+    }
   }
-  return digits;
-}
+
+  char operator[](std::size_t i) const { return digits_[i]; }
+  std::string_view View() const { return {digits_.data(), length_}; }
+
+ private:
+  std::array<char, kMaxDigitString> digits_;
+  std::size_t length_;
+};
 
 std::string PadToWidth(std::string text, int width) {
   const auto wanted = static_cast<std::size_t>(width);
@@ -100,14 +117,15 @@ std::string PadToWidth(std::string text, int width) {
 }
 
 std::string FixedForm(bool negative, const Scaled& s, int decimals) {
-  const std::string digits = DigitString(s.y, s.exponent + 1 + decimals);
+  const DigitString digits(s.y, s.exponent + 1 + decimals);
   const std::size_t integerStart = digits[0] == '1' ? 0 : 1;
   const auto integerEnd = static_cast<std::size_t>(s.exponent) + 2;
-  std::string text = negative ? "-" : "";
-  text.append(digits, integerStart, integerEnd - integerStart);
+  std::string text;
+  if (negative) text.push_back('-');
+  text.append(digits.View().substr(integerStart, integerEnd - integerStart));
   if (decimals > 0) {
     text.push_back('.');
-    text.append(digits, integerEnd, static_cast<std::size_t>(decimals));
+    text.append(digits.View().substr(integerEnd, static_cast<std::size_t>(decimals)));
   }
   return text;
 }
@@ -115,7 +133,7 @@ std::string FixedForm(bool negative, const Scaled& s, int decimals) {
 std::string ExponentForm(bool negative, Scaled s, int width) {
   const int shown =
       std::clamp(width - kExponentFormOverhead, kMinExponentFormDigits, kSignificantDigits);
-  const std::string digits = DigitString(s.y, shown);
+  const DigitString digits(s.y, shown);
   // With a lead "1" the last rounded digit is cut, not rounded again.
   std::size_t first = 1;
   if (digits[0] == '1') {
@@ -125,7 +143,7 @@ std::string ExponentForm(bool negative, Scaled s, int width) {
   std::string text(1, negative ? '-' : ' ');
   text.push_back(digits[first]);
   text.push_back('.');
-  text.append(digits, first + 1, static_cast<std::size_t>(shown) - 1);
+  text.append(digits.View().substr(first + 1, static_cast<std::size_t>(shown) - 1));
   text.push_back('E');
   text.push_back(s.exponent < 0 ? '-' : '+');
   int magnitude = s.exponent < 0 ? -s.exponent : s.exponent;
