@@ -86,7 +86,7 @@ vcl::Edit* Field(QWidget* parent, const char* name, const QRect& geometry) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Vorwiderstand berechnen \u2013 Vorwiderstand-Projekt"));
+  setWindowTitle(QStringLiteral("Vorwiderstand berechnen \u2013 \u00a9 die Autoren"));
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
