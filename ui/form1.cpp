@@ -20,6 +20,8 @@ constexpr QPoint kOuterPosition(200, 108);
 constexpr QSize kOuterSize(424, 480);
 constexpr QSize kControlsExtent(369, 417);
 
+}  // namespace
+
 // The nearest free match of the classic 8-point dialog sans serif: its character height of
 // 11 pixels, and metrics compatible with the common desktop sans serif, so the captions come
 // within a few pixels of their intended widths.
@@ -32,6 +34,8 @@ QFont WindowFont() {
   font.setWeight(QFont::Normal);
   return font;
 }
+
+namespace {
 
 template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& geometry) {
@@ -57,7 +61,8 @@ vcl::Label* Result(vcl::Panel* panel, const char* name) {
 
 vcl::Image* Picture(QWidget* parent, const char* name, const QRect& frame, const QImage& picture) {
   auto* image = Place(new vcl::Image(parent), name, frame);
-  image->setPicture(picture.copy());  // each control holds its own copy
+  // Each control holds its own picture; Qt shares the pixels until one of them would change.
+  image->setPicture(picture);
   image->setStretch(true);
   return image;
 }

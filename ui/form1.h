@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 
@@ -14,6 +15,10 @@
 class QScrollArea;
 
 namespace vorwiderstand {
+
+// The font of the window and of every control in it: the classic 8-point dialog sans serif,
+// or its nearest free match.
+QFont WindowFont();
 
 // The main window "Form1". Every control sits at a fixed place in client coordinates on a
 // canvas of at least 369 x 417 pixels inside a frameless scroll area: the window never moves

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(vorwiderstand::ApplicationTitle());
   // The program's icon; the window has none of its own and shows this one.
   QApplication::setWindowIcon(vorwiderstand::MainIcon());
+  // The boxes write in the window's font, and no second font is ever loaded.
+  QApplication::setFont(vorwiderstand::WindowFont());
   vorwiderstand::TForm1 form;
   vorwiderstand::ReportWhenShown(form);
   form.show();
