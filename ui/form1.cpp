@@ -1,13 +1,17 @@
 #include "ui/form1.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
 
+#include "core/calculate.h"
+#include "core/commit_field.h"
 #include "ui/pictures.h"
+#include "ui/run_handler.h"
 
 namespace vorwiderstand {
 namespace {
@@ -15,6 +19,8 @@ namespace {
 constexpr QPoint kOuterPosition(200, 108);
 constexpr QSize kOuterSize(424, 480);
 constexpr QSize kControlsExtent(369, 417);
+
+}  // namespace
 
 // The nearest free match of the classic 8-point dialog sans serif: its character height of
 // 11 pixels, and metrics compatible with the common desktop sans serif, so the captions come
@@ -28,6 +34,8 @@ QFont WindowFont() {
   font.setWeight(QFont::Normal);
   return font;
 }
+
+namespace {
 
 template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& geometry) {
@@ -53,9 +61,24 @@ vcl::Label* Result(vcl::Panel* panel, const char* name) {
 
 vcl::Image* Picture(QWidget* parent, const char* name, const QRect& frame, const QImage& picture) {
   auto* image = Place(new vcl::Image(parent), name, frame);
-  image->setPicture(picture.copy());  // each control holds its own copy
+  // Each control holds its own picture; Qt shares the pixels until one of them would change.
+  image->setPicture(picture);
   image->setStretch(true);
   return image;
+}
+
+// Field texts are 8-bit: a character beyond Latin-1 becomes '?', which fits no number.
+QByteArray FieldBytes(const QString& text) {
+  QByteArray bytes(text.size(), '?');
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t code = text.at(i).unicode();
+    if (code <= 0xFF) bytes[i] = static_cast<char>(static_cast<unsigned char>(code));
+  }
+  return bytes;
+}
+
+QString FromCore(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 vcl::Edit* Field(QWidget* parent, const char* name, const QRect& geometry) {
@@ -68,7 +91,7 @@ vcl::Edit* Field(QWidget* parent, const char* name, const QRect& geometry) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Vorwiderstand berechnen - freie Software"));
+  setWindowTitle(QStringLiteral("Vorwiderstand berechnen \u2013 \u00a9 die Autoren"));
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -135,19 +158,63 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   const auto stops = tabStops();
   for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 
-  connect(Berechnen, &vcl::Button::pushed, this, &TForm1::BerechnenClick);
-  connect(VOLT, &vcl::Edit::exited, this, &TForm1::VOLTExit);
-  connect(V_F, &vcl::Edit::exited, this, &TForm1::V_FExit);
-  connect(I_F, &vcl::Edit::exited, this, &TForm1::I_FExit);
-  connect(D_P, &vcl::Edit::exited, this, &TForm1::D_PExit);
-  connect(D_R, &vcl::Edit::exited, this, &TForm1::D_RExit);
+  wireHandlers();
+  // The last step of building the window: it is first shown already filled in.
+  RunHandler(*this, &TForm1::FormCreate, this);
+}
 
-  FormCreate(this);
+void TForm1::wireHandlers() {
+  connect(Berechnen, &vcl::Button::pushed, this,
+          [this](QObject* sender) { RunHandler(*this, &TForm1::BerechnenClick, sender); });
+  const auto exit = [this](vcl::Edit* field, void (TForm1::*handler)(QObject*)) {
+    connect(field, &vcl::Edit::exited, this,
+            [this, handler](QObject* sender) { runExit(handler, sender); });
+  };
+  exit(VOLT, &TForm1::VOLTExit);
+  exit(V_F, &TForm1::V_FExit);
+  exit(I_F, &TForm1::I_FExit);
+  exit(D_P, &TForm1::D_PExit);
+  exit(D_R, &TForm1::D_RExit);
+  for (QWidget* control : tabStops()) control->installEventFilter(this);
+}
+
+void TForm1::runExit(void (TForm1::*handler)(QObject*), QObject* sender) {
+  // An error box opened by a commit that a mouse press started takes that press: the user
+  // releases the button on the box, so the press must not go on to the control afterwards.
+  const bool byMouse = focusMovedByMouse_;
+  if (!RunHandler(*this, handler, sender) && byMouse) cancelPress_ = true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusOut: {
+      // Losing the activation (a box opening, another program) is no focus move.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        focusMovedByMouse_ = reason == Qt::MouseFocusReason;
+        cancelPress_ = false;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (cancelPress_) {
+        cancelPress_ = false;
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() {
   // Destroying the controls must not run a handler on a window that is half gone.
-  for (QWidget* control : tabStops()) disconnect(control, nullptr, this, nullptr);
+  for (QWidget* control : tabStops()) {
+    disconnect(control, nullptr, this, nullptr);
+    control->removeEventFilter(this);
+  }
 }
 
 std::array<QWidget*, 6> TForm1::tabStops() const {
@@ -197,12 +264,53 @@ void TForm1::fitOuterFrame() {
   move(kOuterPosition);  // a window's position is that of its frame
 }
 
-void TForm1::BerechnenClick(QObject* /*Sender*/) {}
-void TForm1::I_FExit(QObject* /*Sender*/) {}
-void TForm1::V_FExit(QObject* /*Sender*/) {}
-void TForm1::FormCreate(QObject* /*Sender*/) {}
-void TForm1::VOLTExit(QObject* /*Sender*/) {}
-void TForm1::D_PExit(QObject* /*Sender*/) {}
-void TForm1::D_RExit(QObject* /*Sender*/) {}
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  values_ = DefaultCircuitValues();
+  // Writing a text from the program runs no handler.
+  VOLT->setText(QStringLiteral("9.0"));
+  D_P->setText(QStringLiteral("1"));
+  D_R->setText(QStringLiteral("1"));
+  V_F->setText(QStringLiteral("1.6"));
+  I_F->setText(QStringLiteral("20.0"));
+  BerechnenClick(this);
+}
+
+void TForm1::BerechnenClick(QObject* /*Sender*/) {
+  const ResultTexts texts =
+      Calculate(values_, [this](std::string_view text, std::string_view caption) {
+        ShowNoticeBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+      });
+  R_V->setCaption(FromCore(texts.Resistance));
+  WATT->setCaption(FromCore(texts.Power));
+}
+
+void TForm1::VOLTExit(QObject* /*Sender*/) {
+  commit(*VOLT, InputField::VOLT);
+}
+void TForm1::V_FExit(QObject* /*Sender*/) {
+  commit(*V_F, InputField::V_F);
+}
+void TForm1::I_FExit(QObject* /*Sender*/) {
+  commit(*I_F, InputField::I_F);
+}
+void TForm1::D_PExit(QObject* /*Sender*/) {
+  commit(*D_P, InputField::D_P);
+}
+void TForm1::D_RExit(QObject* /*Sender*/) {
+  commit(*D_R, InputField::D_R);
+}
+
+void TForm1::commit(vcl::Edit& field, InputField quantity) {
+  const QByteArray text = FieldBytes(field.text());
+  // On an error the field keeps what was typed.
+  field.setText(FromCore(
+      CommitField(values_, quantity,
+                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())))));
+}
+
+void TForm1::ShowNoticeBox(const QString& text, const QString& caption) {
+  ShowAppMessageBox(text, caption, BoxIcon::None);
+}
 
 }  // namespace vorwiderstand

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 
+#include "core/circuit_values.h"
+#include "core/input_field.h"
 #include "ui/vcl_button.h"
 #include "ui/vcl_edit.h"
 #include "ui/vcl_image.h"
@@ -12,6 +15,10 @@
 class QScrollArea;
 
 namespace vorwiderstand {
+
+// The font of the window and of every control in it: the classic 8-point dialog sans serif,
+// or its nearest free match.
+QFont WindowFont();
 
 // The main window "Form1". Every control sits at a fixed place in client coordinates on a
 // canvas of at least 369 x 417 pixels inside a frameless scroll area: the window never moves
@@ -61,8 +68,8 @@ class TForm1 : public QWidget {
   // The scroll area that fills the client area; its widget is the canvas of the controls.
   QScrollArea* clientArea() const { return clientArea_; }
 
- public slots:
-  // Event handlers; each takes the control that raised the event and ignores it.
+  // Event handlers; each takes the control that raised the event and ignores it. They let an
+  // EMathError of the core escape: the window runs them through RunHandler, which reports it.
   void BerechnenClick(QObject* Sender);
   void I_FExit(QObject* Sender);
   void V_FExit(QObject* Sender);
@@ -71,16 +78,29 @@ class TForm1 : public QWidget {
   void D_PExit(QObject* Sender);
   void D_RExit(QObject* Sender);
 
+  // The low-voltage notice of the calculation: a box with one OK button and no icon.
+  void ShowNoticeBox(const QString& text, const QString& caption);
+
+  // The quantities the window holds, as committed and calculated so far.
+  const CircuitValues& circuitValues() const { return values_; }
+
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void fitOuterFrame();
+  void wireHandlers();
+  void runExit(void (TForm1::*handler)(QObject*), QObject* sender);
+  void commit(vcl::Edit& field, InputField quantity);
 
+  CircuitValues values_;
   QScrollArea* clientArea_ = nullptr;
   bool activated_ = false;
+  bool focusMovedByMouse_ = false;  // the focus move under way began with a mouse press
+  bool cancelPress_ = false;        // the press that began it was answered by an error box
 };
 
 }  // namespace vorwiderstand

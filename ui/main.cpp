@@ -1,13 +1,43 @@
 #include <QApplication>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
+#include "ui/application_title.h"
+#include "ui/display_guard.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
+#include "ui/shown_report.h"
+
+namespace {
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const char* program = argc > 0 && argv[0] ? argv[0] : "vorwiderstand";
+  if (!vorwiderstand::DisplayNamed(Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"),
+                                   Environment("QT_QPA_PLATFORM"))) {
+    vorwiderstand::PrintNoDisplay(program);
+    return 1;
+  }
+  std::optional<vorwiderstand::DisplayGuard> guard(std::in_place, program);
   QApplication application(argc, argv);
+  guard.reset();
+
+  // The title names the program in the desktop's task bar and captions the error box.
+  QApplication::setApplicationName(vorwiderstand::ApplicationTitle());
   // The program's icon; the window has none of its own and shows this one.
   QApplication::setWindowIcon(vorwiderstand::MainIcon());
+  // The boxes write in the window's font, and no second font is ever loaded.
+  QApplication::setFont(vorwiderstand::WindowFont());
   vorwiderstand::TForm1 form;
+  vorwiderstand::ReportWhenShown(form);
   form.show();
+  // Closing the window ends the loop, and with it the program, with exit code 0.
   return QApplication::exec();
 }

@@ -118,18 +118,19 @@ class Form1Test : public QObject {
     row("Image7", "Image", canvas, {55, 353, 49, 41}, "");
     row("Label6", "Label", canvas, {288, 105, 77, 13}, "Leistung in Watt");
     row("Panel1", "Panel", canvas, {176, 128, 73, 33}, "Panel1");
-    row("R_V", "Label", "Panel1", {8, 8, 57, 17}, "");
-    row("V_F", "Edit", canvas, {312, 29, 57, 21}, "V_F");
-    row("I_F", "Edit", canvas, {312, 61, 57, 21}, "I_F");
-    row("D_P", "Edit", canvas, {173, 233, 65, 21}, "D_P");
-    row("D_R", "Edit", canvas, {173, 337, 65, 21}, "D_R");
-    row("VOLT", "Edit", canvas, {72, 56, 73, 21}, "VOLT");
+    row("R_V", "Label", "Panel1", {8, 8, 57, 17}, "370.0");
+    row("V_F", "Edit", canvas, {312, 29, 57, 21}, "1.6");
+    row("I_F", "Edit", canvas, {312, 61, 57, 21}, "20.0");
+    row("D_P", "Edit", canvas, {173, 233, 65, 21}, "1");
+    row("D_R", "Edit", canvas, {173, 337, 65, 21}, "1");
+    row("VOLT", "Edit", canvas, {72, 56, 73, 21}, "9.0");
     row("Berechnen", "Button", canvas, {272, 360, 97, 57}, "Berechnen");
     row("Panel2", "Panel", canvas, {291, 128, 73, 33}, "Panel2");
-    row("WATT", "Label", "Panel2", {8, 8, 57, 17}, "");
+    row("WATT", "Label", "Panel2", {8, 8, 57, 17}, "0.148");
   }
 
-  // Every control: its kind, owner, place, size and text. A caption sizes itself to its text in
+  // Every control: its kind, owner, place, size and text as first shown (the fields and results
+  // already filled in by start-up). A caption sizes itself to its text in
   // the substitute font, so only its corner is fixed and its size stays near the stored one.
   void controlLayout() {
     QFETCH(QString, name);
@@ -304,7 +305,7 @@ class Form1Test : public QObject {
 
   void firstActivationSelectsVolt() {
     QCOMPARE(QApplication::focusWidget(), form_->VOLT);
-    QCOMPARE(form_->VOLT->selectedText(), QStringLiteral("VOLT"));
+    QCOMPARE(form_->VOLT->selectedText(), QStringLiteral("9.0"));
   }
 
   // Losing and regaining the activation keeps the field: no exit, focus back in place.

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Start-up of the window beside a minimal Qt Widgets program that shows one empty window:
+# the time from starting the process to the first paint of its window, and its resident
+# memory (VmRSS) at that moment; the median of several runs each, and the ratios.
+# Runs under a virtual X server with openbox (started here when no display is set).
+# Usage: bench/startup/measure.sh [build dir, default build] [runs, default 15]
+# Needs a build with -DVW_BUILD_BENCH=ON.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+runs=${2:-15}
+ours=$build/bin/vorwiderstand
+minimal=$build/bench/vw_bench_minimal_window
+for program in "$ours" "$minimal"; do
+  [ -x "$program" ] || { echo "missing $program (build with -DVW_BUILD_BENCH=ON)" >&2; exit 1; }
+done
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+
+# One start: prints "<microseconds to the first paint> <VmRSS in KiB>".
+measure() {
+  local out=$work/out pid start shown rss
+  : >"$out"
+  start=${EPOCHREALTIME/./}
+  VW_REPORT_SHOWN=1 QT_QPA_PLATFORM=xcb "$1" >"$out" 2>/dev/null &
+  pid=$!
+  for _ in $(seq 4000); do
+    grep -q '^shown ' "$out" && break
+    sleep 0.005
+  done
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  shown=$(awk '/^shown / { print $2 }' "$out")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$((shown - start)) $rss"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+measure "$ours" >/dev/null  # warm the file cache for both
+measure "$minimal" >/dev/null
+: >"$work/ours"
+: >"$work/minimal"
+for _ in $(seq "$runs"); do  # alternating, so drifts of the machine hit both alike
+  measure "$ours" >>"$work/ours"
+  measure "$minimal" >>"$work/minimal"
+done
+
+ours_time=$(cut -d' ' -f1 "$work/ours" | median)
+ours_rss=$(cut -d' ' -f2 "$work/ours" | median)
+min_time=$(cut -d' ' -f1 "$work/minimal" | median)
+min_rss=$(cut -d' ' -f2 "$work/minimal" | median)
+awk -v runs="$runs" -v ot="$ours_time" -v orss="$ours_rss" -v mt="$min_time" -v mrss="$min_rss" 'BEGIN {
+  printf "%-28s %12s %12s\n", "median of " runs " runs", "to shown", "VmRSS"
+  printf "%-28s %9.1f ms %8.0f KiB\n", "vorwiderstand", ot / 1000, orss
+  printf "%-28s %9.1f ms %8.0f KiB\n", "minimal Qt Widgets window", mt / 1000, mrss
+  printf "ratio (vorwiderstand / minimal): time %.2f, memory %.2f (goal: each within 1.20)\n", ot / mt, orss / mrss
+}'

@@ -1,0 +1,55 @@
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/application_title.h"
+
+namespace vorwiderstand {
+namespace {
+
+// Gives the activation back to the window that had it, also when showing the box failed.
+class Reactivation {
+ public:
+  explicit Reactivation(QWidget* window) : window_(window) {}
+  ~Reactivation() {
+    if (window_ && window_->isVisible()) window_->activateWindow();
+  }
+  Reactivation(const Reactivation&) = delete;
+  Reactivation& operator=(const Reactivation&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
+  QWidget* active = QApplication::activeWindow();
+  const Reactivation reactivation(active);
+  QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
+                  text, QMessageBox::Ok, active);
+  box.setWindowModality(Qt::ApplicationModal);  // every window of the program waits for it
+  return box.exec();
+}
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back().unicode() > u'.') return message + QLatin1Char('.');
+  return message;
+}
+
+void ReportEventError(const std::exception& error) noexcept {
+  try {
+    // A control that holds the mouse would otherwise go on waiting for a release that the
+    // box receives instead.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    ShowAppMessageBox(ErrorBoxText(QString::fromUtf8(error.what())), ApplicationTitle(),
+                      BoxIcon::Stop);
+  } catch (...) {
+    // Nothing is left to show the failure with; the program goes on with the next event.
+  }
+}
+
+}  // namespace vorwiderstand

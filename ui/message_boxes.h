@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace vorwiderstand {
+
+enum class BoxIcon { None, Stop };
+
+// Shows a modal box with the text, the caption, one OK button and the icon, and returns the
+// button that closed it once the user has closed it. While it is open no window of the
+// program takes input; afterwards the window that was active is active again, with the
+// control it held as focused.
+int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon);
+
+// The text of an error box: the message with a closing period, appended when the message is
+// not empty and its last character's code lies above that of '.'.
+//   "Fließkommadivision durch Null" -> "Fließkommadivision durch Null."
+//   "Fertig." -> "Fertig.", "a-" -> "a-", "" -> ""
+QString ErrorBoxText(const QString& message);
+
+// Shows the error box (stop icon, captioned with the program's title) for an error that
+// escaped an event handler; its message is read as UTF-8. A mouse capture in progress is
+// released first. Never throws.
+void ReportEventError(const std::exception& error) noexcept;
+
+}  // namespace vorwiderstand
