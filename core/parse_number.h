@@ -11,6 +11,8 @@ struct ParsedNumber {
   Extended80 value;
   // 0 when the whole text is a number; otherwise the 1-based position of the
   // first character that does not fit (length + 1 when the text ends too early).
+  // A position past INT32_MAX, possible only in a text of over 2 GiB, is
+  // reported as INT32_MAX, which still marks the text as not a number.
   std::int32_t errorPosition = 0;
 };
 

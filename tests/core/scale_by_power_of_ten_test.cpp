@@ -1,0 +1,97 @@
+#include "core/scale_by_power_of_ten.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/math_error.h"
+
+namespace vorwiderstand {
+namespace {
+
+constexpr Extended80 Bits(std::uint16_t signExponent, std::uint64_t significand) {
+  return Extended80::FromBits(signExponent, significand);
+}
+
+constexpr Extended80 kOne = Bits(0x3FFF, 0x8000000000000000);
+constexpr Extended80 kMinusOne = Bits(0xBFFF, 0x8000000000000000);
+constexpr Extended80 kInfinity = Bits(0x7FFF, 0x8000000000000000);
+constexpr Extended80 kSignallingNaN = Bits(0x7FFF, 0xA000000000000000);
+
+std::string Hex(Extended80 x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
+                static_cast<unsigned long long>(x.significand));
+  return text;
+}
+
+struct Case {
+  Extended80 x;
+  std::int32_t n;
+  Extended80 expected;
+};
+
+TEST(ScaleByPowerOfTen, RoundsOncePerStep) {
+  const Case cases[] = {
+      {Bits(0x4003, 0x8000000000000000), -1, Bits(0x3FFF, 0xCCCCCCCCCCCCCCCD)},  // 16 -> 1.6
+      {kOne, 27, Bits(0x4058, 0xCECB8F27F4200F3A)},                              // exact
+      {kOne, 28, Bits(0x405C, 0x813F3978F8940984)},
+      {kOne, 33, Bits(0x406C, 0xC5371912364CE306)},   // 10 * 10^32
+      {kOne, 545, Bits(0x4711, 0xAEF3996593F8DAB4)},  // 10 * 10^32 * 10^512
+      {kOne, -545, Bits(0x38EC, 0xBB4C2CD1D1FFA9EB)},
+      {kMinusOne, 4932, Bits(0xFFFE, 0xD72CB2A95C7EF6CD)},
+      {kOne, -4937, Bits(0x0000, 0x000018F352842F3C)},  // underflows quietly to a denormal
+      {kOne, -5119, Bits(0x0000, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("n = " + std::to_string(c.n));
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(c.x, c.n)), Hex(c.expected));
+  }
+}
+
+TEST(ScaleByPowerOfTen, FromPlusOrMinus5120TheOperandDoesNotMatter) {
+  const Case cases[] = {
+      {Bits(0x0000, 0), 5120, kInfinity},
+      {Bits(0x8000, 0), 5120, kInfinity},
+      {kMinusOne, 2'000'000'000, kInfinity},
+      {kSignallingNaN, 5120, kInfinity},
+      {kMinusOne, -5120, Bits(0x0000, 0)},
+      {Bits(0xFFFF, 0x8000000000000000), -5120, Bits(0x0000, 0)},
+      {kSignallingNaN, INT32_MIN, Bits(0x0000, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("n = " + std::to_string(c.n));
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(c.x, c.n)), Hex(c.expected));
+  }
+}
+
+// n = 0 leaves x alone; any other n runs the unit step, even a factor 10^0.
+TEST(ScaleByPowerOfTen, ZeroLeavesTheOperandUntouched) {
+  EXPECT_EQ(Hex(ScaleByPowerOfTen(kSignallingNaN, 0)), Hex(kSignallingNaN));
+  for (std::int32_t n : {32, -32, 512, -1024}) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    try {
+      ScaleByPowerOfTen(kSignallingNaN, n);
+      ADD_FAILURE() << "no EMathError";
+    } catch (const EMathError& error) {
+      EXPECT_EQ(error.Kind(), MathErrorKind::EInvalidOp);
+    }
+  }
+}
+
+TEST(ScaleByPowerOfTen, OverflowingStepRaises) {
+  for (std::int32_t n : {5119, 4933}) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    try {
+      ScaleByPowerOfTen(kOne, n);
+      ADD_FAILURE() << "no EMathError";
+    } catch (const EMathError& error) {
+      EXPECT_EQ(error.Kind(), MathErrorKind::EOverflow);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorwiderstand
