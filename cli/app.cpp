@@ -1,0 +1,112 @@
+#include "cli/app.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/field_run.h"
+#include "cli/render.h"
+
+#ifndef VW_VERSION
+#error "VW_VERSION must be defined by the build"
+#endif
+
+namespace vorwiderstand::cli {
+
+namespace {
+
+constexpr const char* kProgram = "vorwiderstand-cli";
+
+struct OptionSpec {
+  InputField field;
+  const char* name;
+  const char* help;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {InputField::VOLT, "--supply", "supply voltage in volts (field VOLT, default 9.0)"},
+    {InputField::V_F, "--forward-voltage",
+     "forward voltage of one LED in volts (V_F, default 1.6)"},
+    {InputField::I_F, "--current", "forward current of one LED in mA (I_F, default 20.0)"},
+    {InputField::D_P, "--parallel", "number of LED strings in parallel (D_P, default 1)"},
+    {InputField::D_R, "--series", "number of LEDs in series per string (D_R, default 1)"},
+};
+
+// The arguments in the reversed order that CLI::App::parse takes. "--supply="
+// becomes "--supply" and an empty text: the parser would otherwise drop the
+// empty value and take the next argument in its place.
+std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = argc - 1; i >= 1; --i) {
+    const std::string_view arg = argv[i];
+    const bool emptyText =
+        std::any_of(std::begin(kOptions), std::end(kOptions), [arg](const OptionSpec& spec) {
+          return arg.size() == std::string_view{spec.name}.size() + 1 && arg.back() == '=' &&
+                 arg.starts_with(spec.name);
+        });
+    if (emptyText) {
+      args.emplace_back();
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{
+      "Computes the series resistor of LEDs and the power it dissipates, exactly as the "
+      "Vorwiderstand window does. Each TEXT is committed like a field of the window: text "
+      "that is not a number falls back to the field's default.",
+      kProgram};
+  app.set_version_flag("--version", std::string{kProgram} + " " + VW_VERSION);
+
+  PerField<std::string> texts;
+  PerField<CLI::Option*> options{};
+  for (const OptionSpec& spec : kOptions) {
+    options[FieldIndex(spec.field)] =
+        app.add_option(spec.name, texts[FieldIndex(spec.field)], spec.help)->option_text("TEXT");
+  }
+  bool json = false;
+  app.add_flag("--json", json, "print one JSON object instead of the report");
+
+  try {
+    std::vector<std::string> args = ReversedArguments(argc, argv);
+    app.parse(args);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kExitComputed;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return kExitComputed;
+  } catch (const CLI::ParseError& e) {
+    err << kProgram << ": " << ToUtf8(e.what()) << " (try --help)\n";
+    return kExitUsageError;
+  }
+
+  PerField<std::optional<std::string>> given;
+  for (const InputField field : kInputFields) {
+    if (options[FieldIndex(field)]->count() > 0) {
+      given[FieldIndex(field)] = texts[FieldIndex(field)];
+    }
+  }
+  const RunRecord record = RunFields(given);
+
+  if (json) {
+    out << RenderJson(record) << '\n';
+  } else {
+    const HumanText text = RenderHuman(record, kProgram);
+    out << text.out;
+    err << text.err;
+  }
+  return record.error ? kExitMathError : kExitComputed;
+}
+
+}  // namespace vorwiderstand::cli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculate.h"
+#include "core/input_field.h"
+#include "core/math_error.h"
+
+namespace vorwiderstand::cli {
+
+inline constexpr std::size_t kFieldCount = kInputFields.size();
+
+// One slot per field, indexed by InputField.
+template <typename T>
+using PerField = std::array<T, kFieldCount>;
+
+constexpr std::size_t FieldIndex(InputField field) {
+  return static_cast<std::size_t>(field);
+}
+
+// The caption the window shows next to the field ("Spannung in Volt", ...).
+std::string_view FieldCaption(InputField field);
+
+// The text the window writes into the field at start-up ("9.0", "1.6", "20.0", "1", "1").
+std::string_view StartupText(InputField field);
+
+struct RunError {
+  std::optional<InputField> field;  // empty when the calculation raised
+  MathErrorKind kind;
+
+  friend bool operator==(const RunError&, const RunError&) = default;
+};
+
+// Everything a front end reports about one run.
+struct RunRecord {
+  PerField<std::optional<std::string>> given;  // the texts typed, as bytes
+  PerField<std::string> shown;                 // what each field shows afterwards
+  std::optional<ResultTexts> results;          // set when the calculation completed
+  bool notice = false;                         // "Spannung zu klein" was due
+  std::optional<RunError> error;               // the first fault only
+  std::vector<InputField> defaulted;  // fields whose text was not a number, in commit order
+};
+
+// Starts from the defaults, commits each given text as leaving its field
+// would, in the order VOLT, V_F, I_F, D_P, D_R, and calculates as a press of
+// the button would. A field not given keeps its start-up text and default.
+// Every commit is attempted even after one raised; the calculation runs only
+// when none did. Never throws EMathError.
+//   {VOLT "12", V_F "3.3", D_P "2", D_R "3"} -> shown "12.0" "3.3" "20.0" "2" "3",
+//                                               results " 52.5" "0.084"
+RunRecord RunFields(const PerField<std::optional<std::string>>& given);
+
+}  // namespace vorwiderstand::cli

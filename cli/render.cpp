@@ -1,0 +1,168 @@
+#include "cli/render.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+namespace vorwiderstand::cli {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 if there is
+// none. Overlong forms, surrogates and code points above U+10FFFF are not
+// well-formed.
+std::size_t Utf8SequenceLength(std::string_view s) {
+  const auto byte = [&s](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
+  const auto continuation = [&](std::size_t i) { return i < s.size() && (byte(i) & 0xC0) == 0x80; };
+  const std::uint8_t lead = byte(0);
+  if (lead < 0x80) {
+    return 1;
+  }
+  // The allowed range of the second byte narrows for the leads that could
+  // otherwise start an overlong form, a surrogate or a value past U+10FFFF.
+  std::size_t length = 0;
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() < length || byte(1) < low || byte(1) > high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!continuation(i)) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+void AppendLatin1(std::string& out, std::uint8_t code) {
+  out += static_cast<char>(0xC0 | (code >> 6));
+  out += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
+  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+}
+
+constexpr std::string_view kResistanceCaption = "Vorwiderstand in Ohm";
+constexpr std::string_view kPowerCaption = "Leistung in Watt";
+
+void AppendLine(std::string& out, std::string_view caption, std::string_view text,
+                std::size_t captionWidth) {
+  out += caption;
+  out += ':';
+  out.append(captionWidth - caption.size() + 1, ' ');
+  out += ToUtf8(text);
+  out += '\n';
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const std::size_t length = Utf8SequenceLength(bytes);
+    if (length == 0) {
+      AppendLatin1(out, static_cast<std::uint8_t>(bytes.front()));
+      bytes.remove_prefix(1);
+    } else {
+      out += bytes.substr(0, length);
+      bytes.remove_prefix(length);
+    }
+  }
+  return out;
+}
+
+std::string ErrorBoxText(MathErrorKind kind) {
+  std::string text{MathErrorMessage(kind)};
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+    text += '.';
+  }
+  return text;
+}
+
+std::string RenderJson(const RunRecord& record) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const InputField field : kInputFields) {
+    json[std::string{InputFieldName(field)}] = ToUtf8(record.shown[FieldIndex(field)]);
+  }
+  std::optional<std::string> resistance;
+  std::optional<std::string> power;
+  if (record.results) {
+    resistance = record.results->Resistance;
+    power = record.results->Power;
+  }
+  json["R_V"] = TextOrNull(resistance);
+  json["WATT"] = TextOrNull(power);
+  json["notice"] = record.notice;
+  if (record.error) {
+    nlohmann::ordered_json error = nlohmann::ordered_json::object();
+    error["field"] = record.error->field
+                         ? nlohmann::ordered_json(std::string{InputFieldName(*record.error->field)})
+                         : nlohmann::ordered_json(nullptr);
+    error["kind"] = std::string{MathErrorKindName(record.error->kind)};
+    error["message"] = ErrorBoxText(record.error->kind);
+    json["error"] = std::move(error);
+  } else {
+    json["error"] = nullptr;
+  }
+  nlohmann::ordered_json defaulted = nlohmann::ordered_json::array();
+  for (const InputField field : record.defaulted) {
+    defaulted.push_back(std::string{InputFieldName(field)});
+  }
+  json["defaulted"] = std::move(defaulted);
+  return json.dump();
+}
+
+HumanText RenderHuman(const RunRecord& record, std::string_view program) {
+  std::size_t captionWidth = std::max(kResistanceCaption.size(), kPowerCaption.size());
+  for (const InputField field : kInputFields) {
+    captionWidth = std::max(captionWidth, FieldCaption(field).size());
+  }
+
+  HumanText text;
+  for (const InputField field : kInputFields) {
+    AppendLine(text.out, FieldCaption(field), record.shown[FieldIndex(field)], captionWidth);
+  }
+  if (record.results) {
+    AppendLine(text.out, kResistanceCaption, record.results->Resistance, captionWidth);
+    AppendLine(text.out, kPowerCaption, record.results->Power, captionWidth);
+  }
+
+  const std::string prefix = std::string{program} + ": ";
+  for (const InputField field : record.defaulted) {
+    const std::optional<std::string>& given = record.given[FieldIndex(field)];
+    text.err += prefix + "warning: " + std::string{InputFieldName(field)} + " (" +
+                std::string{FieldCaption(field)} + "): \"" + ToUtf8(given.value_or("")) +
+                "\" is not a number; using " + record.shown[FieldIndex(field)] + '\n';
+  }
+  if (record.notice) {
+    text.err += prefix + "Hinweis: Spannung zu klein\n";
+  }
+  if (record.error) {
+    text.err += prefix;
+    if (record.error->field) {
+      const InputField field = *record.error->field;
+      text.err +=
+          std::string{InputFieldName(field)} + " (" + std::string{FieldCaption(field)} + "): ";
+    }
+    text.err += ErrorBoxText(record.error->kind) + '\n';
+  }
+  return text;
+}
+
+}  // namespace vorwiderstand::cli

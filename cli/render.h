@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/field_run.h"
+#include "core/math_error.h"
+
+namespace vorwiderstand::cli {
+
+// `bytes` with every byte that is not part of a well-formed UTF-8 sequence
+// replaced by the Latin-1 character of the same code, so the result is always
+// valid UTF-8 and ASCII and valid UTF-8 pass unchanged.
+//   "5\xB0" -> "5°" (C2 B0);  "\xC3\xA4" -> "ä" (kept);  "\xC3" -> "Ã" (C3 83)
+std::string ToUtf8(std::string_view bytes);
+
+// The error box's text: the kind's message, with "." appended when its last
+// byte has a code above that of "." (every message ends in a letter).
+//   EZeroDivide -> "Fließkommadivision durch Null."
+std::string ErrorBoxText(MathErrorKind kind);
+
+// One JSON object on one line, without the line end, keys in this order:
+// VOLT, V_F, I_F, D_P, D_R, R_V, WATT, notice, error, defaulted.
+//   {"VOLT":"12.0","V_F":"3.3","I_F":"20.0","D_P":"2","D_R":"3","R_V":" 52.5",
+//    "WATT":"0.084","notice":false,"error":null,"defaulted":[]}
+std::string RenderJson(const RunRecord& record);
+
+struct HumanText {
+  std::string out;  // for stdout: one "caption: text" line per field, then the results
+  std::string err;  // for stderr: warnings, the notice, the error
+};
+
+// The report for a person. The result lines are left out when no calculation
+// completed. `program` prefixes every stderr line.
+HumanText RenderHuman(const RunRecord& record, std::string_view program);
+
+}  // namespace vorwiderstand::cli
