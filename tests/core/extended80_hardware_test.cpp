@@ -30,7 +30,8 @@ using testing_support::Apply;
 using testing_support::Operation;
 using testing_support::Outcome;
 
-std::string Describe(const Outcome& o) {
+// Unused where the comparison is compiled out (no 80-bit unit).
+[[maybe_unused]] std::string Describe(const Outcome& o) {
   return o.faulted ? std::string(MathErrorKindName(o.kind)) : Describe(o.value);
 }
 

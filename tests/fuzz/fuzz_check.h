@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/extended80.h"
+#include "core/math_error.h"
+
+namespace vorwiderstand::fuzz {
+
+// A text for the failure report, bytes outside printable ASCII as \xNN and
+// long texts cut in the middle (the crash file keeps the whole input).
+inline std::string Printable(std::string_view text) {
+  constexpr std::size_t kShown = 200;
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.size() > 2 * kShown && i == kShown) {
+      out += "...(" + std::to_string(text.size() - 2 * kShown) + " more)...";
+      i = text.size() - kShown;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+inline std::string Hex(Extended80 x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
+                static_cast<unsigned long long>(x.significand));
+  return text;
+}
+
+// A broken rule ends the run: libFuzzer keeps the input as a crash file.
+[[noreturn]] inline void Fail(const std::string& rule, const std::string& detail) {
+  std::fprintf(stderr, "\nRULE BROKEN: %s\n  %s\n", rule.c_str(), detail.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+inline void Require(bool holds, const std::string& rule, const std::string& detail) {
+  if (!holds) Fail(rule, detail);
+}
+
+// What an operation gave: a value, or the fault it raised.
+struct Outcome {
+  bool faulted = false;
+  MathErrorKind kind = MathErrorKind::EInvalidOp;
+  Extended80 value;
+
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+inline std::string Describe(const Outcome& o) {
+  return o.faulted ? std::string(MathErrorKindName(o.kind)) : Hex(o.value);
+}
+
+// Runs `operation`; an EMathError becomes a fault outcome, anything else
+// thrown escapes to libFuzzer, which reports it.
+template <typename Operation>
+Outcome Capture(Operation operation) {
+  try {
+    return Outcome{false, MathErrorKind::EInvalidOp, operation()};
+  } catch (const EMathError& e) {
+    return Outcome{true, e.Kind(), {}};
+  }
+}
+
+}  // namespace vorwiderstand::fuzz
