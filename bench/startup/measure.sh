@@ -45,23 +45,37 @@ measure() {
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The lower and upper quartile (nearest rank), for the spread.
+quartiles() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
 
 measure "$ours" >/dev/null  # warm the file cache for both
 measure "$minimal" >/dev/null
 : >"$work/ours"
 : >"$work/minimal"
-for _ in $(seq "$runs"); do  # alternating, so drifts of the machine hit both alike
-  measure "$ours" >>"$work/ours"
-  measure "$minimal" >>"$work/minimal"
+# Alternating, and each program first in every other pair, so drifts of the machine and the
+# after-effects of the previous run hit both alike.
+for i in $(seq "$runs"); do
+  if ((i % 2)); then
+    measure "$ours" >>"$work/ours"
+    measure "$minimal" >>"$work/minimal"
+  else
+    measure "$minimal" >>"$work/minimal"
+    measure "$ours" >>"$work/ours"
+  fi
 done
 
 ours_time=$(cut -d' ' -f1 "$work/ours" | median)
 ours_rss=$(cut -d' ' -f2 "$work/ours" | median)
 min_time=$(cut -d' ' -f1 "$work/minimal" | median)
 min_rss=$(cut -d' ' -f2 "$work/minimal" | median)
-awk -v runs="$runs" -v ot="$ours_time" -v orss="$ours_rss" -v mt="$min_time" -v mrss="$min_rss" 'BEGIN {
-  printf "%-28s %12s %12s\n", "median of " runs " runs", "to shown", "VmRSS"
-  printf "%-28s %9.1f ms %8.0f KiB\n", "vorwiderstand", ot / 1000, orss
-  printf "%-28s %9.1f ms %8.0f KiB\n", "minimal Qt Widgets window", mt / 1000, mrss
+ours_spread=$(cut -d' ' -f1 "$work/ours" | quartiles)
+min_spread=$(cut -d' ' -f1 "$work/minimal" | quartiles)
+awk -v runs="$runs" -v ot="$ours_time" -v orss="$ours_rss" -v mt="$min_time" -v mrss="$min_rss" \
+  -v os="$ours_spread" -v ms="$min_spread" 'BEGIN {
+  split(os, oq, " ")
+  split(ms, mq, " ")
+  printf "%-28s %12s %12s   %s\n", "median of " runs " runs", "to shown", "VmRSS", "time quartiles"
+  printf "%-28s %9.1f ms %8.0f KiB   %.1f-%.1f ms\n", "vorwiderstand", ot / 1000, orss, oq[1] / 1000, oq[2] / 1000
+  printf "%-28s %9.1f ms %8.0f KiB   %.1f-%.1f ms\n", "minimal Qt Widgets window", mt / 1000, mrss, mq[1] / 1000, mq[2] / 1000
   printf "ratio (vorwiderstand / minimal): time %.2f, memory %.2f (goal: each within 1.20)\n", ot / mt, orss / mrss
 }'

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <cstdint>
 
+using vorwiderstand::DecodeBitmap;
 using vorwiderstand::LedPicture;
 using vorwiderstand::MainIcon;
 using vorwiderstand::ResistorPicture;
@@ -84,6 +85,57 @@ class PicturesTest : public QObject {
     QFETCH(QSize, size);
     QCOMPARE(picture.size(), size);
     QVERIFY(!picture.hasAlphaChannel());
+  }
+
+  // The program's own bitmap reader gives exactly what Qt's general image reader gives.
+  void decodeBitmapMatchesTheGeneralReader_data() {
+    QTest::addColumn<QString>("path");
+    const QString dir = QStringLiteral(VW_PICTURES_DIR);
+    QTest::newRow("resistor, committed") << dir + "/resistor.bmp";
+    QTest::newRow("led, committed") << dir + "/led.bmp";
+    QTest::newRow("resistor, built in") << ":/pictures/resistor.bmp";
+    QTest::newRow("led, built in") << ":/pictures/led.bmp";
+  }
+
+  void decodeBitmapMatchesTheGeneralReader() {
+    QFETCH(QString, path);
+    (void)ResistorPicture();  // registers the built-in pictures
+    const QByteArray bytes = ReadAll(path);
+    const QImage decoded =
+        DecodeBitmap(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    const QImage general(path);
+    QVERIFY(!decoded.isNull());
+    QVERIFY(!general.isNull());
+    QCOMPARE(decoded.format(), general.format());
+    QCOMPARE(decoded, general);
+    QCOMPARE(decoded.dotsPerMeterX(), general.dotsPerMeterX());
+    QCOMPARE(decoded.dotsPerMeterY(), general.dotsPerMeterY());
+    const QImage builtIn = path.endsWith("resistor.bmp") ? ResistorPicture() : LedPicture();
+    QCOMPARE(builtIn, general);
+  }
+
+  // Anything but a whole uncompressed 24-bit bitmap is left to the general reader.
+  void decodeBitmapRefusesOtherFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray led = ReadAll(QStringLiteral(VW_PICTURES_DIR) + "/led.bmp");
+    auto patched = [&led](int at, QByteArray with) {
+      return QByteArray(led).replace(at, with.size(), with);
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << led.left(54);
+    QTest::newRow("last row cut short") << led.left(led.size() - 1);
+    QTest::newRow("not a bitmap") << patched(0, "PK");
+    QTest::newRow("32 bits per pixel") << patched(28, QByteArray("\x20\x00", 2));
+    QTest::newRow("run-length coded") << patched(30, QByteArray("\x01\x00\x00\x00", 4));
+    QTest::newRow("top-down rows") << patched(22, QByteArray("\xae\xff\xff\xff", 4));
+    QTest::newRow("no width") << patched(18, QByteArray("\x00\x00\x00\x00", 4));
+    QTest::newRow("huge width") << patched(18, QByteArray("\xff\xff\xff\x7f", 4));
+    QTest::newRow("pixels past the end") << patched(10, QByteArray("\x00\x00\x01\x00", 4));
+  }
+
+  void decodeBitmapRefusesOtherFiles() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(DecodeBitmap(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).isNull());
   }
 
   // Along the body's axis the bands read yellow, violet, black, black, red: the picture shows
