@@ -6,37 +6,6 @@
 
 namespace vorwiderstand::cli {
 
-std::string_view FieldCaption(InputField field) {
-  switch (field) {
-    case InputField::VOLT:
-      return "Spannung in Volt";
-    case InputField::V_F:
-      return "Diodenspannung [V]";
-    case InputField::I_F:
-      return "Diodenstrom [mA]";
-    case InputField::D_P:
-      return "Anzah LED parallel";
-    case InputField::D_R:
-      return "Anzahl LED in Reihe";
-  }
-  return {};
-}
-
-std::string_view StartupText(InputField field) {
-  switch (field) {
-    case InputField::VOLT:
-      return "9.0";
-    case InputField::V_F:
-      return "1.6";
-    case InputField::I_F:
-      return "20.0";
-    case InputField::D_P:
-    case InputField::D_R:
-      return "1";
-  }
-  return {};
-}
-
 RunRecord RunFields(const PerField<std::optional<std::string>>& given) {
   RunRecord record;
   record.given = given;
@@ -46,7 +15,7 @@ RunRecord RunFields(const PerField<std::optional<std::string>>& given) {
     const std::optional<std::string>& text = given[FieldIndex(field)];
     std::string& shown = record.shown[FieldIndex(field)];
     if (!text) {
-      shown = StartupText(field);
+      shown = InputFieldStartupText(field);
       continue;
     }
     try {

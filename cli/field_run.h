@@ -23,12 +23,6 @@ constexpr std::size_t FieldIndex(InputField field) {
   return static_cast<std::size_t>(field);
 }
 
-// The caption the window shows next to the field ("Spannung in Volt", ...).
-std::string_view FieldCaption(InputField field);
-
-// The text the window writes into the field at start-up ("9.0", "1.6", "20.0", "1", "1").
-std::string_view StartupText(InputField field);
-
 struct RunError {
   std::optional<InputField> field;  // empty when the calculation raised
   MathErrorKind kind;

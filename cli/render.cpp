@@ -57,9 +57,6 @@ nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
   return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
 }
 
-constexpr std::string_view kResistanceCaption = "Vorwiderstand in Ohm";
-constexpr std::string_view kPowerCaption = "Leistung in Watt";
-
 void AppendLine(std::string& out, std::string_view caption, std::string_view text,
                 std::size_t captionWidth) {
   out += caption;
@@ -131,12 +128,12 @@ std::string RenderJson(const RunRecord& record) {
 HumanText RenderHuman(const RunRecord& record, std::string_view program) {
   std::size_t captionWidth = std::max(kResistanceCaption.size(), kPowerCaption.size());
   for (const InputField field : kInputFields) {
-    captionWidth = std::max(captionWidth, FieldCaption(field).size());
+    captionWidth = std::max(captionWidth, InputFieldCaption(field).size());
   }
 
   HumanText text;
   for (const InputField field : kInputFields) {
-    AppendLine(text.out, FieldCaption(field), record.shown[FieldIndex(field)], captionWidth);
+    AppendLine(text.out, InputFieldCaption(field), record.shown[FieldIndex(field)], captionWidth);
   }
   if (record.results) {
     AppendLine(text.out, kResistanceCaption, record.results->Resistance, captionWidth);
@@ -147,7 +144,7 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
   for (const InputField field : record.defaulted) {
     const std::optional<std::string>& given = record.given[FieldIndex(field)];
     text.err += prefix + "warning: " + std::string{InputFieldName(field)} + " (" +
-                std::string{FieldCaption(field)} + "): \"" + ToUtf8(given.value_or("")) +
+                std::string{InputFieldCaption(field)} + "): \"" + ToUtf8(given.value_or("")) +
                 "\" is not a number; using " + record.shown[FieldIndex(field)] + '\n';
   }
   if (record.notice) {
@@ -158,7 +155,7 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
     if (record.error->field) {
       const InputField field = *record.error->field;
       text.err +=
-          std::string{InputFieldName(field)} + " (" + std::string{FieldCaption(field)} + "): ";
+          std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + "): ";
     }
     text.err += ErrorBoxText(record.error->kind) + '\n';
   }

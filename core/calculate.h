@@ -11,6 +11,10 @@ namespace vorwiderstand {
 // Told (text, caption) of the low-voltage notice; returns once acknowledged.
 using NoticeSink = std::function<void(std::string_view text, std::string_view caption)>;
 
+// The headings the window shows over the two results.
+inline constexpr std::string_view kResistanceCaption = "Vorwiderstand in Ohm";
+inline constexpr std::string_view kPowerCaption = "Leistung in Watt";
+
 struct ResultTexts {
   std::string Resistance;  // for R_V: width 5, 1 decimal
   std::string Power;       // for WATT: width 5, 3 decimals

@@ -15,4 +15,12 @@ inline constexpr std::array<InputField, 5> kInputFields{
 // "VOLT", "V_F", ...: the field's name as the window and machine output use it.
 std::string_view InputFieldName(InputField field);
 
+// The caption the window shows for the field: "Spannung in Volt", "Diodenspannung [V]",
+// "Diodenstrom [mA]", "Anzah LED parallel", "Anzahl LED in Reihe".
+std::string_view InputFieldCaption(InputField field);
+
+// The text the field shows at start-up, before anything is typed: "9.0", "1.6",
+// "20.0", "1", "1" (the normalised texts of the defaults).
+std::string_view InputFieldStartupText(InputField field);
+
 }  // namespace vorwiderstand

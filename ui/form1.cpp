@@ -7,9 +7,12 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "core/calculate.h"
 #include "core/commit_field.h"
+#include "core/input_field.h"
 #include "ui/pictures.h"
 #include "ui/run_handler.h"
 
@@ -44,7 +47,7 @@ Control* Place(Control* control, const char* name, const QRect& geometry) {
   return control;
 }
 
-vcl::Label* Caption(QWidget* parent, const char* name, const QPoint& at, const char* text) {
+vcl::Label* Caption(QWidget* parent, const char* name, const QPoint& at, std::string_view text) {
   auto* label = new vcl::Label(QString::fromUtf8(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   label->move(at);
@@ -118,21 +121,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   const QImage led = LedPicture();
 
   // Creation order; all places are client coordinates, R_V and WATT relative to their panel.
-  Label1 = Caption(canvas, "Label1", {200, 32}, "Diodenspannung [V]");
-  Label2 = Caption(canvas, "Label2", {214, 64}, "Diodenstrom [mA]");
+  Label1 = Caption(canvas, "Label1", {200, 32}, InputFieldCaption(InputField::V_F));
+  Label2 = Caption(canvas, "Label2", {214, 64}, InputFieldCaption(InputField::I_F));
   Image1 = Picture(canvas, "Image1", {72, 113, 81, 65}, resistor);
   Image1->setCenter(true);
   Image2 = Picture(canvas, "Image2", {56, 225, 49, 41}, led);
   Image3 = Picture(canvas, "Image3", {112, 225, 49, 41}, led);
   Image4 = Picture(canvas, "Image4", {111, 305, 49, 41}, led);
   Image5 = Picture(canvas, "Image5", {111, 353, 49, 41}, led);
-  Label3 = Caption(canvas, "Label3", {168, 105}, "Vorwiderstand in Ohm");
-  Label4 = Caption(canvas, "Label4", {168, 209}, "Anzah LED parallel");
-  Label5 = Caption(canvas, "Label5", {168, 313}, "Anzahl LED in Reihe");
-  Spannung = Caption(canvas, "Spannung", {72, 32}, "Spannung in Volt");
+  Label3 = Caption(canvas, "Label3", {168, 105}, kResistanceCaption);
+  Label4 = Caption(canvas, "Label4", {168, 209}, InputFieldCaption(InputField::D_P));
+  Label5 = Caption(canvas, "Label5", {168, 313}, InputFieldCaption(InputField::D_R));
+  Spannung = Caption(canvas, "Spannung", {72, 32}, InputFieldCaption(InputField::VOLT));
   Image6 = Picture(canvas, "Image6", {55, 305, 49, 41}, led);
   Image7 = Picture(canvas, "Image7", {55, 353, 49, 41}, led);
-  Label6 = Caption(canvas, "Label6", {288, 105}, "Leistung in Watt");
+  Label6 = Caption(canvas, "Label6", {288, 105}, kPowerCaption);
   Panel1 = Place(new vcl::Panel(QStringLiteral("Panel1"), canvas), "Panel1", {176, 128, 73, 33});
   R_V = Result(Panel1, "R_V");
   V_F = Field(canvas, "V_F", {312, 29, 57, 21});
@@ -267,11 +270,14 @@ void TForm1::fitOuterFrame() {
 void TForm1::FormCreate(QObject* /*Sender*/) {
   values_ = DefaultCircuitValues();
   // Writing a text from the program runs no handler.
-  VOLT->setText(QStringLiteral("9.0"));
-  D_P->setText(QStringLiteral("1"));
-  D_R->setText(QStringLiteral("1"));
-  V_F->setText(QStringLiteral("1.6"));
-  I_F->setText(QStringLiteral("20.0"));
+  const std::pair<vcl::Edit*, InputField> startupOrder[] = {{VOLT, InputField::VOLT},
+                                                            {D_P, InputField::D_P},
+                                                            {D_R, InputField::D_R},
+                                                            {V_F, InputField::V_F},
+                                                            {I_F, InputField::I_F}};
+  for (const auto& [edit, field] : startupOrder) {
+    edit->setText(QString::fromLatin1(InputFieldStartupText(field)));
+  }
   BerechnenClick(this);
 }
 

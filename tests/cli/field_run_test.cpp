@@ -97,13 +97,5 @@ TEST(RunFields, CommitsInOrderAndCalculatesOnlyWhenAllCommitsSucceeded) {
   }
 }
 
-TEST(FieldCaption, AreTheWindowsCaptions) {
-  std::string captions;
-  for (const InputField field : kInputFields) captions += std::string{FieldCaption(field)} + '|';
-  EXPECT_EQ(captions,
-            "Spannung in Volt|Diodenspannung [V]|Diodenstrom [mA]|Anzah LED parallel|"
-            "Anzahl LED in Reihe|");
-}
-
 }  // namespace
 }  // namespace vorwiderstand::cli
