@@ -10,6 +10,11 @@
 
 namespace vorwiderstand {
 
+// An image written out by hand: sign and biased exponent, then the significand.
+constexpr Extended80 Bits(std::uint16_t signExponent, std::uint64_t significand) {
+  return Extended80::FromBits(signExponent, significand);
+}
+
 // Shown as "SEEE:SIGNIFICAND" in failure messages.
 inline std::string Describe(Extended80 x) {
   char text[32];

@@ -6,13 +6,10 @@
 #include <string>
 
 #include "core/real48.h"
+#include "tests/core/extended80_test_support.h"
 
 namespace vorwiderstand {
 namespace {
-
-constexpr Extended80 Bits(std::uint16_t signExponent, std::uint64_t significand) {
-  return Extended80::FromBits(signExponent, significand);
-}
 
 struct StoredCase {
   const char* what;

@@ -10,6 +10,7 @@
 #include "core/math_error.h"
 #include "core/powers_of_ten.h"
 #include "core/real48.h"
+#include "tests/core/extended80_test_support.h"
 
 #if defined(__x86_64__)
 #include <cstring>
@@ -18,22 +19,11 @@
 namespace vorwiderstand {
 namespace {
 
-constexpr Extended80 Bits(std::uint16_t signExponent, std::uint64_t significand) {
-  return Extended80::FromBits(signExponent, significand);
-}
-
 constexpr Extended80 kZero = Bits(0x0000, 0);
 constexpr Extended80 kMinusZero = Bits(0x8000, 0);
 constexpr Extended80 kOne = Bits(0x3FFF, 0x8000000000000000);
 constexpr Extended80 kInfinity = Bits(0x7FFF, 0x8000000000000000);
 constexpr Extended80 kMinusInfinity = Bits(0xFFFF, 0x8000000000000000);
-
-std::string Hex(Extended80 x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
 
 struct Case {
   std::string text;
@@ -45,7 +35,7 @@ void ExpectParses(const Case& c) {
   SCOPED_TRACE("text \"" + c.text + "\"");
   const ParsedNumber parsed = ParseNumber(c.text);
   EXPECT_EQ(parsed.errorPosition, c.errorPosition);
-  EXPECT_EQ(Hex(parsed.value), Hex(c.value));
+  EXPECT_EQ(Describe(parsed.value), Describe(c.value));
 }
 
 TEST(ParseNumber, TextThatIsNotANumberGivesFirstMisfitAndDigitsSoFar) {
@@ -247,7 +237,7 @@ TEST(ParseNumber, AgreesWithTheHardwareUnit) {
     const int fractionDigits = point < digits ? digits - point : 0;
     SCOPED_TRACE(text);
     const Extended80 expected = FromHardware(HardwareScale(acc, exponent - fractionDigits));
-    ASSERT_EQ(Hex(ParseNumber(text).value), Hex(expected));
+    ASSERT_EQ(Describe(ParseNumber(text).value), Describe(expected));
   }
 }
 #endif

@@ -7,25 +7,15 @@
 #include <string>
 
 #include "core/math_error.h"
+#include "tests/core/extended80_test_support.h"
 
 namespace vorwiderstand {
 namespace {
-
-constexpr Extended80 Bits(std::uint16_t signExponent, std::uint64_t significand) {
-  return Extended80::FromBits(signExponent, significand);
-}
 
 constexpr Extended80 kOne = Bits(0x3FFF, 0x8000000000000000);
 constexpr Extended80 kMinusOne = Bits(0xBFFF, 0x8000000000000000);
 constexpr Extended80 kInfinity = Bits(0x7FFF, 0x8000000000000000);
 constexpr Extended80 kSignallingNaN = Bits(0x7FFF, 0xA000000000000000);
-
-std::string Hex(Extended80 x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
 
 struct Case {
   Extended80 x;
@@ -47,7 +37,7 @@ TEST(ScaleByPowerOfTen, RoundsOncePerStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("n = " + std::to_string(c.n));
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(c.x, c.n)), Hex(c.expected));
+    EXPECT_EQ(Describe(ScaleByPowerOfTen(c.x, c.n)), Describe(c.expected));
   }
 }
 
@@ -63,13 +53,13 @@ TEST(ScaleByPowerOfTen, FromPlusOrMinus5120TheOperandDoesNotMatter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("n = " + std::to_string(c.n));
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(c.x, c.n)), Hex(c.expected));
+    EXPECT_EQ(Describe(ScaleByPowerOfTen(c.x, c.n)), Describe(c.expected));
   }
 }
 
 // n = 0 leaves x alone; any other n runs the unit step, even a factor 10^0.
 TEST(ScaleByPowerOfTen, ZeroLeavesTheOperandUntouched) {
-  EXPECT_EQ(Hex(ScaleByPowerOfTen(kSignallingNaN, 0)), Hex(kSignallingNaN));
+  EXPECT_EQ(Describe(ScaleByPowerOfTen(kSignallingNaN, 0)), Describe(kSignallingNaN));
   for (std::int32_t n : {32, -32, 512, -1024}) {
     SCOPED_TRACE("n = " + std::to_string(n));
     try {
