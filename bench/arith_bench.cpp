@@ -2,13 +2,12 @@
 // 80-bit unit (where long double is that format), on the same operands.
 #include <benchmark/benchmark.h>
 
-#include <cfloat>
 #include <cstddef>
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "core/extended80.h"
+#include "tests/core/x87_oracle.h"
 
 namespace {
 
@@ -52,20 +51,14 @@ BENCHMARK(BM_Software<vorwiderstand::Multiply>)->Name("Multiply/software");
 BENCHMARK(BM_Software<vorwiderstand::Divide>)->Name("Divide/software");
 BENCHMARK(BM_Software<vorwiderstand::Add>)->Name("Add/software");
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#if VW_HAVE_X87
 
 struct HardwarePair {
   long double a;
   long double b;
 };
 
-long double ToHardware(Extended80 x) {
-  long double h = 0;
-  std::memcpy(&h, &x.significand, sizeof x.significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&h) + sizeof x.significand, &x.signExponent,
-              sizeof x.signExponent);
-  return h;
-}
+using vorwiderstand::testing_support::ToHardware;
 
 const std::vector<HardwarePair>& HardwareOperands() {
   static const std::vector<HardwarePair> pairs = [] {

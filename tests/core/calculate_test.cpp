@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,9 +12,11 @@
 #include <vector>
 
 #include "core/circuit_values.h"
+#include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/parse_number.h"
 #include "core/real48.h"
+#include "tests/core/x87_oracle.h"
 
 namespace vorwiderstand {
 namespace {
@@ -231,8 +231,10 @@ TEST(Calculate, FaultEndsTheCalculationAndKeepsWhatWasStored) {
 
 // --- The same calculation on the x86-64 80-bit unit, as an independent oracle.
 
-constexpr bool kHasX87 = std::numeric_limits<long double>::digits == 64 &&
-                         std::numeric_limits<long double>::max_exponent == 16384;
+#if VW_HAVE_X87
+
+using testing_support::FromHardware;
+using testing_support::ToHardware;
 
 long double OracleLoad(const Real48& r) {
   if (r.bytes[0] == 0) return 0.0L;
@@ -243,22 +245,14 @@ long double OracleLoad(const Real48& r) {
   const std::uint64_t significand = (std::uint64_t{1} << 63) | (fraction << 24);
   std::uint16_t signExponent = static_cast<std::uint16_t>(r.bytes[0] - 129 + 16383);
   if (negative) signExponent |= 0x8000;
-  unsigned char image[sizeof(long double)] = {};
-  std::memcpy(image, &significand, 8);
-  std::memcpy(image + 8, &signExponent, 2);
-  long double x;
-  std::memcpy(&x, image, sizeof x);
-  return x;
+  return ToHardware(Extended80::FromBits(signExponent, significand));
 }
 
 // Empty on overflow.
 std::optional<Real48> OracleStore(long double x) {
-  unsigned char image[sizeof(long double)];
-  std::memcpy(image, &x, sizeof x);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, image, 8);
-  std::memcpy(&signExponent, image + 8, 2);
+  const Extended80 image = FromHardware(x);
+  const std::uint64_t significand = image.significand;
+  const std::uint16_t signExponent = image.signExponent;
   const int biased = signExponent & 0x7FFF;
   if (biased == 0x7FFF) return std::nullopt;
   Real48 r{};
@@ -341,7 +335,6 @@ std::int32_t RandomCount(std::mt19937_64& random) {
 }
 
 TEST(Calculate, MatchesThe80BitUnit) {
-  if (!kHasX87) GTEST_SKIP() << "needs the x86 80-bit long double";
   std::mt19937_64 random(20240601);
   for (int i = 0; i < 20000; ++i) {
     CircuitValues values;
@@ -365,6 +358,14 @@ TEST(Calculate, MatchesThe80BitUnit) {
     ASSERT_EQ(fault, expected.fault) << "case " << i;
   }
 }
+
+#else
+
+TEST(Calculate, MatchesThe80BitUnit) {
+  GTEST_SKIP() << "needs the x86 80-bit long double";
+}
+
+#endif
 
 }  // namespace
 }  // namespace vorwiderstand

@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
+#include <string>
 
 #include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/real48.h"
 #include "tests/core/extended80_test_support.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-#define VW_HAVE_X87_LONG_DOUBLE 1
-#else
-#define VW_HAVE_X87_LONG_DOUBLE 0
-#endif
+#include "tests/core/x87_oracle.h"
 
 namespace vorwiderstand {
 namespace {
@@ -29,11 +23,6 @@ constexpr std::uint64_t kSeed = 0x5EED'0000'0080'2024;
 using testing_support::Apply;
 using testing_support::Operation;
 using testing_support::Outcome;
-
-// Unused where the comparison is compiled out (no 80-bit unit).
-[[maybe_unused]] std::string Describe(const Outcome& o) {
-  return o.faulted ? std::string(MathErrorKindName(o.kind)) : Describe(o.value);
-}
 
 // Draws 80-bit images: every class of encoding, with the values that stress
 // rounding (near overflow, near underflow, short significands that make exact
@@ -169,65 +158,11 @@ class ImageSource {
   std::mt19937_64 random_;
 };
 
-#if VW_HAVE_X87_LONG_DOUBLE
+#if VW_HAVE_X87
 
-long double ToHardware(Extended80 x) {
-  long double h = 0;
-  std::memcpy(&h, &x.significand, sizeof x.significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&h) + sizeof x.significand, &x.signExponent,
-              sizeof x.signExponent);
-  return h;
-}
-
-Extended80 FromHardware(long double h) {
-  Extended80 x;
-  std::memcpy(&x.significand, &h, sizeof x.significand);
-  std::memcpy(&x.signExponent, reinterpret_cast<const unsigned char*>(&h) + sizeof x.significand,
-              sizeof x.signExponent);
-  return x;
-}
-
-// The first fault the unit flags, in the order it checks them.
-bool FaultFromFlags(int flags, MathErrorKind* kind) {
-  if ((flags & FE_INVALID) != 0) {
-    *kind = MathErrorKind::EInvalidOp;
-  } else if ((flags & FE_DIVBYZERO) != 0) {
-    *kind = MathErrorKind::EZeroDivide;
-  } else if ((flags & FE_OVERFLOW) != 0) {
-    *kind = MathErrorKind::EOverflow;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The unit runs with every exception masked (the process default); the
-// volatile operands and result keep the operation between clearing and
-// reading the flags.
-Outcome Hardware(Operation op, Extended80 a, Extended80 b) {
-  volatile long double x = ToHardware(a);
-  volatile long double y = ToHardware(b);
-  volatile long double r = 0;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  switch (op) {
-    case Operation::kAdd:
-      r = x + y;
-      break;
-    case Operation::kSubtract:
-      r = x - y;
-      break;
-    case Operation::kMultiply:
-      r = x * y;
-      break;
-    case Operation::kDivide:
-      r = x / y;
-      break;
-  }
-  Outcome outcome;
-  outcome.faulted = FaultFromFlags(std::fetestexcept(FE_ALL_EXCEPT), &outcome.kind);
-  if (!outcome.faulted) outcome.value = FromHardware(r);
-  return outcome;
-}
+using testing_support::FromHardware;
+using testing_support::HardwareApply;
+using testing_support::ToHardware;
 
 class HardwareArithmetic : public ::testing::TestWithParam<Operation> {};
 
@@ -238,7 +173,7 @@ TEST_P(HardwareArithmetic, MatchesTheUnitBitForBit) {
   for (int i = 0; i < kOperationsPerTest && mismatches < 20; ++i) {
     const Extended80 a = source.Any();
     const Extended80 b = source.Partner(op, a);
-    const Outcome expected = Hardware(op, a, b);
+    const Outcome expected = HardwareApply(op, a, b);
     const Outcome actual = Apply(op, a, b);
     if (!(expected == actual)) {
       ++mismatches;

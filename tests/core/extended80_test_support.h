@@ -43,12 +43,13 @@ struct Outcome {
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
+// The fault's name, or the value as Describe shows it.
+inline std::string Describe(const Outcome& o) {
+  return o.faulted ? std::string(MathErrorKindName(o.kind)) : Describe(o.value);
+}
+
 inline void PrintTo(const Outcome& o, std::ostream* out) {
-  if (o.faulted) {
-    *out << MathErrorKindName(o.kind);
-  } else {
-    *out << Describe(o.value);
-  }
+  *out << Describe(o);
 }
 
 inline Outcome Apply(Operation op, Extended80 a, Extended80 b) {

@@ -11,10 +11,7 @@
 #include "core/powers_of_ten.h"
 #include "core/real48.h"
 #include "tests/core/extended80_test_support.h"
-
-#if defined(__x86_64__)
-#include <cstring>
-#endif
+#include "tests/core/x87_oracle.h"
 
 namespace vorwiderstand {
 namespace {
@@ -183,27 +180,12 @@ TEST(ParseNumber, StoresTheFieldDefaultsAsTheirKnownImages) {
   }
 }
 
-#if defined(__x86_64__)
-// The 80-bit unit of an x86-64 processor, which rounds to 64 bits by default on
-// this platform, as a second opinion on random digit texts.
-long double ToHardware(Extended80 x) {
-  long double value = 0;
-  unsigned char bytes[sizeof value] = {};
-  std::memcpy(bytes, &x.significand, sizeof x.significand);
-  std::memcpy(bytes + sizeof x.significand, &x.signExponent, sizeof x.signExponent);
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
+#if VW_HAVE_X87
+using testing_support::FromHardware;
+using testing_support::ToHardware;
 
-Extended80 FromHardware(long double value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  Extended80 x;
-  std::memcpy(&x.significand, bytes, sizeof x.significand);
-  std::memcpy(&x.signExponent, bytes + sizeof x.significand, sizeof x.signExponent);
-  return x;
-}
-
+// The 80-bit unit, which rounds to 64 bits by default on this platform, as a
+// second opinion on random digit texts.
 long double HardwareScale(long double x, int n) {
   const int magnitude = n < 0 ? -n : n;
   const long double steps[] = {

@@ -13,8 +13,8 @@
 #include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/trunc_to_integer.h"
+#include "tests/core/x87_oracle.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/x87_oracle.h"
 
 namespace vorwiderstand::fuzz {
 namespace {
@@ -28,62 +28,25 @@ Extended80 ReadImage(const std::uint8_t* bytes) {
   return x;
 }
 
-enum class Operation { kAdd, kSubtract, kMultiply, kDivide };
-constexpr const char* kSymbols[] = {" + ", " - ", " * ", " / "};
+using testing_support::Apply;
+using testing_support::Operation;
 
-Outcome Software(Operation op, Extended80 a, Extended80 b) {
-  return Capture([&] {
-    switch (op) {
-      case Operation::kAdd:
-        return Add(a, b);
-      case Operation::kSubtract:
-        return Subtract(a, b);
-      case Operation::kMultiply:
-        return Multiply(a, b);
-      case Operation::kDivide:
-        break;
-    }
-    return Divide(a, b);
-  });
-}
+constexpr const char* kSymbols[] = {" + ", " - ", " * ", " / "};
 
 #if VW_HAVE_X87
 
-Outcome Hardware(Operation op, Extended80 a, Extended80 b) {
-  volatile long double x = ToHardware(a);
-  volatile long double y = ToHardware(b);
-  volatile long double r = 0;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  switch (op) {
-    case Operation::kAdd:
-      r = x + y;
-      break;
-    case Operation::kSubtract:
-      r = x - y;
-      break;
-    case Operation::kMultiply:
-      r = x * y;
-      break;
-    case Operation::kDivide:
-      r = x / y;
-      break;
-  }
-  Outcome outcome;
-  outcome.faulted = FaultFromFlags(&outcome.kind);
-  if (!outcome.faulted) outcome.value = FromHardware(r);
-  return outcome;
-}
+using testing_support::HardwareApply;
+using testing_support::ToHardware;
 
 // The unit's truncation: whole part exact, then the 32-bit range; a NaN, an
 // infinity or an encoding the unit refuses is invalid.
 Outcome HardwareTrunc(Extended80 x, std::int32_t* count) {
   const long double h = ToHardware(x);
   const bool refused = x.BiasedExponent() != 0 && (x.significand & Extended80::kIntegerBit) == 0;
-  if (refused || std::isnan(h) || std::isinf(h))
-    return Outcome{true, MathErrorKind::EInvalidOp, {}};
+  if (refused || std::isnan(h) || std::isinf(h)) return Outcome::Fault(MathErrorKind::EInvalidOp);
   const long double whole = std::trunc(h);
   if (whole < -2147483648.0L || whole > 2147483647.0L) {
-    return Outcome{true, MathErrorKind::EInvalidOp, {}};
+    return Outcome::Fault(MathErrorKind::EInvalidOp);
   }
   *count = static_cast<std::int32_t>(whole);
   return {};
@@ -101,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto op = static_cast<Operation>(data[0] % 4);
   const Extended80 a = ReadImage(data + 1);
   const Extended80 b = ReadImage(data + 1 + kImageSize);
-  const std::string operands = Hex(a) + kSymbols[static_cast<int>(op)] + Hex(b);
+  const std::string operands = Describe(a) + kSymbols[static_cast<int>(op)] + Describe(b);
 
-  const Outcome software = Software(op, a, b);
+  const Outcome software = Apply(op, a, b);
   if (software.faulted && op != Operation::kDivide) {
     Require(software.kind != MathErrorKind::EZeroDivide, "only a division divides by zero",
             operands);
@@ -115,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return Extended80{};
   });
   Require(!truncated.faulted || truncated.kind == MathErrorKind::EInvalidOp,
-          "TruncToInteger raises only EInvalidOp", Hex(a) + " gave " + Describe(truncated));
+          "TruncToInteger raises only EInvalidOp", Describe(a) + " gave " + Describe(truncated));
 
 #if VW_HAVE_X87
-  const Outcome hardware = Hardware(op, a, b);
+  const Outcome hardware = HardwareApply(op, a, b);
   Require(software == hardware, "the arithmetic agrees with the 80-bit unit",
           operands + ": unit " + Describe(hardware) + ", software " + Describe(software));
 
@@ -126,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const volatile long double y = ToHardware(b);
   const bool unitLess = x < y;
   Require(less == unitLess, "IsLess agrees with the 80-bit unit",
-          Hex(a) + " < " + Hex(b) + ": unit " + std::to_string(unitLess));
+          Describe(a) + " < " + Describe(b) + ": unit " + std::to_string(unitLess));
 
   std::int32_t unitCount = 0;
   const Outcome unitTruncated = HardwareTrunc(a, &unitCount);
   Require(truncated.faulted == unitTruncated.faulted && (truncated.faulted || count == unitCount),
           "TruncToInteger agrees with the 80-bit unit",
-          Hex(a) + ": unit " +
+          Describe(a) + ": unit " +
               (unitTruncated.faulted ? Describe(unitTruncated) : std::to_string(unitCount)) +
               ", software " + (truncated.faulted ? Describe(truncated) : std::to_string(count)));
 #else

@@ -9,6 +9,7 @@
 
 #include "core/extended80.h"
 #include "core/math_error.h"
+#include "tests/core/extended80_test_support.h"
 
 namespace vorwiderstand::fuzz {
 
@@ -34,13 +35,6 @@ inline std::string Printable(std::string_view text) {
   return out;
 }
 
-inline std::string Hex(Extended80 x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
-
 // A broken rule ends the run: libFuzzer keeps the input as a crash file.
 [[noreturn]] inline void Fail(const std::string& rule, const std::string& detail) {
   std::fprintf(stderr, "\nRULE BROKEN: %s\n  %s\n", rule.c_str(), detail.c_str());
@@ -52,27 +46,16 @@ inline void Require(bool holds, const std::string& rule, const std::string& deta
   if (!holds) Fail(rule, detail);
 }
 
-// What an operation gave: a value, or the fault it raised.
-struct Outcome {
-  bool faulted = false;
-  MathErrorKind kind = MathErrorKind::EInvalidOp;
-  Extended80 value;
-
-  friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-inline std::string Describe(const Outcome& o) {
-  return o.faulted ? std::string(MathErrorKindName(o.kind)) : Hex(o.value);
-}
+using testing_support::Outcome;
 
 // Runs `operation`; an EMathError becomes a fault outcome, anything else
 // thrown escapes to libFuzzer, which reports it.
 template <typename Operation>
 Outcome Capture(Operation operation) {
   try {
-    return Outcome{false, MathErrorKind::EInvalidOp, operation()};
+    return Outcome::Value(operation());
   } catch (const EMathError& e) {
-    return Outcome{true, e.Kind(), {}};
+    return Outcome::Fault(e.Kind());
   }
 }
 

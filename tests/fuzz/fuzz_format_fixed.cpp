@@ -17,8 +17,8 @@
 #include "core/format_fixed.h"
 #include "core/parse_number.h"
 #include "core/real48.h"
+#include "tests/core/x87_oracle.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/x87_oracle.h"
 
 namespace vorwiderstand::fuzz {
 namespace {
@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     text = FormatFixed(x, width, decimals);
   } catch (...) {
-    Fail("FormatFixed never raises", Hex(x));
+    Fail("FormatFixed never raises", Describe(x));
   }
-  const std::string where = "FormatFixed(" + Hex(x) + ", " + std::to_string(width) + ", " +
+  const std::string where = "FormatFixed(" + Describe(x) + ", " + std::to_string(width) + ", " +
                             std::to_string(decimals) + ") = \"" + text + "\"";
   const auto cappedWidth = static_cast<std::size_t>(std::clamp(width, 0, 255));
   const auto cappedDecimals = static_cast<std::size_t>(std::clamp(decimals, 0, 216));
@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           where + ", error position " + std::to_string(back.errorPosition));
 
 #if VW_HAVE_X87
-  const long double value = ToHardware(x);
-  const long double read = ToHardware(back.value);
+  const long double value = testing_support::ToHardware(x);
+  const long double read = testing_support::ToHardware(back.value);
   const long double magnitude = std::fabs(value);
   Require(!exponentForm || magnitude >= 1e35L, "the exponent form only for the largest values",
           where);
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(std::fabs(read - value) <= shownError + digitsError,
           "the text reads back as the value, within the shown rounding",
-          where + " read back as " + Hex(back.value));
+          where + " read back as " + Describe(back.value));
 #endif
   return 0;
 }

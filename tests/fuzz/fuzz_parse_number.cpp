@@ -12,8 +12,8 @@
 #include "core/math_error.h"
 #include "core/parse_number.h"
 #include "core/powers_of_ten.h"
+#include "tests/core/x87_oracle.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/x87_oracle.h"
 
 namespace vorwiderstand::fuzz {
 namespace {
@@ -66,6 +66,10 @@ Reading Read(std::string_view text) {
 }
 
 #if VW_HAVE_X87
+
+using testing_support::FaultFromFlags;
+using testing_support::FromHardware;
+using testing_support::ToHardware;
 
 // acc: every digit as acc*10 then +d, each rounded by the unit.
 long double HardwareDigits(const std::string& digits) {
@@ -138,10 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!parsed.value.IsNaN(), "a text never reads as a NaN", shown);
     if (position == 0) {
       Require(parsed.value.Sign() == expected.negative, "the value has the text's sign",
-              shown + " gave " + Hex(parsed.value));
+              shown + " gave " + Describe(parsed.value));
     } else {
       Require(!parsed.value.Sign(), "the digits of a text that is not a number are unsigned",
-              shown + " gave " + Hex(parsed.value));
+              shown + " gave " + Describe(parsed.value));
     }
   }
 

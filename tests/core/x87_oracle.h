@@ -1,7 +1,8 @@
 #pragma once
 
 // The processor's own 80-bit unit as an independent oracle, where long double
-// is that format (x86-64). Test code only: the core never uses long double.
+// is that format (x86-64 and i386). Test and benchmark code only: the core
+// never uses long double.
 
 #include <cfenv>
 #include <cfloat>
@@ -9,9 +10,9 @@
 
 #include "core/extended80.h"
 #include "core/math_error.h"
-#include "tests/fuzz/fuzz_check.h"
+#include "tests/core/extended80_test_support.h"
 
-#if defined(__x86_64__) && LDBL_MANT_DIG == 64
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 #define VW_HAVE_X87 1
 #else
 #define VW_HAVE_X87 0
@@ -19,7 +20,7 @@
 
 #if VW_HAVE_X87
 
-namespace vorwiderstand::fuzz {
+namespace vorwiderstand::testing_support {
 
 inline long double ToHardware(Extended80 x) {
   long double h = 0;
@@ -53,6 +54,34 @@ inline bool FaultFromFlags(MathErrorKind* kind) {
   return true;
 }
 
-}  // namespace vorwiderstand::fuzz
+// Apply on the unit. It runs with every exception masked (the process
+// default); the volatile operands and result keep the operation between
+// clearing and reading the flags.
+inline Outcome HardwareApply(Operation op, Extended80 a, Extended80 b) {
+  volatile long double x = ToHardware(a);
+  volatile long double y = ToHardware(b);
+  volatile long double r = 0;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  switch (op) {
+    case Operation::kAdd:
+      r = x + y;
+      break;
+    case Operation::kSubtract:
+      r = x - y;
+      break;
+    case Operation::kMultiply:
+      r = x * y;
+      break;
+    case Operation::kDivide:
+      r = x / y;
+      break;
+  }
+  Outcome outcome;
+  outcome.faulted = FaultFromFlags(&outcome.kind);
+  if (!outcome.faulted) outcome.value = FromHardware(r);
+  return outcome;
+}
+
+}  // namespace vorwiderstand::testing_support
 
 #endif
