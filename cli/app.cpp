@@ -44,9 +44,9 @@ std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
   for (int i = argc - 1; i >= 1; --i) {
     const std::string_view arg = argv[i];
     const bool emptyText =
-        std::any_of(std::begin(kOptions), std::end(kOptions), [arg](const OptionSpec& spec) {
-          return arg.size() == std::string_view{spec.name}.size() + 1 && arg.back() == '=' &&
-                 arg.starts_with(spec.name);
+        std::any_of(std::begin(kOptions), std::end(kOptions), [arg](const OptionSpec& option) {
+          return arg.size() == std::string_view{option.name}.size() + 1 && arg.back() == '=' &&
+                 arg.starts_with(option.name);
         });
     if (emptyText) {
       args.emplace_back();
@@ -70,9 +70,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
 
   PerField<std::string> texts;
   PerField<CLI::Option*> options{};
-  for (const OptionSpec& spec : kOptions) {
-    options[FieldIndex(spec.field)] =
-        app.add_option(spec.name, texts[FieldIndex(spec.field)], spec.help)->option_text("TEXT");
+  for (const OptionSpec& option : kOptions) {
+    options[FieldIndex(option.field)] =
+        app.add_option(option.name, texts[FieldIndex(option.field)], option.help)
+            ->option_text("TEXT");
   }
   bool json = false;
   app.add_flag("--json", json, "print one JSON object instead of the report");
