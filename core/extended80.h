@@ -43,7 +43,8 @@ struct Extended80 {
 
 inline constexpr Extended80 kExtendedZero{};
 inline constexpr Extended80 kExtendedOne{Extended80::kExponentBias, Extended80::kIntegerBit};
-inline constexpr Extended80 kExtendedInfinity{Extended80::kSpecialExponent, Extended80::kIntegerBit};
+inline constexpr Extended80 kExtendedInfinity{Extended80::kSpecialExponent,
+                                              Extended80::kIntegerBit};
 
 // The four operations round the exact result once to 64 significant bits, to
 // nearest with ties to even; results below the normal range become denormals
