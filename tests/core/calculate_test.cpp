@@ -16,17 +16,11 @@
 #include "core/math_error.h"
 #include "core/parse_number.h"
 #include "core/real48.h"
+#include "tests/core/stored_text.h"
 #include "tests/core/x87_oracle.h"
 
 namespace vorwiderstand {
 namespace {
-
-// The Real48 that committing `text` to a field stores.
-Real48 Stored(std::string_view text) {
-  const ParsedNumber parsed = ParseNumber(text);
-  EXPECT_EQ(parsed.errorPosition, 0) << text;
-  return StoreReal48(parsed.value);
-}
 
 struct Inputs {
   std::string_view supply;

@@ -11,15 +11,10 @@
 #include "core/math_error.h"
 #include "core/parse_number.h"
 #include "core/real48.h"
+#include "tests/core/stored_text.h"
 
 namespace vorwiderstand {
 namespace {
-
-Real48 Stored(std::string_view text) {
-  const ParsedNumber parsed = ParseNumber(text);
-  EXPECT_EQ(parsed.errorPosition, 0) << text;
-  return StoreReal48(parsed.value);
-}
 
 // Values unlike every default and every text below, so a field that changes shows.
 CircuitValues Before() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "core/parse_number.h"
+#include "core/real48.h"
+
+namespace vorwiderstand {
+
+// The Real48 that committing `text` to a real field stores; the text must be a number.
+inline Real48 Stored(std::string_view text) {
+  const ParsedNumber parsed = ParseNumber(text);
+  EXPECT_EQ(parsed.errorPosition, 0) << text;
+  return StoreReal48(parsed.value);
+}
+
+}  // namespace vorwiderstand
