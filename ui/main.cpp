@@ -25,8 +25,13 @@ int main(int argc, char** argv) {
     vorwiderstand::PrintNoDisplay(program);
     return 1;
   }
+  // The program takes no arguments: Qt's own options (-qwindowtitle, -qwindowgeometry, …)
+  // would change the window, so Qt sees only the program's name. The environment every Qt
+  // program honours (QT_QPA_PLATFORM, QT_SCALE_FACTOR, …) still applies.
+  int qtArgc = 1;
+  char* qtArgv[] = {const_cast<char*>(program), nullptr};
   std::optional<vorwiderstand::DisplayGuard> guard(std::in_place, program);
-  QApplication application(argc, argv);
+  QApplication application(qtArgc, qtArgv);
   guard.reset();
 
   // The title names the program in the desktop's task bar and captions the error box.
