@@ -19,7 +19,8 @@ std::string_view Environment(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* program = argc > 0 && argv[0] ? argv[0] : "vorwiderstand";
+  static char fallbackName[] = "vorwiderstand";
+  char* program = argc > 0 && argv[0] ? argv[0] : fallbackName;
   if (!vorwiderstand::DisplayNamed(Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"),
                                    Environment("QT_QPA_PLATFORM"))) {
     vorwiderstand::PrintNoDisplay(program);
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   // would change the window, so Qt sees only the program's name. The environment every Qt
   // program honours (QT_QPA_PLATFORM, QT_SCALE_FACTOR, …) still applies.
   int qtArgc = 1;
-  char* qtArgv[] = {const_cast<char*>(program), nullptr};
+  char* qtArgv[] = {program, nullptr};
   std::optional<vorwiderstand::DisplayGuard> guard(std::in_place, program);
   QApplication application(qtArgc, qtArgv);
   guard.reset();
