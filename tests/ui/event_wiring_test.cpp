@@ -13,6 +13,7 @@
 #include "core/commit_field.h"
 #include "core/math_error.h"
 #include "ui/form1.h"
+#include "ui/message_boxes.h"
 
 using vorwiderstand::CircuitValues;
 using vorwiderstand::InputField;
@@ -28,6 +29,7 @@ struct SeenBox {
   QStringList buttons;
   QString resistance;
   QString power;
+  int width = 0;
 };
 
 // Answers the modal boxes the window opens, from inside their own event loops: notes what
@@ -50,6 +52,7 @@ class BoxAnswerer : public QObject {
     SeenBox s{box->text(), box->windowTitle(), box->icon(),
               {},          form_.R_V->text(),  form_.WATT->text()};
     for (QAbstractButton* button : box->buttons()) s.buttons << button->text();
+    s.width = box->width();
     seen << s;
     if (during) during();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -407,6 +410,32 @@ class EventWiringTest : public QObject {
     QCOMPARE(form_->WATT->text(), "0.148");
     QVERIFY(form_->circuitValues() ==
             Expected(before, FieldOf(field), typed.toLatin1(), action == "Berechnen"));
+  }
+
+  void boxesShowTheirWholeCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("notice") << "Hinweis" << false;
+    QTest::newRow("error") << kTitle << true;
+    QTest::newRow("long caption") << "Hinweis zur Versorgungsspannung der Leuchtdioden" << false;
+  }
+
+  // A window manager cuts a caption that does not fit beside the window icon and the three
+  // buttons of the title bar. However short its text, a box leaves room for the caption, in
+  // bold, and for four pieces at least as wide as the style's title bars are high.
+  void boxesShowTheirWholeCaption() {
+    QFETCH(QString, caption);
+    QFETCH(bool, stop);
+    vorwiderstand::ShowAppMessageBox(
+        QStringLiteral("Spannung zu klein"), caption,
+        stop ? vorwiderstand::BoxIcon::Stop : vorwiderstand::BoxIcon::None);
+    QCOMPARE(boxes_->seen.size(), 1);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int piece = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int needed = QFontMetrics(bold).horizontalAdvance(caption) + 4 * piece;
+    QVERIFY2(boxes_->seen.first().width >= needed,
+             qPrintable(QString("%1 < %2").arg(boxes_->seen.first().width).arg(needed)));
   }
 
   // After the failed calculation with D_P 0, correcting D_P calculates normally.
