@@ -7,6 +7,7 @@
 #include "ui/display_guard.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
+#include "ui/qt_texts.h"
 #include "ui/shown_report.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(vorwiderstand::MainIcon());
   // The boxes write in the window's font, and no second font is ever loaded.
   QApplication::setFont(vorwiderstand::WindowFont());
+  // Qt's own texts (context menus and the like) speak the window's language, German.
+  vorwiderstand::InstallGermanQtTexts();
   vorwiderstand::TForm1 form;
   vorwiderstand::ReportWhenShown(form);
   form.show();
