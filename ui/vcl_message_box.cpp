@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QScreen>
+#include <algorithm>
 
 namespace vorwiderstand::vcl {
 
@@ -46,7 +48,9 @@ void MessageBox::changeEvent(QEvent* event) {
 
 void MessageBox::fitCaption() {
   if (!isVisible()) return;  // the size is settled when the box is shown
-  const int wanted = CaptionWidth(windowTitle(), font());
+  int wanted = CaptionWidth(windowTitle(), font());
+  // A caption too long for the screen is cut all the same; the box stays on the screen.
+  if (const QScreen* shown = screen()) wanted = std::min(wanted, shown->availableSize().width());
   if (width() < wanted) setFixedWidth(wanted);
 }
 

@@ -6,8 +6,8 @@ namespace vorwiderstand::vcl {
 
 // A modal message box that is at least as wide as its title bar needs to show the whole
 // caption: a window manager cuts a caption that does not fit beside its title-bar buttons,
-// and a short text (a notice of three words) would otherwise make the box that narrow. Text,
-// buttons and icon are those of QMessageBox.
+// and a short text (a notice of three words) would otherwise make the box that narrow. It
+// grows no wider than the screen. Text, buttons and icon are those of QMessageBox.
 class MessageBox : public QMessageBox {
   Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -418,11 +419,13 @@ class EventWiringTest : public QObject {
     QTest::newRow("notice") << "Hinweis" << false;
     QTest::newRow("error") << kTitle << true;
     QTest::newRow("long caption") << "Hinweis zur Versorgungsspannung der Leuchtdioden" << false;
+    QTest::newRow("caption wider than the screen") << QString(400, QLatin1Char('W')) << true;
   }
 
   // A window manager cuts a caption that does not fit beside the window icon and the three
   // buttons of the title bar. However short its text, a box leaves room for the caption, in
-  // bold, and for four pieces at least as wide as the style's title bars are high.
+  // bold, and for four pieces at least as wide as the style's title bars are high; but it stays
+  // on the screen.
   void boxesShowTheirWholeCaption() {
     QFETCH(QString, caption);
     QFETCH(bool, stop);
@@ -433,7 +436,9 @@ class EventWiringTest : public QObject {
     QFont bold = QApplication::font();
     bold.setBold(true);
     const int piece = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int needed = QFontMetrics(bold).horizontalAdvance(caption) + 4 * piece;
+    const int screen = QGuiApplication::primaryScreen()->availableSize().width();
+    const int needed = std::min(QFontMetrics(bold).horizontalAdvance(caption) + 4 * piece, screen);
+    QVERIFY(boxes_->seen.first().width <= screen);
     QVERIFY2(boxes_->seen.first().width >= needed,
              qPrintable(QString("%1 < %2").arg(boxes_->seen.first().width).arg(needed)));
   }
