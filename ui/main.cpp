@@ -7,6 +7,7 @@
 #include "ui/display_guard.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
+#include "ui/qt_texts.h"
 #include "ui/shown_report.h"
 
 namespace {
@@ -19,14 +20,20 @@ std::string_view Environment(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* program = argc > 0 && argv[0] ? argv[0] : "vorwiderstand";
+  static char fallbackName[] = "vorwiderstand";
+  char* program = argc > 0 && argv[0] ? argv[0] : fallbackName;
   if (!vorwiderstand::DisplayNamed(Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"),
                                    Environment("QT_QPA_PLATFORM"))) {
     vorwiderstand::PrintNoDisplay(program);
     return 1;
   }
+  // The program takes no arguments: Qt's own options (-qwindowtitle, -qwindowgeometry, …)
+  // would change the window, so Qt sees only the program's name. The environment every Qt
+  // program honours (QT_QPA_PLATFORM, QT_SCALE_FACTOR, …) still applies.
+  int qtArgc = 1;
+  char* qtArgv[] = {program, nullptr};
   std::optional<vorwiderstand::DisplayGuard> guard(std::in_place, program);
-  QApplication application(argc, argv);
+  QApplication application(qtArgc, qtArgv);
   guard.reset();
 
   // The title names the program in the desktop's task bar and captions the error box.
@@ -35,6 +42,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(vorwiderstand::MainIcon());
   // The boxes write in the window's font, and no second font is ever loaded.
   QApplication::setFont(vorwiderstand::WindowFont());
+  // Qt's own texts (context menus and the like) speak the window's language, German.
+  vorwiderstand::InstallGermanQtTexts();
   vorwiderstand::TForm1 form;
   vorwiderstand::ReportWhenShown(form);
   form.show();

@@ -1,11 +1,11 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include "ui/application_title.h"
+#include "ui/vcl_message_box.h"
 
 namespace vorwiderstand {
 namespace {
@@ -29,8 +29,8 @@ class Reactivation {
 int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
   QWidget* active = QApplication::activeWindow();
   const Reactivation reactivation(active);
-  QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
-                  text, QMessageBox::Ok, active);
+  vcl::MessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
+                      text, QMessageBox::Ok, active);
   box.setWindowModality(Qt::ApplicationModal);  // every window of the program waits for it
   return box.exec();
 }

@@ -36,8 +36,27 @@ void Edit::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
       event->accept();
       return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      // The field keeps every arrow key, also with modifiers it does not act on.
+      QLineEdit::keyPressEvent(event);
+      event->accept();
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      // A single-line field has no lines to move between: Up and Down move the caret as Left
+      // and Right do, modifiers included.
+      QKeyEvent sideways(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+                         event->modifiers(), QString(), event->isAutoRepeat(),
+                         static_cast<quint16>(event->count()));
+      QLineEdit::keyPressEvent(&sideways);
+      event->accept();
+      return;
+    }
     default:
       QLineEdit::keyPressEvent(event);
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program on a virtual X server with a window manager: it starts, shows its window,
-# is closed as a user closes it (Alt+F4) with a text typed but not committed, and ends with
-# exit code 0 and nothing on stderr (committing 1e39 would show an error box and keep it open).
+# The real program on a virtual X server with a window manager: it starts (ignoring the Qt
+# options it is given), shows its window, is closed as a user closes it (Alt+F4) with a text
+# typed but not committed, and ends with exit code 0 and nothing on stderr (committing 1e39
+# would show an error box and keep it open).
 # Usage: end_to_end_test.sh <program>. Exit code 77 (skipped) when the X tools are missing.
 set -uo pipefail
 program=$1
@@ -43,12 +44,16 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
   fail "the window manager did not start: $(cat "$work/openbox.log")"
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/stdout" 2>"$work/stderr" &
+# The program takes no arguments: Qt's own options, which would change the caption and the
+# place of the window, are ignored.
+QT_QPA_PLATFORM=xcb "$program" -qwindowtitle Fremd -qwindowgeometry 300x200+10+10 \
+  >"$work/stdout" 2>"$work/stderr" &
 app=$!
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vorwiderstand berechnen' |
   head -n 1)
-[ -n "$window" ] || fail "no window shown; stderr: $(cat "$work/stderr")"
+[ -n "$window" ] || fail "no window shown; stderr: $(cat "$work/stderr");" \
+  "shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"
 echo "window: $(xdotool getwindowname "$window")"
 # The desktop names the program by its title.
 xprop -id "$window" WM_CLASS | grep -q '"Vorwiderstand"' ||

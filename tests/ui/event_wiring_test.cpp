@@ -2,8 +2,11 @@
 // and error boxes, driven by real key and mouse events.
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -11,6 +14,7 @@
 #include "core/commit_field.h"
 #include "core/math_error.h"
 #include "ui/form1.h"
+#include "ui/message_boxes.h"
 
 using vorwiderstand::CircuitValues;
 using vorwiderstand::InputField;
@@ -26,6 +30,7 @@ struct SeenBox {
   QStringList buttons;
   QString resistance;
   QString power;
+  int width = 0;
 };
 
 // Answers the modal boxes the window opens, from inside their own event loops: notes what
@@ -48,6 +53,7 @@ class BoxAnswerer : public QObject {
     SeenBox s{box->text(), box->windowTitle(), box->icon(),
               {},          form_.R_V->text(),  form_.WATT->text()};
     for (QAbstractButton* button : box->buttons()) s.buttons << button->text();
+    s.width = box->width();
     seen << s;
     if (during) during();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -165,51 +171,79 @@ class EventWiringTest : public QObject {
   void keys_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("focusAfter");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caret");             // in the field, afterwards
     QTest::addColumn<QByteArray>("committed");  // what the core is given; null: no commit
-    auto row = [](const char* name, const char* field, const QString& typed, Qt::Key key,
-                  Qt::KeyboardModifiers modifiers, const char* focusAfter, const QString& shown,
+    auto row = [](const char* name, const char* field, const QString& typed,
+                  const QKeySequence& keys, const char* focusAfter, const QString& shown, int caret,
                   const QByteArray& committed) {
-      QTest::newRow(name) << field << typed << int(key) << int(modifiers) << focusAfter << shown
-                          << committed;
+      QTest::newRow(name) << field << typed << keys << focusAfter << shown << caret << committed;
     };
-    row("12, Tab", "VOLT", "12", Qt::Key_Tab, {}, "D_P", "12.0", "12");
-    row("12, Enter", "VOLT", "12", Qt::Key_Return, {}, "VOLT", "12", {});
-    row("12, keypad Enter", "VOLT", "12", Qt::Key_Enter, Qt::KeypadModifier, "VOLT", "12", {});
-    row("12, Esc", "VOLT", "12", Qt::Key_Escape, {}, "VOLT", "12", {});
-    row("12, arrow", "VOLT", "12", Qt::Key_Left, {}, "VOLT", "12", {});
-    row("1.66 shows 1.7", "V_F", "1.66", Qt::Key_Tab, {}, "I_F", "1.7", "1.66");
-    row("Shift+Tab", "I_F", "35", Qt::Key_Tab, Qt::ShiftModifier, "V_F", "35.0", "35");
-    row("count truncated", "D_R", "2.9", Qt::Key_Tab, {}, "Berechnen", "2", "2.9");
-    row("not a number: default", "D_P", "abc", Qt::Key_Tab, {}, "D_R", "1", "abc");
-    row("unchanged text commits again", "D_R", "", Qt::Key_Tab, {}, "Berechnen", "1", "1");
-    row("Latin-1 letter is a byte", "VOLT", QString::fromUtf8("5\u00b5"), Qt::Key_Tab, {}, "D_P",
-        "9.0", "5\xb5");
-    row("beyond Latin-1 becomes '?'", "V_F", QString::fromUtf8("\u20ac2"), Qt::Key_Tab, {}, "I_F",
-        "1.6", "?2");
+    using Keys = QKeySequence;
+    row("12, Tab", "VOLT", "12", Keys(Qt::Key_Tab), "D_P", "12.0", 4, "12");
+    row("12, Enter", "VOLT", "12", Keys(Qt::Key_Return), "VOLT", "12", 2, {});
+    row("12, keypad Enter", "VOLT", "12", Keys(Qt::KeypadModifier | Qt::Key_Enter), "VOLT", "12", 2,
+        {});
+    row("12, Esc", "VOLT", "12", Keys(Qt::Key_Escape), "VOLT", "12", 2, {});
+    row("12, Left", "VOLT", "12", Keys(Qt::Key_Left), "VOLT", "12", 1, {});
+    // Up and Down move the caret as Left and Right do; the page keys do nothing. None of them
+    // reaches the scrolled window behind the field.
+    row("12, Up", "VOLT", "12", Keys(Qt::Key_Up), "VOLT", "12", 1, {});
+    row("12, Up, Up, Down", "VOLT", "12", Keys(Qt::Key_Up, Qt::Key_Up, Qt::Key_Down), "VOLT", "12",
+        1, {});
+    row("12, Down, Down, Page Down", "VOLT", "12",
+        Keys(Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown), "VOLT", "12", 2, {});
+    row("12, Left, Page Up", "VOLT", "12", Keys(Qt::Key_Left, Qt::Key_PageUp), "VOLT", "12", 1, {});
+    row("Shift+Up in I_F", "I_F", "35", Keys(Qt::ShiftModifier | Qt::Key_Up), "I_F", "35", 1, {});
+    row("Page Down in D_R", "D_R", "4", Keys(Qt::Key_PageDown), "D_R", "4", 1, {});
+    row("Alt+Right at the end", "V_F", "2", Keys(Qt::AltModifier | Qt::Key_Right), "V_F", "2", 1,
+        {});
+    row("1.66 shows 1.7", "V_F", "1.66", Keys(Qt::Key_Tab), "I_F", "1.7", 3, "1.66");
+    row("Shift+Tab", "I_F", "35", Keys(Qt::ShiftModifier | Qt::Key_Tab), "V_F", "35.0", 4, "35");
+    row("count truncated", "D_R", "2.9", Keys(Qt::Key_Tab), "Berechnen", "2", 1, "2.9");
+    row("not a number: default", "D_P", "abc", Keys(Qt::Key_Tab), "D_R", "1", 1, "abc");
+    row("unchanged text commits again", "D_R", "", Keys(Qt::Key_Tab), "Berechnen", "1", 1, "1");
+    row("Latin-1 letter is a byte", "VOLT", QString::fromUtf8("5\u00b5"), Keys(Qt::Key_Tab), "D_P",
+        "9.0", 3, "5\xb5");
+    row("beyond Latin-1 becomes '?'", "V_F", QString::fromUtf8("\u20ac2"), Keys(Qt::Key_Tab), "I_F",
+        "1.6", 3, "?2");
   }
 
-  // Leaving a field by Tab commits its text and shows the normalised text; Enter, Esc and the
-  // arrows stay in the field and commit nothing. No key recalculates.
+  // Leaving a field by Tab commits its text and shows the normalised text; Enter, Esc, the
+  // arrows and the page keys stay in the field and commit nothing. No key recalculates. The
+  // window is smaller than its controls and scrolled half-way, so a key that reached it would
+  // scroll it.
   void keys() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(QKeySequence, keys);
     QFETCH(QString, focusAfter);
     QFETCH(QString, shown);
+    QFETCH(int, caret);
     QFETCH(QByteArray, committed);
+    form_->resize(200, 200);
+    QScrollBar* bars[] = {form_->clientArea()->horizontalScrollBar(),
+                          form_->clientArea()->verticalScrollBar()};
+    for (QScrollBar* bar : bars) {
+      QTRY_VERIFY(bar->isVisible());
+      bar->setValue(bar->maximum() / 2);
+    }
     enter(field);
     const CircuitValues before = form_->circuitValues();
     Type(form_->focusWidget(), typed);
+    const QList<int> scrolled{bars[0]->value(), bars[1]->value()};
 
-    QTest::keyClick(form_->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    for (int i = 0; i < keys.count(); ++i) {
+      QTest::keyClick(form_->focusWidget(), keys[i].key(), keys[i].keyboardModifiers());
+    }
 
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
-    QCOMPARE(static_cast<QLineEdit*>(control(field))->text(), shown);
+    auto* edit = static_cast<QLineEdit*>(control(field));
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->cursorPosition(), caret);
+    if (focusAfter == field) QCOMPARE((QList<int>{bars[0]->value(), bars[1]->value()}), scrolled);
     const CircuitValues expected =
         committed.isNull() ? before : Expected(before, FieldOf(field), committed, false);
     QVERIFY(form_->circuitValues() == expected);
@@ -377,6 +411,36 @@ class EventWiringTest : public QObject {
     QCOMPARE(form_->WATT->text(), "0.148");
     QVERIFY(form_->circuitValues() ==
             Expected(before, FieldOf(field), typed.toLatin1(), action == "Berechnen"));
+  }
+
+  void boxesShowTheirWholeCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("notice") << "Hinweis" << false;
+    QTest::newRow("error") << kTitle << true;
+    QTest::newRow("long caption") << "Hinweis zur Versorgungsspannung der Leuchtdioden" << false;
+    QTest::newRow("caption wider than the screen") << QString(400, QLatin1Char('W')) << true;
+  }
+
+  // A window manager cuts a caption that does not fit beside the window icon and the three
+  // buttons of the title bar. However short its text, a box leaves room for the caption, in
+  // bold, and for four pieces at least as wide as the style's title bars are high; but it stays
+  // on the screen.
+  void boxesShowTheirWholeCaption() {
+    QFETCH(QString, caption);
+    QFETCH(bool, stop);
+    vorwiderstand::ShowAppMessageBox(
+        QStringLiteral("Spannung zu klein"), caption,
+        stop ? vorwiderstand::BoxIcon::Stop : vorwiderstand::BoxIcon::None);
+    QCOMPARE(boxes_->seen.size(), 1);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int piece = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int screen = QGuiApplication::primaryScreen()->availableSize().width();
+    const int needed = std::min(QFontMetrics(bold).horizontalAdvance(caption) + 4 * piece, screen);
+    QVERIFY(boxes_->seen.first().width <= screen);
+    QVERIFY2(boxes_->seen.first().width >= needed,
+             qPrintable(QString("%1 < %2").arg(boxes_->seen.first().width).arg(needed)));
   }
 
   // After the failed calculation with D_P 0, correcting D_P calculates normally.
