@@ -59,6 +59,11 @@ nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
   return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
 }
 
+// "VOLT (Spannung in Volt)": how a message names a field.
+std::string FieldLabel(InputField field) {
+  return std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + ')';
+}
+
 void AppendLine(std::string& out, std::string_view caption, std::string_view text,
                 std::size_t captionWidth) {
   out += caption;
@@ -137,8 +142,7 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
   const std::string prefix = std::string{program} + ": ";
   for (const InputField field : record.defaulted) {
     const std::optional<std::string>& given = record.given[FieldIndex(field)];
-    text.err += prefix + "warning: " + std::string{InputFieldName(field)} + " (" +
-                std::string{InputFieldCaption(field)} + "): \"" + ToUtf8(given.value_or("")) +
+    text.err += prefix + "warning: " + FieldLabel(field) + ": \"" + ToUtf8(given.value_or("")) +
                 "\" is not a number; using " + record.shown[FieldIndex(field)] + '\n';
   }
   if (record.notice) {
@@ -147,9 +151,7 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
   if (record.error) {
     text.err += prefix;
     if (record.error->field) {
-      const InputField field = *record.error->field;
-      text.err +=
-          std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + "): ";
+      text.err += FieldLabel(*record.error->field) + ": ";
     }
     text.err += ErrorBoxText(MathErrorMessage(record.error->kind)) + '\n';
   }
