@@ -10,6 +10,7 @@
 
 #include "cli/field_run.h"
 #include "cli/render.h"
+#include "core/commit_field.h"
 
 #ifndef VW_VERSION
 #error "VW_VERSION must be defined by the build"
@@ -24,17 +25,20 @@ constexpr const char* kProgram = "vorwiderstand-cli";
 struct OptionSpec {
   InputField field;
   const char* name;
-  const char* help;
+  const char* help;  // followed by ", default <the field's start-up text>)"
 };
 
 constexpr OptionSpec kOptions[] = {
-    {InputField::VOLT, "--supply", "supply voltage in volts (field VOLT, default 9.0)"},
-    {InputField::V_F, "--forward-voltage",
-     "forward voltage of one LED in volts (V_F, default 1.6)"},
-    {InputField::I_F, "--current", "forward current of one LED in mA (I_F, default 20.0)"},
-    {InputField::D_P, "--parallel", "number of LED strings in parallel (D_P, default 1)"},
-    {InputField::D_R, "--series", "number of LEDs in series per string (D_R, default 1)"},
+    {InputField::VOLT, "--supply", "supply voltage in volts (field VOLT"},
+    {InputField::V_F, "--forward-voltage", "forward voltage of one LED in volts (V_F"},
+    {InputField::I_F, "--current", "forward current of one LED in mA (I_F"},
+    {InputField::D_P, "--parallel", "number of LED strings in parallel (D_P"},
+    {InputField::D_R, "--series", "number of LEDs in series per string (D_R"},
 };
+
+std::string HelpText(const OptionSpec& option) {
+  return std::string{option.help} + ", default " + InputFieldStartupText(option.field) + ")";
+}
 
 // The arguments in the reversed order that CLI::App::parse takes. "--supply="
 // becomes "--supply" and an empty text: the parser would otherwise drop the
@@ -72,7 +76,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   PerField<CLI::Option*> options{};
   for (const OptionSpec& option : kOptions) {
     options[FieldIndex(option.field)] =
-        app.add_option(option.name, texts[FieldIndex(option.field)], option.help)
+        app.add_option(option.name, texts[FieldIndex(option.field)], HelpText(option))
             ->option_text("TEXT");
   }
   bool json = false;

@@ -1,8 +1,9 @@
 #include "cli/field_run.h"
 
+#include <utility>
+
 #include "core/circuit_values.h"
 #include "core/commit_field.h"
-#include "core/parse_number.h"
 
 namespace vorwiderstand::cli {
 
@@ -19,9 +20,9 @@ RunRecord RunFields(const PerField<std::optional<std::string>>& given) {
       continue;
     }
     try {
-      shown = CommitField(values, field, *text);
-      // The commit succeeded, so this parse cannot raise either.
-      if (ParseNumber(*text).errorPosition != 0) {
+      CommittedText committed = CommitField(values, field, *text);
+      shown = std::move(committed.Shown);
+      if (committed.Defaulted) {
         record.defaulted.push_back(field);
       }
     } catch (const EMathError& e) {
@@ -36,8 +37,9 @@ RunRecord RunFields(const PerField<std::optional<std::string>>& given) {
   }
 
   try {
-    record.results =
-        Calculate(values, [&record](std::string_view, std::string_view) { record.notice = true; });
+    record.results = Calculate(values, [&record](std::string_view text, std::string_view caption) {
+      record.notice = Notice{std::string{text}, std::string{caption}};
+    });
   } catch (const EMathError& e) {
     record.error = RunError{std::nullopt, e.Kind()};
   }

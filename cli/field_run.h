@@ -23,6 +23,14 @@ constexpr std::size_t FieldIndex(InputField field) {
   return static_cast<std::size_t>(field);
 }
 
+// What the calculation asked to show the user, as it put it.
+struct Notice {
+  std::string text;
+  std::string caption;
+
+  friend bool operator==(const Notice&, const Notice&) = default;
+};
+
 struct RunError {
   std::optional<InputField> field;  // empty when the calculation raised
   MathErrorKind kind;
@@ -35,7 +43,7 @@ struct RunRecord {
   PerField<std::optional<std::string>> given;  // the texts typed, as bytes
   PerField<std::string> shown;                 // what each field shows afterwards
   std::optional<ResultTexts> results;          // set when the calculation completed
-  bool notice = false;                         // "Spannung zu klein" was due
+  std::optional<Notice> notice;                // set when the calculation gave a notice
   std::optional<RunError> error;               // the first fault only
   std::vector<InputField> defaulted;  // fields whose text was not a number, in commit order
 };

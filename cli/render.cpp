@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "core/error_box_text.h"
+
 namespace vorwiderstand::cli {
 
 namespace {
@@ -57,6 +59,11 @@ nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
   return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
 }
 
+// "VOLT (Spannung in Volt)": how a message names a field.
+std::string FieldLabel(InputField field) {
+  return std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + ')';
+}
+
 void AppendLine(std::string& out, std::string_view caption, std::string_view text,
                 std::size_t captionWidth) {
   out += caption;
@@ -84,14 +91,6 @@ std::string ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string ErrorBoxText(MathErrorKind kind) {
-  std::string text{MathErrorMessage(kind)};
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
-    text += '.';
-  }
-  return text;
-}
-
 std::string RenderJson(const RunRecord& record) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const InputField field : kInputFields) {
@@ -105,14 +104,14 @@ std::string RenderJson(const RunRecord& record) {
   }
   json["R_V"] = TextOrNull(resistance);
   json["WATT"] = TextOrNull(power);
-  json["notice"] = record.notice;
+  json["notice"] = record.notice.has_value();
   if (record.error) {
     nlohmann::ordered_json error = nlohmann::ordered_json::object();
     error["field"] = record.error->field
                          ? nlohmann::ordered_json(std::string{InputFieldName(*record.error->field)})
                          : nlohmann::ordered_json(nullptr);
     error["kind"] = std::string{MathErrorKindName(record.error->kind)};
-    error["message"] = ErrorBoxText(record.error->kind);
+    error["message"] = ErrorBoxText(MathErrorMessage(record.error->kind));
     json["error"] = std::move(error);
   } else {
     json["error"] = nullptr;
@@ -143,21 +142,18 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
   const std::string prefix = std::string{program} + ": ";
   for (const InputField field : record.defaulted) {
     const std::optional<std::string>& given = record.given[FieldIndex(field)];
-    text.err += prefix + "warning: " + std::string{InputFieldName(field)} + " (" +
-                std::string{InputFieldCaption(field)} + "): \"" + ToUtf8(given.value_or("")) +
+    text.err += prefix + "warning: " + FieldLabel(field) + ": \"" + ToUtf8(given.value_or("")) +
                 "\" is not a number; using " + record.shown[FieldIndex(field)] + '\n';
   }
   if (record.notice) {
-    text.err += prefix + "Hinweis: Spannung zu klein\n";
+    text.err += prefix + record.notice->caption + ": " + record.notice->text + '\n';
   }
   if (record.error) {
     text.err += prefix;
     if (record.error->field) {
-      const InputField field = *record.error->field;
-      text.err +=
-          std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + "): ";
+      text.err += FieldLabel(*record.error->field) + ": ";
     }
-    text.err += ErrorBoxText(record.error->kind) + '\n';
+    text.err += ErrorBoxText(MathErrorMessage(record.error->kind)) + '\n';
   }
   return text;
 }

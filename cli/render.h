@@ -14,11 +14,6 @@ namespace vorwiderstand::cli {
 //   "5\xB0" -> "5°" (C2 B0);  "\xC3\xA4" -> "ä" (kept);  "\xC3" -> "Ã" (C3 83)
 std::string ToUtf8(std::string_view bytes);
 
-// The error box's text: the kind's message, with "." appended when its last
-// byte has a code above that of "." (every message ends in a letter).
-//   EZeroDivide -> "Fließkommadivision durch Null."
-std::string ErrorBoxText(MathErrorKind kind);
-
 // One JSON object on one line, without the line end, keys in this order:
 // VOLT, V_F, I_F, D_P, D_R, R_V, WATT, notice, error, defaulted.
 //   {"VOLT":"12.0","V_F":"3.3","I_F":"20.0","D_P":"2","D_R":"3","R_V":" 52.5",

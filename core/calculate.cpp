@@ -2,14 +2,12 @@
 
 #include "core/extended80.h"
 #include "core/format_fixed.h"
+#include "core/powers_of_ten.h"
 #include "core/real48.h"
 
 namespace vorwiderstand {
 
 namespace {
-
-// 1000 exactly: 1000 * 2^54 in the significand, exponent 9.
-constexpr Extended80 kThousand = Extended80::FromBits(0x4008, 0xFA00'0000'0000'0000);
 
 // The Extended80 value nearest 1/1000: 2^73 / 1000 = 9444732965739290427.392
 // rounds down to the significand 0x83126E978D4FDF3B, exponent -10. The power
@@ -39,7 +37,8 @@ ResultTexts Calculate(CircuitValues& values, const NoticeSink& notice) {
   }
 
   const Extended80 current = LoadReal48(values.TotalCurrent);
-  values.Resistance = StoreReal48(Multiply(Divide(voltage, current), kThousand));
+  const Extended80 thousand = kPowersOfTenUnits[3];  // exact
+  values.Resistance = StoreReal48(Multiply(Divide(voltage, current), thousand));
   values.Power = StoreReal48(Multiply(Multiply(current, voltage), kThousandth));
 
   return ResultTexts{FormatFixed(LoadReal48(values.Resistance), kResultWidth, kResistanceDecimals),

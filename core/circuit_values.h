@@ -21,7 +21,8 @@ struct CircuitValues {
   friend bool operator==(const CircuitValues&, const CircuitValues&) = default;
 };
 
-// 9.0 V, 1.6 V, 20.0 mA, 1 string, 1 LED; the derived quantities zero.
+// Each input holds its field's default (InputFieldDefault): 9.0 V, 1.6 V,
+// 20.0 mA, 1 string, 1 LED; the derived quantities zero.
 CircuitValues DefaultCircuitValues();
 
 }  // namespace vorwiderstand

@@ -24,6 +24,11 @@ struct Extended80 {
   static constexpr Extended80 FromBits(std::uint16_t signExponent, std::uint64_t significand) {
     return Extended80{signExponent, significand};
   }
+  // The image of a sign, a biased exponent (0 to kSpecialExponent) and a significand.
+  static constexpr Extended80 Pack(bool sign, int biasedExponent, std::uint64_t significand) {
+    return Extended80{static_cast<std::uint16_t>((sign ? kSignBit : 0) | biasedExponent),
+                      significand};
+  }
 
   constexpr bool Sign() const { return (signExponent & kSignBit) != 0; }
   constexpr int BiasedExponent() const { return signExponent & kExponentMask; }
@@ -42,7 +47,6 @@ struct Extended80 {
 };
 
 inline constexpr Extended80 kExtendedZero{};
-inline constexpr Extended80 kExtendedOne{Extended80::kExponentBias, Extended80::kIntegerBit};
 inline constexpr Extended80 kExtendedInfinity{Extended80::kSpecialExponent,
                                               Extended80::kIntegerBit};
 
@@ -78,6 +82,9 @@ constexpr Extended80 Abs(Extended80 x) {
 
 // The exact value of a 32-bit count; never raises.
 Extended80 FromInt32(std::int32_t n);
+
+// The exact value of a whole number below 2^64; never raises.
+Extended80 FromUint64(std::uint64_t n);
 
 // a < b by value: -0 equals +0; false when either is a NaN or an encoding the
 // arithmetic refuses (they are unordered). Never raises.

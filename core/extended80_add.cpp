@@ -69,8 +69,7 @@ Extended80 AddSigned(Extended80 a, Extended80 b) {
   const bool signA = a.Sign();
   const bool signB = b.Sign();
   if (!detail::IsNormal(a) || !detail::IsNormal(b)) {
-    Extended80 nan;
-    if (detail::ResolveNaNOperands(a, b, &nan)) return nan;
+    if (const auto nan = detail::ResolveNaNOperands(a, b)) return *nan;
     if (a.IsInfinity()) {
       if (b.IsInfinity() && signA != signB) detail::RaiseInvalidOp();
       return a;
@@ -90,8 +89,7 @@ Extended80 Add(Extended80 a, Extended80 b) {
 // flipped only once NaNs are ruled out.
 Extended80 Subtract(Extended80 a, Extended80 b) {
   if (b.BiasedExponent() == Extended80::kSpecialExponent && !b.IsInfinity()) {
-    Extended80 nan;
-    if (detail::ResolveNaNOperands(a, b, &nan)) return nan;
+    if (const auto nan = detail::ResolveNaNOperands(a, b)) return *nan;
   }
   return AddSigned(a, Negate(b));
 }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/extended80.h"
 #include "core/extended80_operands.h"
 #include "core/extended80_round_pack.h"
@@ -7,43 +9,32 @@ namespace vorwiderstand {
 
 namespace {
 
-// The operations on NaNs, infinities, zeros and denormals. Returns true with
-// the result in *result, or false after normalising a and b for the main path.
-bool DivideSpecialCases(Extended80 a, Extended80 b, bool sign, Extended80* result,
-                        detail::NormalizedOperand* normalA, detail::NormalizedOperand* normalB) {
-  if (detail::ResolveNaNOperands(a, b, result)) return true;
+// The answer when an operand is a NaN, an infinity or a zero; nothing when
+// both are finite and non-zero.
+std::optional<Extended80> DivideSpecialCase(Extended80 a, Extended80 b, bool sign) {
+  if (auto nan = detail::ResolveNaNOperands(a, b)) return nan;
   if (a.IsInfinity()) {
     if (b.IsInfinity()) detail::RaiseInvalidOp();
-    *result = detail::SignedInfinity(sign);
-    return true;
+    return detail::SignedInfinity(sign);
   }
-  if (b.IsInfinity()) {
-    *result = detail::SignedZero(sign);
-    return true;
-  }
+  if (b.IsInfinity()) return detail::SignedZero(sign);
   if (b.IsZero()) {
     if (a.IsZero()) detail::RaiseInvalidOp();
     detail::RaiseZeroDivide();
   }
-  if (a.IsZero()) {
-    *result = detail::SignedZero(sign);
-    return true;
-  }
-  *normalA = detail::Normalize(a);
-  *normalB = detail::Normalize(b);
-  return false;
+  if (a.IsZero()) return detail::SignedZero(sign);
+  return std::nullopt;
 }
 
 }  // namespace
 
 Extended80 Divide(Extended80 a, Extended80 b) {
   const bool sign = a.Sign() != b.Sign();
-  detail::NormalizedOperand normalA{a.BiasedExponent(), a.significand};
-  detail::NormalizedOperand normalB{b.BiasedExponent(), b.significand};
   if (!detail::IsNormal(a) || !detail::IsNormal(b)) {
-    Extended80 special;
-    if (DivideSpecialCases(a, b, sign, &special, &normalA, &normalB)) return special;
+    if (const auto special = DivideSpecialCase(a, b, sign)) return *special;
   }
+  const detail::NormalizedOperand normalA = detail::Normalize(a);
+  const detail::NormalizedOperand normalB = detail::Normalize(b);
   // Scale the dividend so the 64-bit quotient has its top bit set:
   // sigA * 2^64 / sigB when sigA < sigB, else sigA * 2^63 / sigB.
   std::int32_t exponent = normalA.exponent - normalB.exponent + Extended80::kExponentBias;

@@ -1,7 +1,5 @@
 #include "core/extended80_operands.h"
 
-#include <bit>
-
 #include "core/math_error.h"
 
 namespace vorwiderstand::detail {
@@ -25,21 +23,14 @@ Extended80 LargerQuietNaN(Extended80 a, Extended80 b) {
 
 }  // namespace
 
-bool ResolveNaNOperands(Extended80 a, Extended80 b, Extended80* result) {
+std::optional<Extended80> ResolveNaNOperands(Extended80 a, Extended80 b) {
   if (IsUnsupported(a) || IsUnsupported(b) || IsSignallingNaN(a) || IsSignallingNaN(b)) {
     RaiseInvalidOp();
   }
   const bool quietA = IsQuietNaN(a);
   const bool quietB = IsQuietNaN(b);
-  if (!quietA && !quietB) return false;
-  *result = quietA && quietB ? LargerQuietNaN(a, b) : (quietA ? a : b);
-  return true;
-}
-
-NormalizedOperand Normalize(Extended80 x) {
-  if (x.BiasedExponent() != 0) return {x.BiasedExponent(), x.significand};
-  const int shift = std::countl_zero(x.significand);
-  return {1 - shift, x.significand << shift};
+  if (!quietA && !quietB) return std::nullopt;
+  return quietA && quietB ? LargerQuietNaN(a, b) : (quietA ? a : b);
 }
 
 }  // namespace vorwiderstand::detail

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "core/extended80.h"
 
@@ -22,6 +24,13 @@ constexpr bool IsNormal(Extended80 x) {
 // denormal.
 constexpr bool IsUnsupported(Extended80 x) {
   return x.BiasedExponent() != 0 && (x.significand & Extended80::kIntegerBit) == 0;
+}
+
+// A finite value the arithmetic takes as an operand: a zero, a denormal, a
+// pseudo-denormal or a normal number. Not an infinity, a NaN or an encoding
+// the unit refuses.
+constexpr bool IsFiniteOperand(Extended80 x) {
+  return x.BiasedExponent() != Extended80::kSpecialExponent && !IsUnsupported(x);
 }
 
 constexpr bool IsSignallingNaN(Extended80 x) {
@@ -47,18 +56,22 @@ constexpr Extended80 SignedInfinity(bool sign) {
 
 // The NaN rules shared by the four operations, checked before anything else:
 // an unsupported encoding or a signalling NaN raises EInvalidOp; otherwise,
-// when an operand is a quiet NaN, stores the result in *result and returns
-// true. Of two quiet NaNs the one with the larger significand wins; on equal
-// significands the positive one.
-bool ResolveNaNOperands(Extended80 a, Extended80 b, Extended80* result);
+// when an operand is a quiet NaN, gives the result. Of two quiet NaNs the one
+// with the larger significand wins; on equal significands the positive one.
+// Nothing when neither operand is a NaN.
+std::optional<Extended80> ResolveNaNOperands(Extended80 a, Extended80 b);
 
 // A finite non-zero operand as exponent and significand with the integer bit
 // set: denormals and pseudo-denormals are shifted up, their exponent taken as
-// 1 minus the shift.
+// 1 minus the shift. A normal number passes as it is.
 struct NormalizedOperand {
   std::int32_t exponent;
   std::uint64_t significand;
 };
-NormalizedOperand Normalize(Extended80 x);
+constexpr NormalizedOperand Normalize(Extended80 x) {
+  if (x.BiasedExponent() != 0) return {x.BiasedExponent(), x.significand};
+  const int shift = std::countl_zero(x.significand);
+  return {1 - shift, x.significand << shift};
+}
 
 }  // namespace vorwiderstand::detail

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/extended80_operands.h"
 #include "core/powers_of_ten.h"
 #include "core/scale_by_power_of_ten.h"
 
@@ -154,14 +155,9 @@ std::string ExponentForm(bool negative, Scaled s, int width) {
   return text + exponentDigits;
 }
 
-// Infinities, NaNs and encodings the arithmetic refuses as operands (integer
-// bit clear under a non-zero exponent). None comes from a stored value; any
-// honest text will do, as long as formatting never raises.
-bool IsSpecial(Extended80 x) {
-  return x.BiasedExponent() == Extended80::kSpecialExponent ||
-         (x.BiasedExponent() != 0 && (x.significand & Extended80::kIntegerBit) == 0);
-}
-
+// For infinities, NaNs and encodings the arithmetic refuses as operands. None
+// comes from a stored value; any honest text will do, as long as formatting
+// never raises.
 std::string SpecialForm(Extended80 x) {
   if (x.IsInfinity()) return x.Sign() ? "-INF" : "INF";
   return "NAN";
@@ -172,7 +168,7 @@ std::string SpecialForm(Extended80 x) {
 std::string FormatFixed(Extended80 x, int width, int decimals) {
   width = std::clamp(width, 0, kMaxWidth);
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  if (IsSpecial(x)) return PadToWidth(SpecialForm(x), width);
+  if (!detail::IsFiniteOperand(x)) return PadToWidth(SpecialForm(x), width);
 
   const bool negative = x.Sign();
   const Scaled s = ScaleIntoRange(Abs(x));

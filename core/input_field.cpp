@@ -1,52 +1,78 @@
 #include "core/input_field.h"
 
+#include <cstddef>
+
 namespace vorwiderstand {
 
-std::string_view InputFieldName(InputField field) {
-  switch (field) {
-    case InputField::VOLT:
-      return "VOLT";
-    case InputField::V_F:
-      return "V_F";
-    case InputField::I_F:
-      return "I_F";
-    case InputField::D_P:
-      return "D_P";
-    case InputField::D_R:
-      return "D_R";
+namespace {
+
+struct FieldRow {
+  InputField field;
+  std::string_view name;
+  std::string_view caption;
+  InputFieldQuantity quantity;
+  Real48 defaultValue;  // byte image, exponent byte first
+};
+
+// One row a field, in the order of InputField. Each default is what
+// StoreReal48 makes of the decimal number, so typing it into its field stores
+// the same bits.
+constexpr std::array<FieldRow, kInputFields.size()> kRows{{
+    {InputField::VOLT,
+     "VOLT",
+     "Spannung in Volt",
+     {&CircuitValues::SupplyVoltage, nullptr},
+     {{0x84, 0x00, 0x00, 0x00, 0x00, 0x10}}},  // 9.0
+    {InputField::V_F,
+     "V_F",
+     "Diodenspannung [V]",
+     {&CircuitValues::ForwardVoltage, nullptr},
+     {{0x81, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}}},  // 1.6 + 3.6e-13
+    {InputField::I_F,
+     "I_F",
+     "Diodenstrom [mA]",
+     {&CircuitValues::ForwardCurrent, nullptr},
+     {{0x85, 0x00, 0x00, 0x00, 0x00, 0x20}}},  // 20.0
+    {InputField::D_P,
+     "D_P",
+     "Anzah LED parallel",
+     {nullptr, &CircuitValues::ParallelCount},
+     {{0x81, 0x00, 0x00, 0x00, 0x00, 0x00}}},  // 1.0
+    {InputField::D_R,
+     "D_R",
+     "Anzahl LED in Reihe",
+     {nullptr, &CircuitValues::SeriesCount},
+     {{0x81, 0x00, 0x00, 0x00, 0x00, 0x00}}},  // 1.0
+}};
+
+constexpr bool RowsInFieldOrder() {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (static_cast<std::size_t>(kRows[i].field) != i) return false;
   }
-  return {};
+  return true;
+}
+static_assert(RowsInFieldOrder());
+
+const FieldRow& RowOf(InputField field) {
+  return kRows[static_cast<std::size_t>(field)];
+}
+
+}  // namespace
+
+std::string_view InputFieldName(InputField field) {
+  return RowOf(field).name;
 }
 
 std::string_view InputFieldCaption(InputField field) {
-  switch (field) {
-    case InputField::VOLT:
-      return "Spannung in Volt";
-    case InputField::V_F:
-      return "Diodenspannung [V]";
-    case InputField::I_F:
-      return "Diodenstrom [mA]";
-    case InputField::D_P:
-      return "Anzah LED parallel";
-    case InputField::D_R:
-      return "Anzahl LED in Reihe";
-  }
-  return {};
+  return RowOf(field).caption;
 }
 
-std::string_view InputFieldStartupText(InputField field) {
-  switch (field) {
-    case InputField::VOLT:
-      return "9.0";
-    case InputField::V_F:
-      return "1.6";
-    case InputField::I_F:
-      return "20.0";
-    case InputField::D_P:
-    case InputField::D_R:
-      return "1";
-  }
-  return {};
+InputFieldQuantity QuantityOf(InputField field) {
+  return RowOf(field).quantity;
+}
+
+Real48 InputFieldDefault(InputField field) {
+  return RowOf(field).defaultValue;
 }
 
 }  // namespace vorwiderstand

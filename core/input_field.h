@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+
+#include "core/circuit_values.h"
+#include "core/real48.h"
 
 namespace vorwiderstand {
 
@@ -19,8 +23,18 @@ std::string_view InputFieldName(InputField field);
 // "Diodenstrom [mA]", "Anzah LED parallel", "Anzahl LED in Reihe".
 std::string_view InputFieldCaption(InputField field);
 
-// The text the field shows at start-up, before anything is typed: "9.0", "1.6",
-// "20.0", "1", "1" (the normalised texts of the defaults).
-std::string_view InputFieldStartupText(InputField field);
+// Where a field's quantity is kept: a Real48 for VOLT, V_F and I_F
+// (SupplyVoltage, ForwardVoltage, ForwardCurrent), a count for D_P and D_R
+// (ParallelCount, SeriesCount). Exactly one of the two is set.
+struct InputFieldQuantity {
+  Real48 CircuitValues::*real = nullptr;
+  std::int32_t CircuitValues::*count = nullptr;
+};
+InputFieldQuantity QuantityOf(InputField field);
+
+// The field's default: what it stores when its text is not a number, and what
+// its quantity holds at start-up. The Real48 that StoreReal48 makes of 9.0,
+// 1.6 and 20.0; for the two counts the Real48 1.0, which truncates to 1.
+Real48 InputFieldDefault(InputField field);
 
 }  // namespace vorwiderstand

@@ -1,29 +1,37 @@
 #include "core/math_error.h"
 
+#include <array>
+#include <cstddef>
+
 namespace vorwiderstand {
 
+namespace {
+
+struct KindText {
+  std::string_view name;
+  std::string_view message;
+};
+
+// In the order of MathErrorKind.
+constexpr std::array<KindText, 3> kKindTexts{{
+    {"EInvalidOp", "Fehler bei Fließkommaoperation"},
+    {"EZeroDivide", "Fließkommadivision durch Null"},
+    {"EOverflow", "Überlauf bei Fließkommaoperation"},
+}};
+
+constexpr KindText TextsOf(MathErrorKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  return index < kKindTexts.size() ? kKindTexts[index] : KindText{};
+}
+
+}  // namespace
+
 std::string_view MathErrorMessage(MathErrorKind kind) {
-  switch (kind) {
-    case MathErrorKind::EInvalidOp:
-      return "Fehler bei Fließkommaoperation";
-    case MathErrorKind::EZeroDivide:
-      return "Fließkommadivision durch Null";
-    case MathErrorKind::EOverflow:
-      return "Überlauf bei Fließkommaoperation";
-  }
-  return {};
+  return TextsOf(kind).message;
 }
 
 std::string_view MathErrorKindName(MathErrorKind kind) {
-  switch (kind) {
-    case MathErrorKind::EInvalidOp:
-      return "EInvalidOp";
-    case MathErrorKind::EZeroDivide:
-      return "EZeroDivide";
-    case MathErrorKind::EOverflow:
-      return "EOverflow";
-  }
-  return {};
+  return TextsOf(kind).name;
 }
 
 // The messages are string literals, so the view's data is NUL-terminated.

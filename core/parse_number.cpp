@@ -1,7 +1,6 @@
 #include "core/parse_number.h"
 
 #include <array>
-#include <bit>
 #include <limits>
 
 #include "core/powers_of_ten.h"
@@ -11,9 +10,6 @@ namespace vorwiderstand {
 
 namespace {
 
-// Any scale at or beyond this magnitude gives the same result (see
-// ScaleByPowerOfTen), so the scale is clamped here and never overflows.
-constexpr std::int32_t kScaleLimit = 5120;
 constexpr std::uint64_t kLargestWhole = std::numeric_limits<std::uint64_t>::max();
 
 bool IsDigit(char c) {
@@ -27,14 +23,6 @@ bool IsExponentLetter(char c) {
 }
 int DigitValue(char c) {
   return c - '0';
-}
-
-// The exact value of a whole number below 2^64.
-Extended80 FromWhole(std::uint64_t whole) {
-  if (whole == 0) return kExtendedZero;
-  const int shift = std::countl_zero(whole);
-  return Extended80::FromBits(static_cast<std::uint16_t>(Extended80::kExponentBias + 63 - shift),
-                              whole << shift);
 }
 
 // 10^0 .. 10^19, every power of ten below 2^64.
@@ -61,14 +49,14 @@ class DigitAccumulator {
       return;
     }
     if (isWhole_) {
-      value_ = FromWhole(whole_);
+      value_ = FromUint64(whole_);
       isWhole_ = false;
     }
     value_ = Multiply(value_, kPowersOfTenUnits[1]);
     value_ = Add(value_, FromInt32(digit));
   }
 
-  Extended80 Value() const { return isWhole_ ? FromWhole(whole_) : value_; }
+  Extended80 Value() const { return isWhole_ ? FromUint64(whole_) : value_; }
 
   // ScaleByPowerOfTen(Value(), scale). Typical texts ("9.0", "370.0") are
   // whole numbers whose scaling is exact in 64-bit integers; that result is
@@ -77,8 +65,8 @@ class DigitAccumulator {
     if (isWhole_ && scale != 0 && scale > -kExactPowers && scale < kExactPowers) {
       const std::uint64_t power =
           kWholePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-      if (scale < 0 && whole_ % power == 0) return FromWhole(whole_ / power);
-      if (scale > 0 && whole_ <= kLargestWhole / power) return FromWhole(whole_ * power);
+      if (scale < 0 && whole_ % power == 0) return FromUint64(whole_ / power);
+      if (scale > 0 && whole_ <= kLargestWhole / power) return FromUint64(whole_ * power);
     }
     return ScaleByPowerOfTen(Value(), scale);
   }
@@ -93,7 +81,9 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
   return a > kLargestWhole - b ? kLargestWhole : a + b;
 }
 
-// exponent - fractionDigits, clamped to [-kScaleLimit, kScaleLimit]. The
+// exponent - fractionDigits, clamped to [-kScaleLimit, kScaleLimit]: any scale
+// beyond gives the same result, so the clamp changes nothing and the scale never
+// overflows. The
 // exponent's magnitude arrives already saturated by ExponentCap, which keeps
 // the sign and the clamp exact.
 std::int32_t Scale(bool negativeExponent, std::uint64_t exponent, std::uint64_t fractionDigits) {

@@ -15,9 +15,8 @@ Extended80 LoadReal48(Real48 r) {
   for (int i = 4; i >= 1; --i) fraction = (fraction << 8) | r.bytes[i];
   const bool negative = (r.bytes[5] & Real48::kSignBit) != 0;
   const int exponent = r.bytes[0] - Real48::kExponentBias + Extended80::kExponentBias;
-  return Extended80::FromBits(
-      static_cast<std::uint16_t>((negative ? Extended80::kSignBit : 0) | exponent),
-      Extended80::kIntegerBit | (fraction << kFractionShift));
+  return Extended80::Pack(negative, exponent,
+                          Extended80::kIntegerBit | (fraction << kFractionShift));
 }
 
 }  // namespace vorwiderstand

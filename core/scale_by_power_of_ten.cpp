@@ -6,11 +6,6 @@ namespace vorwiderstand {
 
 namespace {
 
-// Beyond this magnitude of n the result no longer depends on x: even the
-// smallest denormal times 10^5120 overflows, and the largest finite value
-// divided by it underflows.
-constexpr std::int32_t kScaleLimit = 5120;
-
 constexpr std::int32_t kUnitsPerStep = 32;
 constexpr std::int32_t kUnitsPerBigStep = 512;
 

@@ -6,9 +6,7 @@ namespace vorwiderstand {
 
 std::int32_t TruncToInteger(Extended80 x) {
   // Infinities, NaNs and unsupported encodings have no integer part.
-  if (x.BiasedExponent() == Extended80::kSpecialExponent || detail::IsUnsupported(x)) {
-    detail::RaiseInvalidOp();
-  }
+  if (!detail::IsFiniteOperand(x)) detail::RaiseInvalidOp();
   const int exponent = x.BiasedExponent() - Extended80::kExponentBias;
   if (exponent < 0) return 0;  // |x| < 1, zeros and denormals included
   // 2^32 and beyond cannot fit; below that the integer part fits 64 bits.

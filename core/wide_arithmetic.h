@@ -53,39 +53,32 @@ struct WideQuotient {
   std::uint64_t remainder = 0;
 };
 
+// One 32-bit digit of long division: (top * 2^32 + next) / divisor with its
+// remainder. Requires divisor >= 2^63, top < divisor and next < 2^32, so the
+// digit fits 32 bits. Estimated from the top half of the divisor and corrected
+// at most twice (Knuth's algorithm D).
+constexpr WideQuotient DivideDigit(std::uint64_t top, std::uint64_t next, std::uint64_t divisor) {
+  constexpr std::uint64_t kDigitBase = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32;
+  const std::uint64_t divisorLow = divisor & (kDigitBase - 1);
+  std::uint64_t digit = top / divisorHigh;
+  std::uint64_t remainderEstimate = top - digit * divisorHigh;
+  while (digit >= kDigitBase || digit * divisorLow > ((remainderEstimate << 32) | next)) {
+    --digit;
+    remainderEstimate += divisorHigh;
+    if (remainderEstimate >= kDigitBase) break;
+  }
+  // Arithmetic modulo 2^64 is exact here: the true remainder is below divisor.
+  return WideQuotient{digit, (top << 32) + next - digit * divisor};
+}
+
 // Requires divisor >= 2^63 and numeratorHigh < divisor, so the quotient fits
-// 64 bits. Long division in two 32-bit digits, each estimated from the top
-// half of the divisor and corrected at most twice (Knuth's algorithm D).
+// 64 bits. Long division in two 32-bit digits.
 constexpr WideQuotient DivideWide(std::uint64_t numeratorHigh, std::uint64_t numeratorLow,
                                   std::uint64_t divisor) {
-  constexpr std::uint64_t kDigitBase = std::uint64_t{1} << 32;
-  constexpr std::uint64_t kLow32 = kDigitBase - 1;
-  const std::uint64_t divisorHigh = divisor >> 32;
-  const std::uint64_t divisorLow = divisor & kLow32;
-  const std::uint64_t numerator1 = numeratorLow >> 32;
-  const std::uint64_t numerator0 = numeratorLow & kLow32;
-
-  std::uint64_t quotient1 = numeratorHigh / divisorHigh;
-  std::uint64_t remainderEstimate = numeratorHigh - quotient1 * divisorHigh;
-  while (quotient1 >= kDigitBase ||
-         quotient1 * divisorLow > ((remainderEstimate << 32) | numerator1)) {
-    --quotient1;
-    remainderEstimate += divisorHigh;
-    if (remainderEstimate >= kDigitBase) break;
-  }
-  // Arithmetic modulo 2^64 is exact here: the true partial remainder is below divisor.
-  const std::uint64_t partial = (numeratorHigh << 32) + numerator1 - quotient1 * divisor;
-
-  std::uint64_t quotient0 = partial / divisorHigh;
-  remainderEstimate = partial - quotient0 * divisorHigh;
-  while (quotient0 >= kDigitBase ||
-         quotient0 * divisorLow > ((remainderEstimate << 32) | numerator0)) {
-    --quotient0;
-    remainderEstimate += divisorHigh;
-    if (remainderEstimate >= kDigitBase) break;
-  }
-  const std::uint64_t remainder = (partial << 32) + numerator0 - quotient0 * divisor;
-  return WideQuotient{(quotient1 << 32) | quotient0, remainder};
+  const WideQuotient high = DivideDigit(numeratorHigh, numeratorLow >> 32, divisor);
+  const WideQuotient low = DivideDigit(high.remainder, numeratorLow & 0xFFFF'FFFF, divisor);
+  return WideQuotient{(high.quotient << 32) | low.quotient, low.remainder};
 }
 
 }  // namespace vorwiderstand::detail

@@ -19,52 +19,45 @@
 #include <string>
 #include <vector>
 
+#include "ui/bitmap_layout.h"
+
 namespace {
 
 constexpr std::int32_t kPixelsPerMetre = 2835;  // 72 dpi
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint16_t kBitsPerPixel = 24;
-constexpr std::uint32_t kCompressionRgb = 0;
 
-void PutU16(std::vector<unsigned char>& out, std::uint16_t v) {
-  out.push_back(static_cast<unsigned char>(v & 0xFF));
-  out.push_back(static_cast<unsigned char>(v >> 8));
+void PutU16(std::vector<unsigned char>& out, std::uint32_t at, std::uint16_t v) {
+  for (std::uint32_t i = 0; i < 2; ++i) out[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
-void PutU32(std::vector<unsigned char>& out, std::uint32_t v) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(v >> shift));
+void PutU32(std::vector<unsigned char>& out, std::uint32_t at, std::uint32_t v) {
+  for (std::uint32_t i = 0; i < 4; ++i) out[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
 // Bottom-up rows of blue, green, red, each row padded to a multiple of four bytes.
 bool WriteBmp24(const QImage& picture, const std::string& path) {
+  using namespace vorwiderstand::bitmap;
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   const auto width = static_cast<std::uint32_t>(image.width());
   const auto height = static_cast<std::uint32_t>(image.height());
-  const std::uint32_t stride = (width * 3 + 3) & ~3u;
+  const auto stride = static_cast<std::uint32_t>(RowStride(width));
   const std::uint32_t pixelBytes = stride * height;
-  const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
 
-  std::vector<unsigned char> out;
-  out.reserve(offset + pixelBytes);
-  out.push_back('B');
-  out.push_back('M');
-  PutU32(out, offset + pixelBytes);
-  PutU16(out, 0);
-  PutU16(out, 0);
-  PutU32(out, offset);
-
-  PutU32(out, kInfoHeaderSize);
-  PutU32(out, width);
-  PutU32(out, height);  // positive: rows run bottom-up
-  PutU16(out, 1);       // planes
-  PutU16(out, kBitsPerPixel);
-  PutU32(out, kCompressionRgb);
-  PutU32(out, pixelBytes);
-  PutU32(out, static_cast<std::uint32_t>(kPixelsPerMetre));
-  PutU32(out, static_cast<std::uint32_t>(kPixelsPerMetre));
-  PutU32(out, 0);  // colours used: none, no palette
-  PutU32(out, 0);  // important colours
+  // Every header field not written below is zero: the reserved words, the colour counts.
+  std::vector<unsigned char> out(kHeaderSize, 0);
+  out.reserve(kHeaderSize + pixelBytes);
+  out[0] = 'B';
+  out[1] = 'M';
+  PutU32(out, kFileSizeAt, kHeaderSize + pixelBytes);
+  PutU32(out, kPixelOffsetAt, kHeaderSize);
+  PutU32(out, kInfoSizeAt, kInfoHeaderSize);
+  PutU32(out, kWidthAt, width);
+  PutU32(out, kHeightAt, height);  // positive: rows run bottom-up
+  PutU16(out, kPlanesAt, kPlanes);
+  PutU16(out, kBitsPerPixelAt, kBitsPerPixel);
+  PutU32(out, kCompressionAt, kCompressionRgb);
+  PutU32(out, kPixelBytesAt, pixelBytes);
+  PutU32(out, kPixelsPerMetreXAt, static_cast<std::uint32_t>(kPixelsPerMetre));
+  PutU32(out, kPixelsPerMetreYAt, static_cast<std::uint32_t>(kPixelsPerMetre));
 
   for (int y = static_cast<int>(height) - 1; y >= 0; --y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

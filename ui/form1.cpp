@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
-#include <utility>
 
 #include "core/calculate.h"
 #include "core/commit_field.h"
@@ -173,11 +172,7 @@ void TForm1::wireHandlers() {
     connect(field, &vcl::Edit::exited, this,
             [this, handler](QObject* sender) { runExit(handler, sender); });
   };
-  exit(VOLT, &TForm1::VOLTExit);
-  exit(V_F, &TForm1::V_FExit);
-  exit(I_F, &TForm1::I_FExit);
-  exit(D_P, &TForm1::D_PExit);
-  exit(D_R, &TForm1::D_RExit);
+  for (const FieldControl& control : fieldControls()) exit(control.edit, control.exitHandler);
   for (QWidget* control : tabStops()) control->installEventFilter(this);
 }
 
@@ -270,13 +265,8 @@ void TForm1::fitOuterFrame() {
 void TForm1::FormCreate(QObject* /*Sender*/) {
   values_ = DefaultCircuitValues();
   // Writing a text from the program runs no handler.
-  const std::pair<vcl::Edit*, InputField> startupOrder[] = {{VOLT, InputField::VOLT},
-                                                            {D_P, InputField::D_P},
-                                                            {D_R, InputField::D_R},
-                                                            {V_F, InputField::V_F},
-                                                            {I_F, InputField::I_F}};
-  for (const auto& [edit, field] : startupOrder) {
-    edit->setText(QString::fromLatin1(InputFieldStartupText(field)));
+  for (const FieldControl& control : fieldControls()) {
+    control.edit->setText(FromCore(InputFieldStartupText(control.field)));
   }
   BerechnenClick(this);
 }
@@ -292,27 +282,39 @@ void TForm1::BerechnenClick(QObject* /*Sender*/) {
 }
 
 void TForm1::VOLTExit(QObject* /*Sender*/) {
-  commit(*VOLT, InputField::VOLT);
+  commit(VOLT);
 }
 void TForm1::V_FExit(QObject* /*Sender*/) {
-  commit(*V_F, InputField::V_F);
+  commit(V_F);
 }
 void TForm1::I_FExit(QObject* /*Sender*/) {
-  commit(*I_F, InputField::I_F);
+  commit(I_F);
 }
 void TForm1::D_PExit(QObject* /*Sender*/) {
-  commit(*D_P, InputField::D_P);
+  commit(D_P);
 }
 void TForm1::D_RExit(QObject* /*Sender*/) {
-  commit(*D_R, InputField::D_R);
+  commit(D_R);
 }
 
-void TForm1::commit(vcl::Edit& field, InputField quantity) {
-  const QByteArray text = FieldBytes(field.text());
+std::array<TForm1::FieldControl, 5> TForm1::fieldControls() const {
+  return {{{VOLT, InputField::VOLT, &TForm1::VOLTExit},
+           {D_P, InputField::D_P, &TForm1::D_PExit},
+           {D_R, InputField::D_R, &TForm1::D_RExit},
+           {V_F, InputField::V_F, &TForm1::V_FExit},
+           {I_F, InputField::I_F, &TForm1::I_FExit}}};
+}
+
+void TForm1::commit(vcl::Edit* edit) {
+  const auto controls = fieldControls();
+  const auto control = std::find_if(controls.begin(), controls.end(),
+                                    [edit](const FieldControl& c) { return c.edit == edit; });
+  const QByteArray text = FieldBytes(edit->text());
   // On an error the field keeps what was typed.
-  field.setText(FromCore(
-      CommitField(values_, quantity,
-                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())))));
+  edit->setText(FromCore(
+      CommitField(values_, control->field,
+                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
+          .Shown));
 }
 
 void TForm1::ShowNoticeBox(const QString& text, const QString& caption) {

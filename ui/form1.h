@@ -94,7 +94,16 @@ class TForm1 : public QWidget {
   void fitOuterFrame();
   void wireHandlers();
   void runExit(void (TForm1::*handler)(QObject*), QObject* sender);
-  void commit(vcl::Edit& field, InputField quantity);
+  void commit(vcl::Edit* edit);
+
+  // Each input field with the quantity it commits to and its exit handler, in the order the
+  // start-up texts are written.
+  struct FieldControl {
+    vcl::Edit* edit;
+    InputField field;
+    void (TForm1::*exitHandler)(QObject*);
+  };
+  std::array<FieldControl, 5> fieldControls() const;
 
   CircuitValues values_;
   QScrollArea* clientArea_ = nullptr;

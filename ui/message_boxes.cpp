@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/error_box_text.h"
 #include "ui/application_title.h"
 #include "ui/vcl_message_box.h"
 
@@ -35,17 +36,12 @@ int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon)
   return box.exec();
 }
 
-QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + QLatin1Char('.');
-  return message;
-}
-
 void ReportEventError(const std::exception& error) noexcept {
   try {
     // A control that holds the mouse would otherwise go on waiting for a release that the
     // box receives instead.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    ShowAppMessageBox(ErrorBoxText(QString::fromUtf8(error.what())), ApplicationTitle(),
+    ShowAppMessageBox(QString::fromStdString(ErrorBoxText(error.what())), ApplicationTitle(),
                       BoxIcon::Stop);
   } catch (...) {
     // Nothing is left to show the failure with; the program goes on with the next event.

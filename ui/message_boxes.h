@@ -13,12 +13,6 @@ enum class BoxIcon { None, Stop };
 // control it held as focused.
 int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon);
 
-// The text of an error box: the message with a closing period, appended when the message is
-// not empty and its last character's code lies above that of '.'.
-//   "Fließkommadivision durch Null" -> "Fließkommadivision durch Null."
-//   "Fertig." -> "Fertig.", "a-" -> "a-", "" -> ""
-QString ErrorBoxText(const QString& message);
-
 // Shows the error box (stop icon, captioned with the program's title) for an error that
 // escaped an event handler; its message is read as UTF-8. A mouse capture in progress is
 // released first. Never throws.

@@ -4,6 +4,8 @@
 #include <QResource>
 #include <cstdint>
 
+#include "ui/bitmap_layout.h"
+
 // The resource lives in a static library, so it is registered by hand before first use.
 static void RegisterPictures() {
   Q_INIT_RESOURCE(pictures);
@@ -37,23 +39,24 @@ QImage LoadPicture(const char* path) {
 }  // namespace
 
 QImage DecodeBitmap(const uchar* data, qint64 size) {
-  constexpr qint64 kHeaderSize = 54;
-  if (!data || size < kHeaderSize || data[0] != 'B' || data[1] != 'M') return {};
-  const std::uint32_t offset = Read32(data + 10);
-  const std::uint32_t infoSize = Read32(data + 14);
-  const auto width = static_cast<std::int32_t>(Read32(data + 18));
-  const auto height = static_cast<std::int32_t>(Read32(data + 22));
-  if (infoSize != 40 || Read16(data + 26) != 1 || Read16(data + 28) != 24 ||
-      Read32(data + 30) != 0 || width <= 0 || height <= 0 || width > 0x4000 || height > 0x4000) {
+  using namespace bitmap;
+  if (!data || size < qint64{kHeaderSize} || data[0] != 'B' || data[1] != 'M') return {};
+  const std::uint32_t offset = Read32(data + kPixelOffsetAt);
+  const auto width = static_cast<std::int32_t>(Read32(data + kWidthAt));
+  const auto height = static_cast<std::int32_t>(Read32(data + kHeightAt));
+  if (Read32(data + kInfoSizeAt) != kInfoHeaderSize || Read16(data + kPlanesAt) != kPlanes ||
+      Read16(data + kBitsPerPixelAt) != kBitsPerPixel ||
+      Read32(data + kCompressionAt) != kCompressionRgb || width <= 0 || height <= 0 ||
+      width > 0x4000 || height > 0x4000) {
     return {};
   }
-  const qint64 stride = (qint64{width} * 3 + 3) / 4 * 4;
+  const auto stride = static_cast<qint64>(RowStride(static_cast<std::uint64_t>(width)));
   if (offset < kHeaderSize || offset > size || (size - offset) / stride < height) return {};
 
   QImage picture(width, height, QImage::Format_RGB32);
   if (picture.isNull()) return {};
-  picture.setDotsPerMeterX(static_cast<std::int32_t>(Read32(data + 38)));
-  picture.setDotsPerMeterY(static_cast<std::int32_t>(Read32(data + 42)));
+  picture.setDotsPerMeterX(static_cast<std::int32_t>(Read32(data + kPixelsPerMetreXAt)));
+  picture.setDotsPerMeterY(static_cast<std::int32_t>(Read32(data + kPixelsPerMetreYAt)));
   for (std::int32_t y = 0; y < height; ++y) {
     // Rows are stored bottom-up, each pixel as blue, green, red.
     const uchar* in = data + offset + qint64{height - 1 - y} * stride;

@@ -91,7 +91,7 @@ TEST(RunFields, CommitsInOrderAndCalculatesOnlyWhenAllCommitsSucceeded) {
       EXPECT_EQ(record.results->Resistance, c.results->Resistance);
       EXPECT_EQ(record.results->Power, c.results->Power);
     }
-    EXPECT_EQ(record.notice, c.notice);
+    EXPECT_EQ(record.notice.has_value(), c.notice);
     EXPECT_EQ(record.error, c.error);
     EXPECT_EQ(record.defaulted, c.defaulted);
   }

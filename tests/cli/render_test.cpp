@@ -40,12 +40,6 @@ TEST(ToUtf8, KeepsWellFormedUtf8AndReadsOtherBytesAsLatin1) {
   }
 }
 
-TEST(ErrorBoxText, AppendsThePeriod) {
-  EXPECT_EQ(ErrorBoxText(MathErrorKind::EInvalidOp), "Fehler bei Fließkommaoperation.");
-  EXPECT_EQ(ErrorBoxText(MathErrorKind::EZeroDivide), "Fließkommadivision durch Null.");
-  EXPECT_EQ(ErrorBoxText(MathErrorKind::EOverflow), "Überlauf bei Fließkommaoperation.");
-}
-
 using Given = PerField<std::optional<std::string>>;
 
 TEST(RenderJson, OneLineWithEveryKeyInOrder) {

@@ -96,7 +96,9 @@ TEST(CommitField, StoresAndNormalises) {
   for (const CommitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
     CircuitValues values = Before();
-    EXPECT_EQ(CommitField(values, c.field, c.text), c.shown);
+    const CommittedText committed = CommitField(values, c.field, c.text);
+    EXPECT_EQ(committed.Shown, c.shown);
+    EXPECT_FALSE(committed.Defaulted);
     EXPECT_EQ(values, With(Before(), c.field, c.stored));
   }
 }
@@ -123,7 +125,9 @@ TEST(CommitField, TextThatIsNotANumberStoresTheFieldsDefault) {
   for (const CommitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
     CircuitValues values = Before();
-    EXPECT_EQ(CommitField(values, c.field, c.text), c.shown);
+    const CommittedText committed = CommitField(values, c.field, c.text);
+    EXPECT_EQ(committed.Shown, c.shown);
+    EXPECT_TRUE(committed.Defaulted);
     EXPECT_EQ(values, With(Before(), c.field, c.stored));
   }
 }
@@ -180,8 +184,8 @@ TEST(CommitField, SecondPassStoresTheShownValue) {
   for (const SecondPassCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.typed << '"');
     CircuitValues values = Before();
-    const std::string shown = CommitField(values, c.field, c.typed);
-    EXPECT_EQ(CommitField(values, c.field, shown), shown);
+    const std::string shown = CommitField(values, c.field, c.typed).Shown;
+    EXPECT_EQ(CommitField(values, c.field, shown).Shown, shown);
     EXPECT_EQ(values, With(Before(), c.field, c.storedAfterSecondPass));
   }
 }

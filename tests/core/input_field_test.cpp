@@ -20,18 +20,23 @@ TEST(InputField, CaptionsAreTheWindowsOwn) {
             "Anzahl LED in Reihe|");
 }
 
-// A field shows at start-up what committing its default would show, so leaving
-// an untouched field changes neither its text nor its value.
+// Leaving an untouched field changes neither its text nor its value, and text
+// that is not a number brings both back.
 TEST(InputField, StartupTextIsTheCommittedDefault) {
+  std::string texts;
   for (const InputField field : kInputFields) {
     SCOPED_TRACE(std::string{InputFieldName(field)});
+    const std::string startup = InputFieldStartupText(field);
+    texts += startup + '|';
     CircuitValues values = DefaultCircuitValues();
-    const std::string shown = CommitField(values, field, InputFieldStartupText(field));
-    EXPECT_EQ(shown, InputFieldStartupText(field));
+    const CommittedText committed = CommitField(values, field, startup);
+    EXPECT_EQ(committed.Shown, startup);
+    EXPECT_FALSE(committed.Defaulted);
     EXPECT_EQ(values, DefaultCircuitValues());
     CircuitValues fromEmpty = DefaultCircuitValues();
-    EXPECT_EQ(CommitField(fromEmpty, field, ""), InputFieldStartupText(field));
+    EXPECT_EQ(CommitField(fromEmpty, field, "").Shown, startup);
   }
+  EXPECT_EQ(texts, "9.0|1.6|20.0|1|1|");
 }
 
 }  // namespace

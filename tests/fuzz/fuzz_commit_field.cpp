@@ -101,7 +101,7 @@ struct Committed {
 
 Committed Commit(CircuitValues& values, InputField field, std::string_view text) {
   try {
-    return Committed{false, MathErrorKind::EInvalidOp, CommitField(values, field, text)};
+    return Committed{false, MathErrorKind::EInvalidOp, CommitField(values, field, text).Shown};
   } catch (const EMathError& error) {
     return Committed{true, error.Kind(), {}};
   }

@@ -55,35 +55,6 @@ class StartRulesTest : public QObject {
     QCOMPARE(vorwiderstand::ApplicationTitle(), QStringLiteral("start_rules_test"));
   }
 
-  void errorBoxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a letter") << QString::fromUtf8("Flie\u00dfkommadivision durch Null")
-                                      << QString::fromUtf8("Flie\u00dfkommadivision durch Null.");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("ends in a period") << "Fertig."
-                                      << "Fertig.";
-    QTest::newRow("ends in '-' (45)") << "a-"
-                                      << "a-";
-    QTest::newRow("ends in '/' (47)") << "a/"
-                                      << "a/.";
-    QTest::newRow("ends in a digit") << "Fehler 7"
-                                     << "Fehler 7.";
-    QTest::newRow("ends in a blank") << "a "
-                                     << "a ";
-    QTest::newRow("ends in '!'") << "Halt!"
-                                 << "Halt!";
-    QTest::newRow("ends beyond ASCII")
-        << QString::fromUtf8("Gr\u00fc\u00df") << QString::fromUtf8("Gr\u00fc\u00df.");
-  }
-
-  void errorBoxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(vorwiderstand::ErrorBoxText(message), shown);
-  }
-
   void displayNamed_data() {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("wayland");
