@@ -62,9 +62,9 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE vorwiderstand)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME vorwiderstand)
-# What no linked library names: Qt's platform plugins (without one the window cannot open),
-# Qt's own German texts for its dialogs, and the window's font.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
+# What no linked library names: Qt's own German texts for its dialogs, and the font whose
+# metrics the window's fixed layout is made for. (The X11 platform plugin comes with libqt6gui6.)
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
 set(CPACK_COMPONENT_WINDOW_DESCRIPTION
     "exact calculator for the series resistor of LEDs
 Vorwiderstand calculates the resistor that goes in series with LEDs and the
