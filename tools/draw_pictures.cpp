@@ -138,6 +138,12 @@ void AddGrain(QImage& image, int amplitude, std::uint32_t seed) {
   }
 }
 
+// A colour band of a resistor: where it starts along the body, and its colour.
+struct Band {
+  double left;
+  QColor colour;
+};
+
 QColor Grey(int level, int alpha = 255) {
   return QColor(level, level, level, alpha);
 }
@@ -213,10 +219,6 @@ QImage DrawResistor() {
   p.fillPath(body, QColor(226, 204, 162));
   p.save();
   p.setClipPath(body);
-  struct Band {
-    double left;
-    QColor colour;
-  };
   const std::array<Band, 5> bands{{{37.5, QColor(236, 196, 18)},   // 4
                                    {51, QColor(118, 48, 150)},     // 7
                                    {60, QColor(28, 24, 22)},       // 0
@@ -423,10 +425,6 @@ void DrawIcon(QPainter& p, double size, bool detailed, bool withResistor) {
     p.save();
     p.setClipPath(body);
     p.setPen(Qt::NoPen);
-    struct Band {
-      double left;
-      QColor colour;
-    };
     // Yellow, violet, black, red: 47 ohms. The small sizes keep the two broad value bands.
     const std::array<Band, 4> bands{{{-28, QColor(236, 190, 16)},
                                      {-12, QColor(118, 48, 150)},
