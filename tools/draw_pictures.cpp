@@ -1,14 +1,18 @@
-// Draws the two pictures of the window and writes them as uncompressed 24-bit BMP files:
-//   draw_pictures <output directory>
-// writes resistor.bmp (133 x 110) and led.bmp (123 x 82). The output is committed; this
-// tool only runs when the pictures are to be redrawn (target `pictures`).
+// Draws the two pictures of the window and writes them as uncompressed 24-bit BMP files, and
+// draws the program's icon for the desktop at each size of the icon theme and as SVG:
+//   draw_pictures <window picture directory> <icon directory>
+// writes resistor.bmp (133 x 110) and led.bmp (123 x 82) into the first, and <N>.png for each
+// size N and scalable.svg into the second. The output is committed; this tool only runs when
+// the pictures are to be redrawn (target `pictures`).
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -127,6 +131,12 @@ void AddGrain(QImage& image, int amplitude, std::uint32_t seed) {
   }
 }
 
+// A colour band of a resistor: where it starts along the body, and its colour.
+struct Band {
+  double left;
+  QColor colour;
+};
+
 QColor Grey(int level, int alpha = 255) {
   return QColor(level, level, level, alpha);
 }
@@ -202,10 +212,6 @@ QImage DrawResistor() {
   p.fillPath(body, QColor(226, 204, 162));
   p.save();
   p.setClipPath(body);
-  struct Band {
-    double left;
-    QColor colour;
-  };
   const std::array<Band, 5> bands{{{37.5, QColor(236, 196, 18)},   // 4
                                    {51, QColor(118, 48, 150)},     // 7
                                    {60, QColor(28, 24, 22)},       // 0
@@ -360,16 +366,174 @@ QImage DrawLed() {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The program's icon: a red LED standing upright, and beside it the resistor that goes in
+// series with it. Drawn on a 256-unit square scaled to the target; small sizes leave out
+// what would only blur (colour bands, the chip, soft highlights; at 16 pixels the resistor)
+// and keep every line at least one pixel wide, so each size is drawn for itself rather than
+// shrunk.
+void DrawIcon(QPainter& p, double size, bool detailed, bool withResistor) {
+  const double scale = size / 256.0;
+  const double pixel = 1.0 / scale;  // one target pixel in icon units
+  auto atLeastPixel = [pixel](double width) { return std::max(width, pixel); };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
+
+  // Leads of the LED: the anode on the right is longer and bends towards the resistor.
+  const double lead = atLeastPixel(detailed ? 11 : 16);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Grey(120), lead, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.drawLine(QPointF(82, 176), QPointF(82, 248));
+  QPainterPath anode(QPointF(126, 176));
+  anode.lineTo(126, 236);
+  anode.lineTo(withResistor ? 158 : 126, withResistor ? 236 : 248);
+  p.drawPath(anode);
+  if (detailed) {
+    p.setPen(QPen(Grey(200), lead * 0.35, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawLine(QPointF(80, 176), QPointF(80, 248));
+    QPainterPath anodeLight(QPointF(124, 176));
+    anodeLight.lineTo(124, 234);
+    anodeLight.lineTo(158, 234);
+    p.drawPath(anodeLight);
+  }
+
+  // The resistor, tilted, its lower lead meeting the anode, the upper one running off to the
+  // upper right.
+  if (withResistor) {
+    p.save();
+    p.translate(192, 176);
+    p.rotate(-60);
+    p.setPen(QPen(Grey(120), lead, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(-70, 0), QPointF(-36, 0));
+    p.drawLine(QPointF(36, 0), QPointF(74, 0));
+    QPainterPath body;
+    body.addRoundedRect(QRectF(-42, -19, 84, 38), 16, 16);
+    QLinearGradient lacquer(0, -19, 0, 19);
+    lacquer.setColorAt(0, QColor(246, 228, 190));
+    lacquer.setColorAt(0.45, QColor(226, 200, 150));
+    lacquer.setColorAt(1, QColor(160, 130, 86));
+    p.setPen(QPen(QColor(96, 74, 44), atLeastPixel(4)));
+    p.setBrush(lacquer);
+    p.drawPath(body);
+    p.save();
+    p.setClipPath(body);
+    p.setPen(Qt::NoPen);
+    // Yellow, violet, black, red: 47 ohms. The small sizes keep the two broad value bands.
+    const std::array<Band, 4> bands{{{-28, QColor(236, 190, 16)},
+                                     {-12, QColor(118, 48, 150)},
+                                     {4, QColor(28, 24, 22)},
+                                     {26, QColor(196, 28, 24)}}};
+    const std::size_t shown = detailed ? bands.size() : 2;
+    const double bandWidth = detailed ? 9 : 14;
+    for (std::size_t i = 0; i < shown; ++i) {
+      const double left = detailed ? bands[i].left : (i == 0 ? -26 : 4);
+      p.fillRect(QRectF(left, -20, bandWidth, 40), bands[i].colour);
+    }
+    if (detailed) {
+      p.setBrush(QColor(255, 255, 255, 90));
+      p.drawRoundedRect(QRectF(-34, -13, 68, 7), 3.5, 3.5);
+    }
+    p.restore();
+    p.restore();
+  }
+
+  // The LED: a clear red dome on a cylinder and a flange.
+  QPainterPath dome;
+  dome.addEllipse(QPointF(104, 78), 54, 54);
+  QPainterPath cylinder;
+  cylinder.addRect(QRectF(50, 78, 108, 82));
+  QPainterPath flange;
+  flange.addRoundedRect(QRectF(40, 152, 128, 26), 6, 6);
+  const QPainterPath epoxy = dome.united(cylinder).united(flange).simplified();
+  QLinearGradient across(40, 0, 168, 0);
+  across.setColorAt(0.00, QColor(120, 0, 0));
+  across.setColorAt(0.25, QColor(226, 28, 22));
+  across.setColorAt(0.55, QColor(250, 60, 44));
+  across.setColorAt(0.85, QColor(190, 10, 8));
+  across.setColorAt(1.00, QColor(100, 0, 0));
+  p.setPen(QPen(QColor(90, 0, 0), atLeastPixel(4)));
+  p.setBrush(across);
+  p.drawPath(epoxy);
+
+  // Light from the chip, brightest in the dome.
+  QRadialGradient glow(QPointF(104, 92), 56);
+  glow.setColorAt(0, QColor(255, 236, 170, 230));
+  glow.setColorAt(0.35, QColor(255, 120, 70, 140));
+  glow.setColorAt(1, QColor(255, 60, 40, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(QPointF(104, 92), 56, 56);
+  if (detailed) {
+    // The chip on its post and the seam of the flange.
+    p.setBrush(QColor(255, 246, 214));
+    p.drawRect(QRectF(97, 98, 14, 10));
+    QPolygonF cup;
+    cup << QPointF(86, 108) << QPointF(122, 108) << QPointF(116, 120) << QPointF(92, 120);
+    p.setBrush(QColor(150, 40, 30, 220));
+    p.drawPolygon(cup);
+    p.setPen(QPen(QColor(80, 0, 0, 160), 3));
+    p.drawLine(QPointF(44, 152), QPointF(164, 152));
+    // Specular highlights on the dome and down the cylinder.
+    p.setPen(QPen(QColor(255, 255, 255, 200), 10, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(64, 38, 80, 80), 110 * 16, 60 * 16);
+    p.setPen(QPen(QColor(255, 235, 230, 150), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(66, 92), QPointF(66, 144));
+  } else {
+    p.setBrush(QColor(255, 255, 255, 190));
+    p.drawEllipse(QPointF(80, 56), 12, 12);
+  }
+  p.restore();
+}
+
+bool WriteIconPng(int size, const std::string& path) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  DrawIcon(p, size, size >= 32, size > 16);
+  p.end();
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+bool WriteIconSvg(const std::string& path) {
+  constexpr int kSize = 256;
+  QSvgGenerator svg;
+  svg.setFileName(QString::fromStdString(path));
+  svg.setSize(QSize(kSize, kSize));
+  svg.setViewBox(QRect(0, 0, kSize, kSize));
+  svg.setTitle(QStringLiteral("Vorwiderstand"));
+  svg.setDescription(QStringLiteral("A red LED and its series resistor"));
+  QPainter p;
+  if (!p.begin(&svg)) return false;
+  // The SVG writer records the painter's font with every shape; give it a valid one.
+  QFont font(QStringLiteral("sans-serif"));
+  font.setPointSize(10);
+  p.setFont(font);
+  DrawIcon(p, kSize, true, true);
+  return p.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <window picture directory> <icon directory>\n", argv[0]);
     return 2;
   }
   const std::string dir = argv[1];
-  const bool ok =
+  const std::string icons = argv[2];
+  bool ok =
       WriteBmp24(DrawResistor(), dir + "/resistor.bmp") && WriteBmp24(DrawLed(), dir + "/led.bmp");
   if (!ok) std::fprintf(stderr, "cannot write the pictures into %s\n", dir.c_str());
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    if (!WriteIconPng(size, icons + "/" + std::to_string(size) + ".png")) {
+      std::fprintf(stderr, "cannot write the %d-pixel icon into %s\n", size, icons.c_str());
+      ok = false;
+    }
+  }
+  if (!WriteIconSvg(icons + "/scalable.svg")) {
+    std::fprintf(stderr, "cannot write the scalable icon into %s\n", icons.c_str());
+    ok = false;
+  }
   return ok ? 0 : 1;
 }

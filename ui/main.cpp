@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
 
   // The title names the program in the desktop's task bar and captions the error box.
   QApplication::setApplicationName(vorwiderstand::ApplicationTitle());
+  // The desktop entry the window belongs to, for desktops that match the two by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VW_APP_ID));
   // The program's icon; the window has none of its own and shows this one.
   QApplication::setWindowIcon(vorwiderstand::MainIcon());
   // The boxes write in the window's font, and no second font is ever loaded.
