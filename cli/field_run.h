@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calculate.h"
+#include "core/circuit_values.h"
 #include "core/input_field.h"
 #include "core/math_error.h"
 
@@ -38,6 +39,7 @@ struct RunRecord {
   bool notice = false;                         // "Spannung zu klein" was due
   std::optional<RunError> error;               // the first fault only
   std::vector<InputField> defaulted;  // fields whose text was not a number, in commit order
+  CircuitValues values;               // the stored quantities afterwards
 };
 
 // Starts from the defaults, commits each given text as leaving its field
