@@ -7,14 +7,10 @@
 #include <string_view>
 
 #include "core/extended80.h"
-#include "core/parse_number.h"
+#include "tests/core/parsed_text.h"
 
 namespace vorwiderstand::cli {
 namespace {
-
-Extended80 Number(std::string_view text) {
-  return ParseNumber(text).value;
-}
 
 // A reading as one line: the value, or "problem: ...".
 std::string Describe(const OptionReading<Extended80>& reading) {
@@ -57,8 +53,8 @@ TEST(ReadNumberOptions, AcceptTheRangeAndNameWhatIsWrong) {
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(c.read(c.text)), c.expected) << '"' << c.text << '"';
   }
-  EXPECT_EQ(ReadMarginOption("2.5").value, Number("2.5"));
-  EXPECT_EQ(ReadToleranceOption("5").value, Number("5"));
+  EXPECT_EQ(ReadMarginOption("2.5").value, Parsed("2.5"));
+  EXPECT_EQ(ReadToleranceOption("5").value, Parsed("5"));
 }
 
 TEST(ReadVoltageRangeOption, MinColonMaxNeitherNegativeInOrder) {
@@ -89,8 +85,8 @@ TEST(ReadVoltageRangeOption, MinColonMaxNeitherNegativeInOrder) {
   }
   const OptionReading<Interval> range = ReadVoltageRangeOption("11.5:12.5");
   ASSERT_TRUE(range.value);
-  EXPECT_EQ(range.value->min, Number("11.5"));
-  EXPECT_EQ(range.value->max, Number("12.5"));
+  EXPECT_EQ(range.value->min, Parsed("11.5"));
+  EXPECT_EQ(range.value->max, Parsed("12.5"));
 }
 
 TEST(RequestFrom, EmptyWithoutAnyOptionAndTheDefaultsOtherwise) {

@@ -7,17 +7,11 @@
 #include <string_view>
 
 #include "core/extended80.h"
-#include "core/parse_number.h"
 #include "tests/core/extended80_test_support.h"
+#include "tests/core/parsed_text.h"
 
 namespace vorwiderstand {
 namespace {
-
-Extended80 Number(std::string_view text) {
-  const ParsedNumber parsed = ParseNumber(text);
-  EXPECT_EQ(parsed.errorPosition, 0) << text;
-  return parsed.value;
-}
 
 Extended80 NextUp(Extended80 x) {
   return Bits(x.signExponent, x.significand + 1);
@@ -29,7 +23,7 @@ TEST(PowerRating, TheTableHoldsTheExactWatts) {
   for (std::size_t i = 0; i < kPowerRatings.size(); ++i) {
     EXPECT_EQ(kPowerRatings[i].text, texts[i]);
     // Every rating is exact in binary, so the text read back is the same value.
-    EXPECT_EQ(kPowerRatings[i].watts, Number(texts[i])) << texts[i];
+    EXPECT_EQ(kPowerRatings[i].watts, Parsed(texts[i])) << texts[i];
   }
 }
 
@@ -43,19 +37,19 @@ TEST(PowerRatingFor, SmallestRatingAtLeastMarginTimesPower) {
     const char* rating;  // nullptr: none
   } cases[] = {
       {"no power", kExtendedZero, two, "0.125"},
-      {"on 0.125", Number("0.125"), one, "0.125"},
-      {"just above 0.125", NextUp(Number("0.125")), one, "0.25"},
-      {"0.0625 times 2", Number("0.0625"), two, "0.125"},
-      {"the defaults, 0.148 times 2", Number("0.148"), two, "0.5"},
-      {"on 0.5", Number("0.25"), two, "0.5"},
+      {"on 0.125", Parsed("0.125"), one, "0.125"},
+      {"just above 0.125", NextUp(Parsed("0.125")), one, "0.25"},
+      {"0.0625 times 2", Parsed("0.0625"), two, "0.125"},
+      {"the defaults, 0.148 times 2", Parsed("0.148"), two, "0.5"},
+      {"on 0.5", Parsed("0.25"), two, "0.5"},
       {"just above 1", NextUp(kExtendedOne), one, "2"},
-      {"on 3", Number("1.5"), two, "3"},
+      {"on 3", Parsed("1.5"), two, "3"},
       {"just above 3", NextUp(FromInt32(3)), one, "5"},
       {"on 10", FromInt32(5), two, "10"},
       {"just above 10", NextUp(FromInt32(10)), one, nullptr},
-      {"5.0001 times 2", Number("5.0001"), two, nullptr},
-      {"margin 3", Number("0.1"), FromInt32(3), "0.5"},
-      {"a product beyond Extended80", Number("1e4000"), Number("1e4000"), nullptr},
+      {"5.0001 times 2", Parsed("5.0001"), two, nullptr},
+      {"margin 3", Parsed("0.1"), FromInt32(3), "0.5"},
+      {"a product beyond Extended80", Parsed("1e4000"), Parsed("1e4000"), nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

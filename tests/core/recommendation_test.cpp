@@ -9,7 +9,7 @@
 
 #include "core/calculate.h"
 #include "core/circuit_values.h"
-#include "core/parse_number.h"
+#include "tests/core/parsed_text.h"
 #include "tests/core/stored_text.h"
 
 namespace vorwiderstand {
@@ -33,12 +33,6 @@ CircuitValues Calculated(const Inputs& in) {
   values.SeriesCount = in.series;
   Calculate(values, [](std::string_view, std::string_view) {});
   return values;
-}
-
-Extended80 Number(std::string_view text) {
-  const ParsedNumber parsed = ParseNumber(text);
-  EXPECT_EQ(parsed.errorPosition, 0) << text;
-  return parsed.value;
 }
 
 std::string Describe(const std::optional<StandardChoice>& choice) {
@@ -74,8 +68,8 @@ TEST(Recommend, WorkedCircuits) {
   // 12 V, 3 LEDs of 3.1 V: 2.7 V over 135 ohms. Supply 11 to 13 V, LEDs 3.0
   // to 3.2 V, 5 %, E12: the worst case is about 150 ohms (142.5 to 157.5).
   RecommendationRequest everything = Series(StandardSeries::E12);
-  everything.supply = Interval{Number("11"), Number("13")};
-  everything.forwardVoltage = Interval{Number("3.0"), Number("3.2")};
+  everything.supply = Interval{Parsed("11"), Parsed("13")};
+  everything.forwardVoltage = Interval{Parsed("3.0"), Parsed("3.2")};
   everything.tolerancePercent = FromInt32(5);
 
   RecommendationRequest margin4;
@@ -173,7 +167,7 @@ TEST(Recommend, NothingWithoutACalculation) {
 
 TEST(Recommend, AFaultInTheWorstCaseBecomesTheReason) {
   RecommendationRequest request = Series(StandardSeries::E12);
-  request.supply = Interval{Number("9"), Number("1e3000")};
+  request.supply = Interval{Parsed("9"), Parsed("1e3000")};
   const CircuitValues values = Calculated({});
   EXPECT_EQ(Describe(Recommend(&values, request)),
             "standard E12 below 330 22.42 0.166 above 390 18.97 0.140 | worst none | rating none "

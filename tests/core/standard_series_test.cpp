@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/extended80.h"
-#include "core/parse_number.h"
 #include "tests/core/extended80_test_support.h"
+#include "tests/core/parsed_text.h"
 
 namespace vorwiderstand {
 namespace {
@@ -109,12 +109,6 @@ TEST(StandardValue, OhmsAreTheNearestExtended80) {
   EXPECT_EQ(StandardValueOhms(kLargestStandardValue), FromInt32(10'000'000));
 }
 
-Extended80 Number(std::string_view text) {
-  const ParsedNumber parsed = ParseNumber(text);
-  EXPECT_EQ(parsed.errorPosition, 0) << text;
-  return parsed.value;
-}
-
 // The neighbouring image one unit in the last place up or down (normal values).
 Extended80 NextUp(Extended80 x) {
   return x.significand == ~std::uint64_t{0}
@@ -142,27 +136,27 @@ TEST(FindStandardNeighbours, ComparesExactBinaryWithExactDecimalValues) {
       {"just above a value", StandardSeries::E12, NextUp(FromInt32(390)), "390", "470"},
       {"just below a value", StandardSeries::E12, NextDown(FromInt32(390)), "330", "390"},
       {"999.999... below the decade", StandardSeries::E12, NextDown(kOneThousand), "820", "1000"},
-      {"999.999 typed", StandardSeries::E12, Number("999.999"), "820", "1000"},
+      {"999.999 typed", StandardSeries::E12, Parsed("999.999"), "820", "1000"},
       {"1000 starts the decade", StandardSeries::E12, kOneThousand, "1000", "1000"},
       {"just above 1000", StandardSeries::E12, NextUp(kOneThousand), "1000", "1200"},
       // The nearest binary 0.1 lies above 0.1, so it is not the standard value.
-      {"nearest 0.1", StandardSeries::E12, Number("0.1"), "0.1", "0.12"},
-      {"just below the nearest 0.1", StandardSeries::E12, NextDown(Number("0.1")), nullptr, "0.1"},
-      {"below the decades", StandardSeries::E12, Number("0.05"), nullptr, "0.1"},
+      {"nearest 0.1", StandardSeries::E12, Parsed("0.1"), "0.1", "0.12"},
+      {"just below the nearest 0.1", StandardSeries::E12, NextDown(Parsed("0.1")), nullptr, "0.1"},
+      {"below the decades", StandardSeries::E12, Parsed("0.05"), nullptr, "0.1"},
       {"a denormal", StandardSeries::E96, Bits(0, 1), nullptr, "0.1"},
       {"10 megohms", StandardSeries::E12, kTenMegohms, "10000000", "10000000"},
       {"just above 10 megohms", StandardSeries::E12, NextUp(kTenMegohms), "10000000", nullptr},
-      {"top of the last decade", StandardSeries::E12, Number("9.9e6"), "8200000", "10000000"},
-      {"far above", StandardSeries::E3, Number("1e4000"), "10000000", nullptr},
-      {"E3 exception 4.7", StandardSeries::E3, Number("4.65"), "2.2", "4.7"},
-      {"E6 exception 3.3", StandardSeries::E6, Number("3.25"), "2.2", "3.3"},
-      {"E24 exception 2.7", StandardSeries::E24, Number("2.65"), "2.4", "2.7"},
-      {"E24 exception 8.2", StandardSeries::E24, Number("8.25"), "8.2", "9.1"},
+      {"top of the last decade", StandardSeries::E12, Parsed("9.9e6"), "8200000", "10000000"},
+      {"far above", StandardSeries::E3, Parsed("1e4000"), "10000000", nullptr},
+      {"E3 exception 4.7", StandardSeries::E3, Parsed("4.65"), "2.2", "4.7"},
+      {"E6 exception 3.3", StandardSeries::E6, Parsed("3.25"), "2.2", "3.3"},
+      {"E24 exception 2.7", StandardSeries::E24, Parsed("2.65"), "2.4", "2.7"},
+      {"E24 exception 8.2", StandardSeries::E24, Parsed("8.25"), "8.2", "9.1"},
       {"E24 3.0 on the value", StandardSeries::E24, FromInt32(30), "30", "30"},
-      {"E192 exception 9.20", StandardSeries::E192, Number("9.195"), "9.09", "9.2"},
-      {"E192 first steps", StandardSeries::E192, Number("0.1005"), "0.1", "0.101"},
-      {"E96 end of a decade", StandardSeries::E96, Number("98"), "97.6", "100"},
-      {"E48 in the megohms", StandardSeries::E48, Number("1.5e6"), "1470000", "1540000"},
+      {"E192 exception 9.20", StandardSeries::E192, Parsed("9.195"), "9.09", "9.2"},
+      {"E192 first steps", StandardSeries::E192, Parsed("0.1005"), "0.1", "0.101"},
+      {"E96 end of a decade", StandardSeries::E96, Parsed("98"), "97.6", "100"},
+      {"E48 in the megohms", StandardSeries::E48, Parsed("1.5e6"), "1470000", "1540000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,18 +7,12 @@
 
 #include "core/extended80.h"
 #include "core/math_error.h"
-#include "core/parse_number.h"
 #include "core/resistor_load.h"
 #include "tests/core/extended80_test_support.h"
+#include "tests/core/parsed_text.h"
 
 namespace vorwiderstand {
 namespace {
-
-Extended80 Number(std::string_view text) {
-  const ParsedNumber parsed = ParseNumber(text);
-  EXPECT_EQ(parsed.errorPosition, 0) << text;
-  return parsed.value;
-}
 
 // Enough to tell a wrong corner or formula from the right one; the rounding
 // of each step is the arithmetic's own and tested there.
@@ -35,11 +29,11 @@ void ExpectClose(Extended80 actual, double expected) {
 
 TEST(ResistorLoad, CurrentPerLedAndPower) {
   // 7.4 V over 390 ohms: 18.974358... mA in one string, half that in each of two.
-  ExpectClose(CurrentPerLed(Number("7.4"), FromInt32(390), 1), 7400.0 / 390);
-  ExpectClose(CurrentPerLed(Number("7.4"), FromInt32(390), 2), 3700.0 / 390);
+  ExpectClose(CurrentPerLed(Parsed("7.4"), FromInt32(390), 1), 7400.0 / 390);
+  ExpectClose(CurrentPerLed(Parsed("7.4"), FromInt32(390), 2), 3700.0 / 390);
   // 54.76 / 390 = 0.14041025641...
-  ExpectClose(ResistorPower(Number("7.4"), FromInt32(390)), 54.76 / 390);
-  EXPECT_THROW(CurrentPerLed(Number("7.4"), kExtendedZero, 1), EMathError);
+  ExpectClose(ResistorPower(Parsed("7.4"), FromInt32(390)), 54.76 / 390);
+  EXPECT_THROW(CurrentPerLed(Parsed("7.4"), kExtendedZero, 1), EMathError);
 }
 
 struct Case {
@@ -49,7 +43,7 @@ struct Case {
 };
 
 Interval Range(std::string_view min, std::string_view max) {
-  return Interval{Number(min), Number(max)};
+  return Interval{Parsed(min), Parsed(max)};
 }
 
 TEST(ComputeWorstCase, CornersWorkedOutByHand) {
@@ -58,7 +52,7 @@ TEST(ComputeWorstCase, CornersWorkedOutByHand) {
       // lowest (11 - 3 * 3.2) / 105 * 1000, highest (13 - 3 * 3.0) / 95 * 1000,
       // power 4 * 4 / 95.
       {"the small circuit",
-       {Range("11", "13"), Range("3.0", "3.2"), 1, 3, FromInt32(100), Number("5")},
+       {Range("11", "13"), Range("3.0", "3.2"), 1, 3, FromInt32(100), Parsed("5")},
        95,
        105,
        1400.0 / 105,
@@ -66,7 +60,7 @@ TEST(ComputeWorstCase, CornersWorkedOutByHand) {
        16.0 / 95},
       // Two strings share the current; the resistor's power is the same.
       {"two strings",
-       {Range("11", "13"), Range("3.0", "3.2"), 2, 3, FromInt32(100), Number("5")},
+       {Range("11", "13"), Range("3.0", "3.2"), 2, 3, FromInt32(100), Parsed("5")},
        95,
        105,
        700.0 / 105,
@@ -82,7 +76,7 @@ TEST(ComputeWorstCase, CornersWorkedOutByHand) {
        54.76 / 370},
       // At 5 V two 2.6 V LEDs need more than the supply: no current at the low corner.
       {"low corner below the forward voltages",
-       {Range("5", "6"), Range("2.0", "2.6"), 1, 2, FromInt32(47), Number("1")},
+       {Range("5", "6"), Range("2.0", "2.6"), 1, 2, FromInt32(47), Parsed("1")},
        46.53,
        47.47,
        0,
@@ -90,7 +84,7 @@ TEST(ComputeWorstCase, CornersWorkedOutByHand) {
        4.0 / 46.53},
       // The LEDs never light: no current and no power anywhere.
       {"no corner conducts",
-       {Range("3", "3.2"), Range("3.3", "3.4"), 1, 1, FromInt32(10), Number("10")},
+       {Range("3", "3.2"), Range("3.3", "3.4"), 1, 1, FromInt32(10), Parsed("10")},
        9,
        11,
        0,
