@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/extras_options.h"
 #include "cli/field_run.h"
 #include "cli/render.h"
+#include "cli/render_extras.h"
 #include "core/commit_field.h"
+#include "core/recommendation.h"
 
 #ifndef VW_VERSION
 #error "VW_VERSION must be defined by the build"
@@ -47,11 +50,13 @@ std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
   std::vector<std::string> args;
   for (int i = argc - 1; i >= 1; --i) {
     const std::string_view arg = argv[i];
+    const auto emptyTextOf = [arg](std::string_view name) {
+      return arg.size() == name.size() + 1 && arg.back() == '=' && arg.starts_with(name);
+    };
     const bool emptyText =
-        std::any_of(std::begin(kOptions), std::end(kOptions), [arg](const OptionSpec& option) {
-          return arg.size() == std::string_view{option.name}.size() + 1 && arg.back() == '=' &&
-                 arg.starts_with(option.name);
-        });
+        std::any_of(std::begin(kOptions), std::end(kOptions),
+                    [&](const OptionSpec& option) { return emptyTextOf(option.name); }) ||
+        std::any_of(kExtrasOptionNames.begin(), kExtrasOptionNames.end(), emptyTextOf);
     if (emptyText) {
       args.emplace_back();
       args.emplace_back(arg.substr(0, arg.size() - 1));
@@ -79,6 +84,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         app.add_option(option.name, texts[FieldIndex(option.field)], HelpText(option))
             ->option_text("TEXT");
   }
+  ExtrasTexts extras;
+  AddExtrasOptions(app, extras);
   bool json = false;
   app.add_flag("--json", json, "print one JSON object instead of the report");
 
@@ -103,12 +110,18 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
   }
   const RunRecord record = RunFields(given);
+  const std::optional<RecommendationRequest> request = RequestFrom(extras);
+  std::optional<Recommendation> recommendation;
+  if (request) recommendation = Recommend(record.results ? &record.values : nullptr, *request);
 
   if (json) {
-    out << RenderJson(record) << '\n';
+    out << RenderJson(record, recommendation ? &*recommendation : nullptr) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     out << text.out;
+    if (recommendation) {
+      out << RenderRecommendationText(*recommendation, *request, ReportCaptionWidth());
+    }
     err << text.err;
   }
   return record.error ? kExitMathError : kExitComputed;

@@ -10,7 +10,8 @@ namespace vorwiderstand::cli {
 RunRecord RunFields(const PerField<std::optional<std::string>>& given) {
   RunRecord record;
   record.given = given;
-  CircuitValues values = DefaultCircuitValues();
+  record.values = DefaultCircuitValues();
+  CircuitValues& values = record.values;
 
   for (const InputField field : kInputFields) {
     const std::optional<std::string>& text = given[FieldIndex(field)];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calculate.h"
+#include "core/circuit_values.h"
 #include "core/input_field.h"
 #include "core/math_error.h"
 
@@ -46,6 +47,7 @@ struct RunRecord {
   std::optional<Notice> notice;                // set when the calculation gave a notice
   std::optional<RunError> error;               // the first fault only
   std::vector<InputField> defaulted;  // fields whose text was not a number, in commit order
+  CircuitValues values;               // the stored quantities afterwards
 };
 
 // Starts from the defaults, commits each given text as leaving its field

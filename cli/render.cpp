@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "cli/render_extras.h"
 #include "core/error_box_text.h"
 
 namespace vorwiderstand::cli {
@@ -91,7 +92,7 @@ std::string ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string RenderJson(const RunRecord& record) {
+std::string RenderJson(const RunRecord& record, const Recommendation* recommendation) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const InputField field : kInputFields) {
     json[std::string{InputFieldName(field)}] = ToUtf8(record.shown[FieldIndex(field)]);
@@ -121,14 +122,20 @@ std::string RenderJson(const RunRecord& record) {
     defaulted.push_back(std::string{InputFieldName(field)});
   }
   json["defaulted"] = std::move(defaulted);
+  if (recommendation) AppendRecommendationJson(json, *recommendation);
   return json.dump();
 }
 
-HumanText RenderHuman(const RunRecord& record, std::string_view program) {
+std::size_t ReportCaptionWidth() {
   std::size_t captionWidth = std::max(kResistanceCaption.size(), kPowerCaption.size());
   for (const InputField field : kInputFields) {
     captionWidth = std::max(captionWidth, InputFieldCaption(field).size());
   }
+  return captionWidth;
+}
+
+HumanText RenderHuman(const RunRecord& record, std::string_view program) {
+  const std::size_t captionWidth = ReportCaptionWidth();
 
   HumanText text;
   for (const InputField field : kInputFields) {

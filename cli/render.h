@@ -5,6 +5,7 @@
 
 #include "cli/field_run.h"
 #include "core/math_error.h"
+#include "core/recommendation.h"
 
 namespace vorwiderstand::cli {
 
@@ -15,15 +16,19 @@ namespace vorwiderstand::cli {
 std::string ToUtf8(std::string_view bytes);
 
 // One JSON object on one line, without the line end, keys in this order:
-// VOLT, V_F, I_F, D_P, D_R, R_V, WATT, notice, error, defaulted.
+// VOLT, V_F, I_F, D_P, D_R, R_V, WATT, notice, error, defaulted, and with a
+// recommendation its four keys after them (see AppendRecommendationJson).
 //   {"VOLT":"12.0","V_F":"3.3","I_F":"20.0","D_P":"2","D_R":"3","R_V":" 52.5",
 //    "WATT":"0.084","notice":false,"error":null,"defaulted":[]}
-std::string RenderJson(const RunRecord& record);
+std::string RenderJson(const RunRecord& record, const Recommendation* recommendation = nullptr);
 
 struct HumanText {
   std::string out;  // for stdout: one "caption: text" line per field, then the results
   std::string err;  // for stderr: warnings, the notice, the error
 };
+
+// Characters of caption before the texts of the report's lines.
+std::size_t ReportCaptionWidth();
 
 // The report for a person. The result lines are left out when no calculation
 // completed. `program` prefixes every stderr line.

@@ -4,6 +4,7 @@
 #include "core/format_fixed.h"
 #include "core/powers_of_ten.h"
 #include "core/real48.h"
+#include "core/resistor_voltage.h"
 
 namespace vorwiderstand {
 
@@ -28,10 +29,7 @@ ResultTexts Calculate(CircuitValues& values, const NoticeSink& notice) {
   values.TotalCurrent =
       StoreReal48(Multiply(LoadReal48(values.ForwardCurrent), FromInt32(values.ParallelCount)));
 
-  const Real48 resistorVoltage = StoreReal48(
-      Subtract(LoadReal48(values.SupplyVoltage),
-               Multiply(LoadReal48(values.ForwardVoltage), FromInt32(values.SeriesCount))));
-  const Extended80 voltage = LoadReal48(resistorVoltage);
+  const Extended80 voltage = LoadReal48(ResistorVoltage(values));
   if (IsLess(voltage, kExtendedZero)) {
     notice("Spannung zu klein", "Hinweis");
   }

@@ -47,6 +47,7 @@ struct Extended80 {
 };
 
 inline constexpr Extended80 kExtendedZero{};
+inline constexpr Extended80 kExtendedOne{Extended80::kExponentBias, Extended80::kIntegerBit};
 inline constexpr Extended80 kExtendedInfinity{Extended80::kSpecialExponent,
                                               Extended80::kIntegerBit};
 

@@ -1,0 +1,191 @@
+#include "cli/extras_options.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+
+#include "core/math_error.h"
+#include "core/parse_number.h"
+
+namespace vorwiderstand::cli {
+
+namespace {
+
+// The text as typed, with control characters written as \xHH so the usage
+// error stays on one line.
+std::string Shown(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+std::string Quoted(std::string_view text) {
+  return '"' + Shown(text) + '"';
+}
+
+// Both output forms of one run with every option, as the program prints them.
+constexpr const char* kExamples =
+    R"(Example: 3 white LEDs in series on 12 V, supply 11.5 to 12.5 V, LEDs 2.9 to 3.3 V,
+a resistor of 5 % from E12:
+  vorwiderstand-cli --supply 12 --forward-voltage 3.1 --series 3 --e-series E12 \
+    --supply-range 11.5:12.5 --forward-voltage-range 2.9:3.3 --resistor-tolerance 5
+  Spannung in Volt:     12.0
+  Diodenspannung [V]:   3.1
+  Diodenstrom [mA]:     20.0
+  Anzah LED parallel:   1
+  Anzahl LED in Reihe:  3
+  Vorwiderstand in Ohm: 135.0
+  Leistung in Watt:     0.054
+  Normreihe:            E12
+  Normwert darunter:    120 Ohm, 22.50 mA je LED, 0.061 W
+  Normwert darüber:     150 Ohm, 18.00 mA je LED, 0.049 W (empfohlen)
+  Widerstandsbereich:   142.50 bis 157.50 Ohm
+  Strombereich je LED:  10.16 bis 26.67 mA
+  Leistung höchstens:   0.101 W
+  Belastbarkeit:        0.25 W
+With --json the same run prints one line:
+  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","current":"22.50","power":"0.061"},"above":{"ohms":"150","current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null}
+Without --e-series, --power-margin and the three worst-case options the output is only the
+first seven lines (or the JSON up to "defaulted").
+)";
+
+// A finite number, or why the text is not one. `what` names the text in the
+// problem ("MIN" for one end of a range, empty for a whole option).
+OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view what) {
+  const std::string named = what.empty() ? std::string{} : std::string{what} + ' ';
+  OptionReading<Extended80> reading;
+  ParsedNumber parsed;
+  try {
+    parsed = ParseNumber(text);
+  } catch (const EMathError&) {
+    reading.problem = named + Shown(text) + " is too large";
+    return reading;
+  }
+  if (parsed.errorPosition != 0) {
+    reading.problem = named + Quoted(text) + " is not a number";
+  } else if (parsed.value.IsInfinity()) {
+    reading.problem = named + Shown(text) + " is too large";
+  } else {
+    reading.value = parsed.value;
+  }
+  return reading;
+}
+
+template <typename T>
+OptionReading<T> Problem(std::string problem) {
+  OptionReading<T> reading;
+  reading.problem = std::move(problem);
+  return reading;
+}
+
+// CLI11 calls a check with the text and takes a non-empty answer as the
+// problem, reported as "--option: problem".
+template <typename T>
+CLI::Validator Check(OptionReading<T> (*read)(std::string_view)) {
+  return CLI::Validator([read](std::string& text) { return read(text).problem; }, "");
+}
+
+}  // namespace
+
+OptionReading<StandardSeries> ReadSeriesOption(std::string_view text) {
+  if (const std::optional<StandardSeries> series = StandardSeriesFromName(text)) {
+    return OptionReading<StandardSeries>{series, {}};
+  }
+  return Problem<StandardSeries>(Quoted(text) + " is not one of E3, E6, E12, E24, E48, E96, E192");
+}
+
+OptionReading<Extended80> ReadMarginOption(std::string_view text) {
+  OptionReading<Extended80> reading = ReadNumber(text, "");
+  if (reading.value && IsLess(*reading.value, kExtendedOne)) {
+    return Problem<Extended80>(Shown(text) + " is below 1");
+  }
+  return reading;
+}
+
+OptionReading<Interval> ReadVoltageRangeOption(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return Problem<Interval>(Quoted(text) + " is not MIN:MAX");
+  const std::string_view minText = text.substr(0, colon);
+  const std::string_view maxText = text.substr(colon + 1);
+  const OptionReading<Extended80> min = ReadNumber(minText, "MIN");
+  if (!min.value) return Problem<Interval>(min.problem);
+  const OptionReading<Extended80> max = ReadNumber(maxText, "MAX");
+  if (!max.value) return Problem<Interval>(max.problem);
+  if (IsLess(*min.value, kExtendedZero)) {
+    return Problem<Interval>("MIN " + Shown(minText) + " is negative");
+  }
+  if (IsLess(*max.value, kExtendedZero)) {
+    return Problem<Interval>("MAX " + Shown(maxText) + " is negative");
+  }
+  if (IsLess(*max.value, *min.value)) {
+    return Problem<Interval>("MIN " + Shown(minText) + " is greater than MAX " + Shown(maxText));
+  }
+  return OptionReading<Interval>{Interval{*min.value, *max.value}, {}};
+}
+
+OptionReading<Extended80> ReadToleranceOption(std::string_view text) {
+  OptionReading<Extended80> reading = ReadNumber(text, "");
+  if (!reading.value) return reading;
+  if (IsLess(*reading.value, kExtendedZero)) {
+    return Problem<Extended80>(Shown(text) + " is negative");
+  }
+  if (!IsLess(*reading.value, FromInt32(100))) {
+    return Problem<Extended80>(Shown(text) + " is not below 100");
+  }
+  return reading;
+}
+
+void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts) {
+  app.footer(kExamples);
+  const auto add = [&app](std::string_view name, std::optional<std::string>& text, const char* help,
+                          CLI::Validator check, const char* valueName) {
+    app.add_option_function<std::string>(
+           std::string{name}, [&text](const std::string& given) { text = given; }, help)
+        ->check(std::move(check))
+        ->option_text(valueName);
+  };
+  add(kSeriesOption, texts.series,
+      "pick standard resistors below and above the exact value from this series: E3, E6, "
+      "E12, E24, E48, E96 or E192 (any case)",
+      Check(&ReadSeriesOption), "NAME");
+  add(kMarginOption, texts.margin,
+      "the power rating must be at least FACTOR times the dissipated power (at least 1, "
+      "default 2)",
+      Check(&ReadMarginOption), "FACTOR");
+  add(kSupplyRangeOption, texts.supplyRange,
+      "worst case: the supply varies between MIN and MAX volts", Check(&ReadVoltageRangeOption),
+      "MIN:MAX");
+  add(kForwardVoltageRangeOption, texts.forwardVoltageRange,
+      "worst case: one LED's forward voltage varies between MIN and MAX volts",
+      Check(&ReadVoltageRangeOption), "MIN:MAX");
+  add(kToleranceOption, texts.tolerance,
+      "worst case: the resistor's tolerance in percent, e.g. 5 or 1 (0 to below 100)",
+      Check(&ReadToleranceOption), "PERCENT");
+}
+
+std::optional<RecommendationRequest> RequestFrom(const ExtrasTexts& texts) {
+  if (!texts.series && !texts.margin && !texts.supplyRange && !texts.forwardVoltageRange &&
+      !texts.tolerance) {
+    return std::nullopt;
+  }
+  RecommendationRequest request;
+  if (texts.series) request.series = ReadSeriesOption(*texts.series).value;
+  if (texts.margin) request.powerMargin = ReadMarginOption(*texts.margin).value.value();
+  if (texts.supplyRange) request.supply = ReadVoltageRangeOption(*texts.supplyRange).value;
+  if (texts.forwardVoltageRange) {
+    request.forwardVoltage = ReadVoltageRangeOption(*texts.forwardVoltageRange).value;
+  }
+  if (texts.tolerance) request.tolerancePercent = ReadToleranceOption(*texts.tolerance).value;
+  return request;
+}
+
+}  // namespace vorwiderstand::cli

@@ -1,0 +1,115 @@
+#include "cli/extras_options.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/extended80.h"
+#include "tests/core/parsed_text.h"
+
+namespace vorwiderstand::cli {
+namespace {
+
+// A reading as one line: the value, or "problem: ...".
+std::string Describe(const OptionReading<Extended80>& reading) {
+  if (!reading.value) return "problem: " + reading.problem;
+  EXPECT_EQ(reading.problem, "");
+  return "value";
+}
+
+TEST(ReadSeriesOption, NamesInAnyCaseElseTheList) {
+  EXPECT_EQ(ReadSeriesOption("e96").value, StandardSeries::E96);
+  EXPECT_EQ(ReadSeriesOption("E3").value, StandardSeries::E3);
+  const OptionReading<StandardSeries> bad = ReadSeriesOption("E7");
+  EXPECT_FALSE(bad.value);
+  EXPECT_EQ(bad.problem, "\"E7\" is not one of E3, E6, E12, E24, E48, E96, E192");
+}
+
+TEST(ReadNumberOptions, AcceptTheRangeAndNameWhatIsWrong) {
+  const struct {
+    OptionReading<Extended80> (*read)(std::string_view);
+    std::string_view text;
+    std::string expected;  // "value" when accepted
+  } cases[] = {
+      {&ReadMarginOption, "1", "value"},
+      {&ReadMarginOption, "2.5", "value"},
+      {&ReadMarginOption, "0.999", "problem: 0.999 is below 1"},
+      {&ReadMarginOption, "-3", "problem: -3 is below 1"},
+      {&ReadMarginOption, "zwei", "problem: \"zwei\" is not a number"},
+      {&ReadMarginOption, "", "problem: \"\" is not a number"},
+      {&ReadMarginOption, "2,5", "problem: \"2,5\" is not a number"},
+      {&ReadMarginOption, "1e6000", "problem: 1e6000 is too large"},  // reads as infinity
+      {&ReadMarginOption, "1e5000", "problem: 1e5000 is too large"},  // overflows while scaling
+      {&ReadToleranceOption, "0", "value"},
+      {&ReadToleranceOption, "-0", "value"},
+      {&ReadToleranceOption, "99.999", "value"},
+      {&ReadToleranceOption, "100", "problem: 100 is not below 100"},
+      {&ReadToleranceOption, "-0.1", "problem: -0.1 is negative"},
+      {&ReadToleranceOption, "5%", "problem: \"5%\" is not a number"},
+      {&ReadToleranceOption, "5\n", "problem: \"5\\x0A\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Describe(c.read(c.text)), c.expected) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(ReadMarginOption("2.5").value, Parsed("2.5"));
+  EXPECT_EQ(ReadToleranceOption("5").value, Parsed("5"));
+}
+
+TEST(ReadVoltageRangeOption, MinColonMaxNeitherNegativeInOrder) {
+  const struct {
+    std::string_view text;
+    std::string problem;  // empty when accepted
+  } cases[] = {
+      {"11:13", ""},
+      {"0:0", ""},
+      {"3.3:3.3", ""},
+      {"12", "\"12\" is not MIN:MAX"},
+      {"", "\"\" is not MIN:MAX"},
+      {":2", "MIN \"\" is not a number"},
+      {"1:", "MAX \"\" is not a number"},
+      {"1:2:3", "MAX \"2:3\" is not a number"},
+      {"1;2", "\"1;2\" is not MIN:MAX"},
+      {"-1:2", "MIN -1 is negative"},
+      {"1:-2", "MAX -2 is negative"},
+      {"13:11", "MIN 13 is greater than MAX 11"},
+      {"3.31:3.3", "MIN 3.31 is greater than MAX 3.3"},
+      {"1:1e6000", "MAX 1e6000 is too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string{c.text});
+    const OptionReading<Interval> reading = ReadVoltageRangeOption(c.text);
+    EXPECT_EQ(reading.problem, c.problem);
+    EXPECT_EQ(reading.value.has_value(), c.problem.empty());
+  }
+  const OptionReading<Interval> range = ReadVoltageRangeOption("11.5:12.5");
+  ASSERT_TRUE(range.value);
+  EXPECT_EQ(range.value->min, Parsed("11.5"));
+  EXPECT_EQ(range.value->max, Parsed("12.5"));
+}
+
+TEST(RequestFrom, EmptyWithoutAnyOptionAndTheDefaultsOtherwise) {
+  EXPECT_FALSE(RequestFrom(ExtrasTexts{}));
+
+  ExtrasTexts onlySeries;
+  onlySeries.series = "e24";
+  const std::optional<RecommendationRequest> request = RequestFrom(onlySeries);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->series, StandardSeries::E24);
+  EXPECT_EQ(request->powerMargin, FromInt32(2));
+  EXPECT_FALSE(request->WorstCaseAsked());
+
+  ExtrasTexts tolerance;
+  tolerance.tolerance = "1";
+  tolerance.margin = "3";
+  const std::optional<RecommendationRequest> worst = RequestFrom(tolerance);
+  ASSERT_TRUE(worst);
+  EXPECT_FALSE(worst->series);
+  EXPECT_EQ(worst->powerMargin, FromInt32(3));
+  EXPECT_TRUE(worst->WorstCaseAsked());
+  EXPECT_FALSE(worst->supply);
+}
+
+}  // namespace
+}  // namespace vorwiderstand::cli
