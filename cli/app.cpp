@@ -75,6 +75,9 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
       "Vorwiderstand window does. Each TEXT is committed like a field of the window: text "
       "that is not a number falls back to the field's default.",
       kProgram};
+  // The same options on every system: without this, Windows would also take
+  // "/supply" for "--supply".
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string{kProgram} + " " + VW_VERSION);
 
   PerField<std::string> texts;

@@ -26,7 +26,12 @@ void HoldBack(QtMsgType type, const QMessageLogContext& /*context*/, const QStri
 
 bool DisplayNamed(std::string_view display, std::string_view waylandDisplay,
                   std::string_view platform) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  // The system draws the windows itself: there is always a display.
+  if (platform.empty()) return true;
+#else
   if (platform.empty()) return !display.empty() || !waylandDisplay.empty();
+#endif
   // A list of platforms to try in turn, each perhaps with options after ':'.
   while (!platform.empty()) {
     const std::size_t end = platform.find(';');

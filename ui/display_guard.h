@@ -6,7 +6,8 @@ namespace vorwiderstand {
 
 // Whether the environment names a display the window can be shown on: DISPLAY or
 // WAYLAND_DISPLAY, unless QT_QPA_PLATFORM chooses a platform that needs neither (such as
-// offscreen). Each value is passed in, unset being empty.
+// offscreen). Each value is passed in, unset being empty. On Windows and macOS there is
+// always a display.
 bool DisplayNamed(std::string_view display, std::string_view waylandDisplay,
                   std::string_view platform);
 

@@ -1,0 +1,24 @@
+# CLI11 and nlohmann-json are header-only, so a cross build needs nothing of
+# them built for the target: it takes their headers from the host's Debian
+# packages (libcli11-dev, nlohmann-json3-dev). Only their own folders reach the
+# include path, through links in a folder of the build tree; the host's whole
+# include folder never does, as its C library headers are not the target's.
+# Defines the same target names as the packages' CMake files.
+set(VW_HOST_INCLUDE_DIR /usr/include CACHE PATH
+    "Where the host's header-only libraries are installed (cross builds)")
+set(vw_host_headers ${CMAKE_BINARY_DIR}/host-headers)
+
+# vw_host_header_library(<target> <folder> <package>): <target> gives the
+# folder <folder> of the host's include folder, from the Debian <package>.
+function(vw_host_header_library target folder package)
+  if(NOT IS_DIRECTORY ${VW_HOST_INCLUDE_DIR}/${folder})
+    message(FATAL_ERROR "${VW_HOST_INCLUDE_DIR}/${folder} not found: install ${package}")
+  endif()
+  file(MAKE_DIRECTORY ${vw_host_headers})
+  file(CREATE_LINK ${VW_HOST_INCLUDE_DIR}/${folder} ${vw_host_headers}/${folder} SYMBOLIC)
+  add_library(${target} INTERFACE IMPORTED)
+  set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${vw_host_headers})
+endfunction()
+
+vw_host_header_library(CLI11::CLI11 CLI libcli11-dev)
+vw_host_header_library(nlohmann_json::nlohmann_json nlohmann nlohmann-json3-dev)
