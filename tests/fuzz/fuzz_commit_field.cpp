@@ -17,7 +17,7 @@
 #include "core/parse_number.h"
 #include "core/real48.h"
 #include "core/trunc_to_integer.h"
-#include "tests/fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 namespace vorwiderstand::fuzz {
 namespace {
