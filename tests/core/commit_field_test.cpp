@@ -10,24 +10,14 @@
 #include "core/circuit_values.h"
 #include "core/math_error.h"
 #include "core/real48.h"
+#include "tests/support/marked_values.h"
 #include "tests/support/outcome.h"
 
 namespace vorwiderstand {
 namespace {
 
 // Values unlike every default and every text below, so a field that changes shows.
-CircuitValues Before() {
-  CircuitValues values;
-  values.SupplyVoltage = Real48{{0x82, 0, 0, 0, 0, 0x70}};   // 3.75
-  values.ForwardVoltage = Real48{{0x82, 0, 0, 0, 0, 0x10}};  // 2.25
-  values.ForwardCurrent = Real48{{0x84, 0, 0, 0, 0, 0x30}};  // 11
-  values.ParallelCount = 7;
-  values.SeriesCount = -5;
-  values.TotalCurrent = Real48{{0x87, 0, 0, 0, 0, 0x1A}};  // 77
-  values.Resistance = Real48{{0x84, 0, 0, 0, 0, 0x48}};    // 12.5
-  values.Power = Real48{{0x80, 0, 0, 0, 0, 0}};            // 0.5
-  return values;
-}
+using testing_support::MarkedCircuitValues;
 
 // The record with `field` holding `stored` (a Real48 or a count) and nothing else changed.
 using StoredValue = std::variant<Real48, std::int32_t>;
@@ -95,9 +85,9 @@ TEST(CommitField, StoresAndNormalises) {
   };
   for (const CommitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
-    CircuitValues values = Before();
+    CircuitValues values = MarkedCircuitValues();
     EXPECT_EQ(CommitField(values, c.field, c.text), c.shown);
-    EXPECT_EQ(values, With(Before(), c.field, c.stored));
+    EXPECT_EQ(values, With(MarkedCircuitValues(), c.field, c.stored));
   }
 }
 
@@ -122,9 +112,9 @@ TEST(CommitField, TextThatIsNotANumberStoresTheFieldsDefault) {
   };
   for (const CommitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
-    CircuitValues values = Before();
+    CircuitValues values = MarkedCircuitValues();
     EXPECT_EQ(CommitField(values, c.field, c.text), c.shown);
-    EXPECT_EQ(values, With(Before(), c.field, c.stored));
+    EXPECT_EQ(values, With(MarkedCircuitValues(), c.field, c.stored));
   }
 }
 
@@ -151,9 +141,9 @@ TEST(CommitField, FaultLeavesEverythingAsItWas) {
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
-    CircuitValues values = Before();
+    CircuitValues values = MarkedCircuitValues();
     EXPECT_EQ(testing_support::RaisedBy([&] { CommitField(values, c.field, c.text); }), c.kind);
-    EXPECT_EQ(values, Before());
+    EXPECT_EQ(values, MarkedCircuitValues());
   }
 }
 
@@ -174,10 +164,10 @@ TEST(CommitField, SecondPassStoresTheShownValue) {
   };
   for (const SecondPassCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.typed << '"');
-    CircuitValues values = Before();
+    CircuitValues values = MarkedCircuitValues();
     const std::string shown = CommitField(values, c.field, c.typed);
     EXPECT_EQ(CommitField(values, c.field, shown), shown);
-    EXPECT_EQ(values, With(Before(), c.field, c.storedAfterSecondPass));
+    EXPECT_EQ(values, With(MarkedCircuitValues(), c.field, c.storedAfterSecondPass));
   }
 }
 
