@@ -182,8 +182,10 @@ TEST(Calculate, StepsRoundInTheirOrder) {
 struct FaultCase {
   Inputs in;
   MathErrorKind kind;
-  std::optional<std::string_view> totalCurrent;  // stored before the fault; empty: not reached
-  std::optional<std::string_view> resistance;
+  // Stored before the fault, empty where not reached: the total current as a text (it is the
+  // input current or 0), the resistance as its image.
+  std::optional<std::string_view> totalCurrent;
+  std::optional<Real48> resistance;
   bool notice;
 };
 
@@ -200,7 +202,11 @@ TEST(Calculate, FaultEndsTheCalculationAndKeepsWhatWasStored) {
       {{"9", "1e38", "20", 1, -2}, MathErrorKind::EOverflow, "20", std::nullopt, false},
       // A tiny current makes the resistance overflow, a huge product the power.
       {{"9", "1.6", "1e-37", 1, 1}, MathErrorKind::EOverflow, "1e-37", std::nullopt, false},
-      {{"1e38", "0", "1e38", 1, 1}, MathErrorKind::EOverflow, "1e38", "1000", false},
+      {{"1e38", "0", "1e38", 1, 1},
+       MathErrorKind::EOverflow,
+       "1e38",
+       Real48{{0x8A, 0, 0, 0, 0, 0x7A}},  // 1000
+       false},
   };
   const Real48 marker = Stored("7");
   for (const FaultCase& c : cases) {
@@ -211,7 +217,7 @@ TEST(Calculate, FaultEndsTheCalculationAndKeepsWhatWasStored) {
     values.TotalCurrent = values.Resistance = values.Power = marker;
     CircuitValues expected = values;
     if (c.totalCurrent) expected.TotalCurrent = Stored(*c.totalCurrent);
-    if (c.resistance) expected.Resistance = Stored(*c.resistance);
+    if (c.resistance) expected.Resistance = *c.resistance;
     Notices notices;
     EXPECT_EQ(testing_support::RaisedBy([&] { Calculate(values, Recorder(notices)); }), c.kind);
     EXPECT_EQ(values, expected);

@@ -16,7 +16,8 @@
 namespace vorwiderstand {
 namespace {
 
-// Values unlike every default and every text below, so a field that changes shows.
+// Each case starts from values unlike every default and every text below, so a field that
+// changes shows.
 using testing_support::MarkedCircuitValues;
 
 // The record with `field` holding `stored` (a Real48 or a count) and nothing else changed.
