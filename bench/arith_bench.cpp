@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/extended80.h"
-#include "tests/core/x87_oracle.h"
+#include "tests/support/x87_oracle.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/extended80.h"
-#include "tests/core/parsed_text.h"
+#include "tests/support/parsed_text.h"
 
 namespace vorwiderstand::cli {
 namespace {

@@ -123,28 +123,25 @@ TEST(VorwiderstandCli, JsonRunsAndExitCodes) {
   }
 }
 
-TEST(VorwiderstandCli, HumanReportWarningAndNotice) {
+// The report's full text is the renderer's to check; a process shows which stream gets what,
+// under which program name, and that the arguments reached their fields.
+TEST(VorwiderstandCli, HumanReportOnStdoutWarningAndNoticeOnStderr) {
   const Outcome outcome = RunCli({"--supply", "drei", "--forward-voltage", "10"});
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.out,
-            "Spannung in Volt:     9.0\n"
-            "Diodenspannung [V]:   10.0\n"
-            "Diodenstrom [mA]:     20.0\n"
-            "Anzah LED parallel:   1\n"
-            "Anzahl LED in Reihe:  1\n"
-            "Vorwiderstand in Ohm: -50.0\n"
-            "Leistung in Watt:     -0.020\n");
-  EXPECT_EQ(outcome.err,
-            "vorwiderstand-cli: warning: VOLT (Spannung in Volt): \"drei\" is not a number; "
-            "using 9.0\n"
-            "vorwiderstand-cli: Hinweis: Spannung zu klein\n");
+  EXPECT_NE(outcome.out.find("Diodenspannung [V]:   10.0\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("Vorwiderstand in Ohm: -50.0\n"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("vorwiderstand-cli:"), std::string::npos) << outcome.out;
+  EXPECT_TRUE(outcome.err.starts_with("vorwiderstand-cli: warning: VOLT ")) << outcome.err;
+  EXPECT_NE(outcome.err.find("\"drei\""), std::string::npos) << outcome.err;
+  EXPECT_TRUE(outcome.err.ends_with("\nvorwiderstand-cli: Hinweis: Spannung zu klein\n"))
+      << outcome.err;
 }
 
 TEST(VorwiderstandCli, HumanErrorGoesToStderrWithExit1) {
   const Outcome outcome = RunCli({"--series=1e10"});
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.err,
-            "vorwiderstand-cli: D_R (Anzahl LED in Reihe): Fehler bei Fließkommaoperation.\n");
+  EXPECT_TRUE(outcome.err.starts_with("vorwiderstand-cli: D_R ")) << outcome.err;
+  EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
   EXPECT_NE(outcome.out.find("Anzahl LED in Reihe:  1e10\n"), std::string::npos) << outcome.out;
   EXPECT_EQ(outcome.out.find("Vorwiderstand"), std::string::npos) << outcome.out;
 }

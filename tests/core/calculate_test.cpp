@@ -16,8 +16,9 @@
 #include "core/math_error.h"
 #include "core/parse_number.h"
 #include "core/real48.h"
-#include "tests/core/stored_text.h"
-#include "tests/core/x87_oracle.h"
+#include "tests/support/outcome.h"
+#include "tests/support/stored_text.h"
+#include "tests/support/x87_oracle.h"
 
 namespace vorwiderstand {
 namespace {
@@ -73,8 +74,8 @@ TEST(Calculate, DefaultsGiveExactly370Ohms) {
   EXPECT_EQ(texts.Resistance, "370.0");
   EXPECT_EQ(texts.Power, "0.148");
   EXPECT_TRUE(notices.empty());
-  EXPECT_EQ(values.TotalCurrent, Stored("20"));
-  EXPECT_EQ(values.Resistance, Stored("370"));
+  EXPECT_EQ(values.TotalCurrent, (Real48{{0x85, 0, 0, 0, 0, 0x20}}));
+  EXPECT_EQ(values.Resistance, (Real48{{0x89, 0, 0, 0, 0, 0x39}}));
   // 20 * 7.4000000000014552 / 1000 rounds one unit above the Real48 of 0.148
   // (image from the 80-bit unit).
   EXPECT_EQ(values.Power, (Real48{{0x7E, 0x3C, 0xDF, 0x4F, 0x8D, 0x17}}));
@@ -181,8 +182,10 @@ TEST(Calculate, StepsRoundInTheirOrder) {
 struct FaultCase {
   Inputs in;
   MathErrorKind kind;
-  std::optional<std::string_view> totalCurrent;  // stored before the fault; empty: not reached
-  std::optional<std::string_view> resistance;
+  // Stored before the fault, empty where not reached: the total current as a text (it is the
+  // input current or 0), the resistance as its image.
+  std::optional<std::string_view> totalCurrent;
+  std::optional<Real48> resistance;
   bool notice;
 };
 
@@ -199,7 +202,11 @@ TEST(Calculate, FaultEndsTheCalculationAndKeepsWhatWasStored) {
       {{"9", "1e38", "20", 1, -2}, MathErrorKind::EOverflow, "20", std::nullopt, false},
       // A tiny current makes the resistance overflow, a huge product the power.
       {{"9", "1.6", "1e-37", 1, 1}, MathErrorKind::EOverflow, "1e-37", std::nullopt, false},
-      {{"1e38", "0", "1e38", 1, 1}, MathErrorKind::EOverflow, "1e38", "1000", false},
+      {{"1e38", "0", "1e38", 1, 1},
+       MathErrorKind::EOverflow,
+       "1e38",
+       Real48{{0x8A, 0, 0, 0, 0, 0x7A}},  // 1000
+       false},
   };
   const Real48 marker = Stored("7");
   for (const FaultCase& c : cases) {
@@ -210,14 +217,9 @@ TEST(Calculate, FaultEndsTheCalculationAndKeepsWhatWasStored) {
     values.TotalCurrent = values.Resistance = values.Power = marker;
     CircuitValues expected = values;
     if (c.totalCurrent) expected.TotalCurrent = Stored(*c.totalCurrent);
-    if (c.resistance) expected.Resistance = Stored(*c.resistance);
+    if (c.resistance) expected.Resistance = *c.resistance;
     Notices notices;
-    try {
-      Calculate(values, Recorder(notices));
-      ADD_FAILURE() << "no EMathError";
-    } catch (const EMathError& e) {
-      EXPECT_EQ(e.Kind(), c.kind);
-    }
+    EXPECT_EQ(testing_support::RaisedBy([&] { Calculate(values, Recorder(notices)); }), c.kind);
     EXPECT_EQ(values, expected);
     EXPECT_EQ(notices, c.notice ? kLowVoltage : Notices{});
   }
@@ -227,45 +229,8 @@ TEST(Calculate, FaultEndsTheCalculationAndKeepsWhatWasStored) {
 
 #if VW_HAVE_X87
 
-using testing_support::FromHardware;
-using testing_support::ToHardware;
-
-long double OracleLoad(const Real48& r) {
-  if (r.bytes[0] == 0) return 0.0L;
-  std::uint64_t fraction = 0;
-  for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | r.bytes[i];
-  const bool negative = (fraction >> 39) & 1;
-  fraction &= (std::uint64_t{1} << 39) - 1;
-  const std::uint64_t significand = (std::uint64_t{1} << 63) | (fraction << 24);
-  std::uint16_t signExponent = static_cast<std::uint16_t>(r.bytes[0] - 129 + 16383);
-  if (negative) signExponent |= 0x8000;
-  return ToHardware(Extended80::FromBits(signExponent, significand));
-}
-
-// Empty on overflow.
-std::optional<Real48> OracleStore(long double x) {
-  const Extended80 image = FromHardware(x);
-  const std::uint64_t significand = image.significand;
-  const std::uint16_t signExponent = image.signExponent;
-  const int biased = signExponent & 0x7FFF;
-  if (biased == 0x7FFF) return std::nullopt;
-  Real48 r{};
-  if (biased == 0) return r;
-  std::uint64_t kept = significand >> 24;
-  if ((significand >> 23) & 1) ++kept;
-  int exponent = biased - 16383 + 129;
-  if (kept >> 40) {
-    kept >>= 1;
-    ++exponent;
-  }
-  if (exponent <= 0) return r;
-  if (exponent >= 256) return std::nullopt;
-  r.bytes[0] = static_cast<std::uint8_t>(exponent);
-  std::uint64_t fraction = kept & ((std::uint64_t{1} << 39) - 1);
-  for (int i = 1; i <= 5; ++i, fraction >>= 8) r.bytes[i] = static_cast<std::uint8_t>(fraction);
-  if (signExponent & 0x8000) r.bytes[5] |= 0x80;
-  return r;
-}
+using testing_support::HardwareLoad;
+using testing_support::HardwareStore;
 
 struct OracleOutcome {
   CircuitValues values;
@@ -276,7 +241,7 @@ struct OracleOutcome {
 OracleOutcome OracleCalculate(CircuitValues values) {
   OracleOutcome out;
   const auto store = [&out](long double x, Real48& target) {
-    const std::optional<Real48> r = OracleStore(x);
+    const std::optional<Real48> r = HardwareStore(x);
     if (!r)
       out.fault = MathErrorKind::EOverflow;
     else
@@ -287,16 +252,16 @@ OracleOutcome OracleCalculate(CircuitValues values) {
     out.values = values;
     return out;
   };
-  if (!store(OracleLoad(values.ForwardCurrent) * static_cast<long double>(values.ParallelCount),
+  if (!store(HardwareLoad(values.ForwardCurrent) * static_cast<long double>(values.ParallelCount),
              values.TotalCurrent))
     return done();
   Real48 resistorVoltage;
-  if (!store(OracleLoad(values.SupplyVoltage) -
-                 OracleLoad(values.ForwardVoltage) * static_cast<long double>(values.SeriesCount),
+  if (!store(HardwareLoad(values.SupplyVoltage) -
+                 HardwareLoad(values.ForwardVoltage) * static_cast<long double>(values.SeriesCount),
              resistorVoltage))
     return done();
-  const long double voltage = OracleLoad(resistorVoltage);
-  const long double current = OracleLoad(values.TotalCurrent);
+  const long double voltage = HardwareLoad(resistorVoltage);
+  const long double current = HardwareLoad(values.TotalCurrent);
   out.notice = voltage < 0.0L;
   if (current == 0.0L) {
     out.fault = voltage == 0.0L ? MathErrorKind::EInvalidOp : MathErrorKind::EZeroDivide;
@@ -341,12 +306,9 @@ TEST(Calculate, MatchesThe80BitUnit) {
     const OracleOutcome expected = OracleCalculate(values);
 
     bool notice = false;
-    std::optional<MathErrorKind> fault;
-    try {
+    const std::optional<MathErrorKind> fault = testing_support::RaisedBy([&] {
       Calculate(values, [&notice](std::string_view, std::string_view) { notice = true; });
-    } catch (const EMathError& e) {
-      fault = e.Kind();
-    }
+    });
     ASSERT_EQ(values, expected.values) << "case " << i;
     ASSERT_EQ(notice, expected.notice) << "case " << i;
     ASSERT_EQ(fault, expected.fault) << "case " << i;

@@ -9,26 +9,16 @@
 
 #include "core/circuit_values.h"
 #include "core/math_error.h"
-#include "core/parse_number.h"
 #include "core/real48.h"
-#include "tests/core/stored_text.h"
+#include "tests/support/marked_values.h"
+#include "tests/support/outcome.h"
 
 namespace vorwiderstand {
 namespace {
 
-// Values unlike every default and every text below, so a field that changes shows.
-CircuitValues Before() {
-  CircuitValues values;
-  values.SupplyVoltage = Stored("3.75");
-  values.ForwardVoltage = Stored("2.25");
-  values.ForwardCurrent = Stored("11");
-  values.ParallelCount = 7;
-  values.SeriesCount = -5;
-  values.TotalCurrent = Stored("77");
-  values.Resistance = Stored("12.5");
-  values.Power = Stored("0.5");
-  return values;
-}
+// Each case starts from values unlike every default and every text below, so a field that
+// changes shows.
+using testing_support::MarkedCircuitValues;
 
 // The record with `field` holding `stored` (a Real48 or a count) and nothing else changed.
 using StoredValue = std::variant<Real48, std::int32_t>;
@@ -63,19 +53,20 @@ struct CommitCase {
 
 TEST(CommitField, StoresAndNormalises) {
   const Real48 zero{};
+  const Real48 five{{0x83, 0, 0, 0, 0, 0x20}};
   const CommitCase cases[] = {
-      {InputField::VOLT, "12", "12.0", Stored("12")},
-      {InputField::I_F, ".5", "0.5", Stored("0.5")},
-      {InputField::I_F, "5.", "5.0", Stored("5")},
-      {InputField::VOLT, "  -2.5E+1", "-25.0", Stored("-25")},
-      {InputField::VOLT, " 5", "5.0", Stored("5")},
-      {InputField::VOLT, "1e3", "1000.0", Stored("1000")},
+      {InputField::VOLT, "12", "12.0", Real48{{0x84, 0, 0, 0, 0, 0x40}}},
+      {InputField::I_F, ".5", "0.5", Real48{{0x80, 0, 0, 0, 0, 0}}},
+      {InputField::I_F, "5.", "5.0", five},
+      {InputField::VOLT, "  -2.5E+1", "-25.0", Real48{{0x85, 0, 0, 0, 0, 0xC8}}},
+      {InputField::VOLT, " 5", "5.0", five},
+      {InputField::VOLT, "1e3", "1000.0", Real48{{0x8A, 0, 0, 0, 0, 0x7A}}},
       // The field shows one decimal of what is stored; the stored value keeps all its bits.
-      {InputField::V_F, "1.66", "1.7", Stored("1.66")},
-      {InputField::I_F, "0.001", "0.0", Stored("0.001")},
+      {InputField::V_F, "1.66", "1.7", Real48{{0x81, 0xAE, 0x47, 0xE1, 0x7A, 0x54}}},
+      {InputField::I_F, "0.001", "0.0", Real48{{0x77, 0x8D, 0x97, 0x6E, 0x12, 0x03}}},
       // The Real48 of 0.35 lies below it; 0.25 is exact and its half goes away from zero.
-      {InputField::VOLT, "0.35", "0.3", Stored("0.35")},
-      {InputField::VOLT, "0.25", "0.3", Stored("0.25")},
+      {InputField::VOLT, "0.35", "0.3", Real48{{0x7F, 0x33, 0x33, 0x33, 0x33, 0x33}}},
+      {InputField::VOLT, "0.25", "0.3", Real48{{0x7F, 0, 0, 0, 0, 0}}},
       // Numbers of value 0 without a digit, and negative zero, store +0.
       {InputField::VOLT, ".", "0.0", zero},
       {InputField::VOLT, "E5", "0.0", zero},
@@ -83,7 +74,7 @@ TEST(CommitField, StoresAndNormalises) {
       {InputField::V_F, "-.", "0.0", zero},
       // Below the smallest Real48.
       {InputField::VOLT, "1e-39", "0.0", zero},
-      {InputField::VOLT, "1.7e38", " 1.7E+0038", Stored("1.7e38")},
+      {InputField::VOLT, "1.7e38", " 1.7E+0038", Real48{{0xFF, 0x67, 0x3C, 0x9E, 0xC9, 0x7F}}},
       // Counts are truncated toward zero after the rounding to a Real48.
       {InputField::D_R, "2.9", "2", 2},
       {InputField::D_R, "-2.9", "-2", -2},
@@ -95,11 +86,11 @@ TEST(CommitField, StoresAndNormalises) {
   };
   for (const CommitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
-    CircuitValues values = Before();
+    CircuitValues values = MarkedCircuitValues();
     const CommittedText committed = CommitField(values, c.field, c.text);
     EXPECT_EQ(committed.Shown, c.shown);
     EXPECT_FALSE(committed.Defaulted);
-    EXPECT_EQ(values, With(Before(), c.field, c.stored));
+    EXPECT_EQ(values, With(MarkedCircuitValues(), c.field, c.stored));
   }
 }
 
@@ -124,11 +115,11 @@ TEST(CommitField, TextThatIsNotANumberStoresTheFieldsDefault) {
   };
   for (const CommitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
-    CircuitValues values = Before();
+    CircuitValues values = MarkedCircuitValues();
     const CommittedText committed = CommitField(values, c.field, c.text);
     EXPECT_EQ(committed.Shown, c.shown);
     EXPECT_TRUE(committed.Defaulted);
-    EXPECT_EQ(values, With(Before(), c.field, c.stored));
+    EXPECT_EQ(values, With(MarkedCircuitValues(), c.field, c.stored));
   }
 }
 
@@ -155,14 +146,9 @@ TEST(CommitField, FaultLeavesEverythingAsItWas) {
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.text << '"');
-    CircuitValues values = Before();
-    try {
-      CommitField(values, c.field, c.text);
-      ADD_FAILURE() << "no EMathError";
-    } catch (const EMathError& e) {
-      EXPECT_EQ(e.Kind(), c.kind);
-    }
-    EXPECT_EQ(values, Before());
+    CircuitValues values = MarkedCircuitValues();
+    EXPECT_EQ(testing_support::RaisedBy([&] { CommitField(values, c.field, c.text); }), c.kind);
+    EXPECT_EQ(values, MarkedCircuitValues());
   }
 }
 
@@ -176,17 +162,17 @@ struct SecondPassCase {
 
 TEST(CommitField, SecondPassStoresTheShownValue) {
   const SecondPassCase cases[] = {
-      {InputField::V_F, "1.66", Stored("1.7")},
+      {InputField::V_F, "1.66", Real48{{0x81, 0x9A, 0x99, 0x99, 0x99, 0x59}}},  // 1.7
       {InputField::I_F, "0.001", Real48{}},
       {InputField::VOLT, "abc", DefaultCircuitValues().SupplyVoltage},
       {InputField::D_R, "2.9", 2},
   };
   for (const SecondPassCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << InputFieldName(c.field) << " \"" << c.typed << '"');
-    CircuitValues values = Before();
+    CircuitValues values = MarkedCircuitValues();
     const std::string shown = CommitField(values, c.field, c.typed).Shown;
     EXPECT_EQ(CommitField(values, c.field, shown).Shown, shown);
-    EXPECT_EQ(values, With(Before(), c.field, c.storedAfterSecondPass));
+    EXPECT_EQ(values, With(MarkedCircuitValues(), c.field, c.storedAfterSecondPass));
   }
 }
 

@@ -2,17 +2,17 @@
 // for bit and fault for fault, over many operands drawn with a fixed seed.
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/real48.h"
-#include "tests/core/extended80_test_support.h"
-#include "tests/core/x87_oracle.h"
+#include "tests/support/extended80_images.h"
+#include "tests/support/outcome.h"
+#include "tests/support/x87_oracle.h"
 
 namespace vorwiderstand {
 namespace {
@@ -160,8 +160,9 @@ class ImageSource {
 
 #if VW_HAVE_X87
 
-using testing_support::FromHardware;
 using testing_support::HardwareApply;
+using testing_support::HardwareStore;
+using testing_support::RaisedBy;
 using testing_support::ToHardware;
 
 class HardwareArithmetic : public ::testing::TestWithParam<Operation> {};
@@ -209,39 +210,6 @@ TEST(HardwareComparison, IsLessMatchesTheUnit) {
   }
 }
 
-// The oracle for the 6-byte store rounds with the unit instead of reading
-// bits: ties away from zero on the 41st bit is "add half a unit of the 40th
-// bit, then cut to 40 bits". With rounding toward zero in force, x + h is
-// exact apart from a last bit that cannot reach the 40th, and adding and
-// removing 2^(E+24) cuts a value of exponent E to 40 significant bits. The
-// range is then checked on the rounded value.
-Outcome HardwareStore(Extended80 x, long double* rounded) {
-  const long double value = ToHardware(x);
-  if (std::isnan(value) || std::isinf(value)) return Outcome::Fault(MathErrorKind::EOverflow);
-  if (value == 0) {
-    *rounded = 0;
-    return {};
-  }
-  // Far outside the 6-byte range no rounding can matter (and cutting would overflow).
-  if (std::fabs(value) >= std::ldexp(1.0L, 128)) return Outcome::Fault(MathErrorKind::EOverflow);
-  if (std::fabs(value) < std::ldexp(1.0L, -130)) {
-    *rounded = 0;
-    return {};
-  }
-  const int savedRounding = std::fegetround();
-  std::fesetround(FE_TOWARDZERO);
-  const long double half = std::copysign(std::ldexp(1.0L, std::ilogb(value) - 40), value);
-  const volatile long double up = value + half;
-  const long double cut = std::copysign(std::ldexp(1.0L, std::ilogb(up) + 24), value);
-  const volatile long double shifted = up + cut;
-  const volatile long double result = shifted - cut;
-  std::fesetround(savedRounding);
-  const long double magnitude = std::fabs(result);
-  if (magnitude >= std::ldexp(1.0L, 127)) return Outcome::Fault(MathErrorKind::EOverflow);
-  *rounded = magnitude < std::ldexp(1.0L, -128) ? 0.0L : static_cast<long double>(result);
-  return {};
-}
-
 // Canonical values only: the unit reads an unnormal as invalid, while the
 // store takes it by its value.
 Extended80 StoreOperand(ImageSource& source) {
@@ -275,25 +243,14 @@ TEST(HardwareStore, StoreReal48MatchesTheUnitsRounding) {
   int mismatches = 0;
   for (int i = 0; i < kOperationsPerTest && mismatches < 20; ++i) {
     const Extended80 x = StoreOperand(source);
-    long double rounded = 0;
-    const Outcome expected = HardwareStore(x, &rounded);
-    Outcome actual;
-    Real48 stored;
-    try {
-      stored = StoreReal48(x);
-    } catch (const EMathError& e) {
-      actual = Outcome::Fault(e.Kind());
-    }
-    bool same = expected.faulted == actual.faulted && expected.kind == actual.kind;
-    if (same && !expected.faulted) {
-      same = LoadReal48(stored) == FromHardware(rounded) && (rounded != 0 || stored == Real48{});
-    }
-    if (!same) {
+    const std::optional<Real48> expected = HardwareStore(ToHardware(x));
+    std::optional<Real48> actual;
+    const std::optional<MathErrorKind> fault = RaisedBy([&] { actual = StoreReal48(x); });
+    if (expected ? actual != expected : fault != MathErrorKind::EOverflow) {
       ++mismatches;
       ADD_FAILURE() << "StoreReal48(" << Describe(x) << "): unit "
-                    << (expected.faulted ? Describe(expected) : Describe(FromHardware(rounded)))
-                    << ", software "
-                    << (actual.faulted ? Describe(actual) : Describe(LoadReal48(stored)));
+                    << (expected ? Describe(LoadReal48(*expected)) : "overflow") << ", software "
+                    << (actual ? Describe(LoadReal48(*actual)) : "overflow");
     }
   }
 }

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/math_error.h"
-#include "tests/core/extended80_test_support.h"
+#include "tests/support/extended80_images.h"
 
 namespace vorwiderstand {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/math_error.h"
-#include "tests/core/extended80_test_support.h"
+#include "tests/support/outcome.h"
 
 namespace vorwiderstand {
 namespace {
@@ -15,26 +15,22 @@ using testing_support::Apply;
 using testing_support::Operation;
 using testing_support::Outcome;
 
-constexpr Extended80 X(std::uint16_t signExponent, std::uint64_t significand) {
-  return Extended80::FromBits(signExponent, significand);
-}
-
-constexpr Extended80 kOne = X(0x3FFF, 0x8000'0000'0000'0000);
-constexpr Extended80 kTwo = X(0x4000, 0x8000'0000'0000'0000);
-constexpr Extended80 kHalf = X(0x3FFE, 0x8000'0000'0000'0000);
-constexpr Extended80 kThree = X(0x4000, 0xC000'0000'0000'0000);
-constexpr Extended80 kTen = X(0x4002, 0xA000'0000'0000'0000);
-constexpr Extended80 kPlusZero = X(0x0000, 0);
-constexpr Extended80 kMinusZero = X(0x8000, 0);
-constexpr Extended80 kInfinity = X(0x7FFF, 0x8000'0000'0000'0000);
-constexpr Extended80 kMinusInfinity = X(0xFFFF, 0x8000'0000'0000'0000);
-constexpr Extended80 kLargest = X(0x7FFE, 0xFFFF'FFFF'FFFF'FFFF);
-constexpr Extended80 kSmallestNormal = X(0x0001, 0x8000'0000'0000'0000);
-constexpr Extended80 kSmallestDenormal = X(0x0000, 1);
-constexpr Extended80 kQuietNaN1 = X(0x7FFF, 0xC000'0000'0000'0001);
-constexpr Extended80 kQuietNaN5 = X(0x7FFF, 0xC000'0000'0000'0005);
-constexpr Extended80 kMinusQuietNaN5 = X(0xFFFF, 0xC000'0000'0000'0005);
-constexpr Extended80 kSignallingNaN = X(0x7FFF, 0x8000'0000'0000'0001);
+constexpr Extended80 kOne = Bits(0x3FFF, 0x8000'0000'0000'0000);
+constexpr Extended80 kTwo = Bits(0x4000, 0x8000'0000'0000'0000);
+constexpr Extended80 kHalf = Bits(0x3FFE, 0x8000'0000'0000'0000);
+constexpr Extended80 kThree = Bits(0x4000, 0xC000'0000'0000'0000);
+constexpr Extended80 kTen = Bits(0x4002, 0xA000'0000'0000'0000);
+constexpr Extended80 kPlusZero = Bits(0x0000, 0);
+constexpr Extended80 kMinusZero = Bits(0x8000, 0);
+constexpr Extended80 kInfinity = Bits(0x7FFF, 0x8000'0000'0000'0000);
+constexpr Extended80 kMinusInfinity = Bits(0xFFFF, 0x8000'0000'0000'0000);
+constexpr Extended80 kLargest = Bits(0x7FFE, 0xFFFF'FFFF'FFFF'FFFF);
+constexpr Extended80 kSmallestNormal = Bits(0x0001, 0x8000'0000'0000'0000);
+constexpr Extended80 kSmallestDenormal = Bits(0x0000, 1);
+constexpr Extended80 kQuietNaN1 = Bits(0x7FFF, 0xC000'0000'0000'0001);
+constexpr Extended80 kQuietNaN5 = Bits(0x7FFF, 0xC000'0000'0000'0005);
+constexpr Extended80 kMinusQuietNaN5 = Bits(0xFFFF, 0xC000'0000'0000'0005);
+constexpr Extended80 kSignallingNaN = Bits(0x7FFF, 0x8000'0000'0000'0001);
 
 struct ArithmeticCase {
   const char* name;
@@ -72,40 +68,40 @@ constexpr auto kOverflow = MathErrorKind::EOverflow;
 
 const ArithmeticCase kRoundingCases[] = {
     // Half a unit in the last place: ties go to the even neighbour.
-    {"TieToEvenStaysDown", kAdd, kOne, X(0x3FBF, 0x8000'0000'0000'0000), Is(kOne)},
-    {"TieToEvenGoesUp", kAdd, X(0x3FFF, 0x8000'0000'0000'0001), X(0x3FBF, 0x8000'0000'0000'0000),
-     Is(X(0x3FFF, 0x8000'0000'0000'0002))},
-    {"AboveHalfGoesUp", kAdd, kOne, X(0x3FBF, 0x8000'0000'0000'0001),
-     Is(X(0x3FFF, 0x8000'0000'0000'0001))},
-    {"BorrowThenTieRoundsBackToOne", kSub, kOne, X(0x3FBE, 0x8000'0000'0000'0000), Is(kOne)},
-    {"BorrowExact", kSub, kOne, X(0x3FBF, 0x8000'0000'0000'0000),
-     Is(X(0x3FFE, 0xFFFF'FFFF'FFFF'FFFF))},
-    {"OneThird", kDiv, kOne, kThree, Is(X(0x3FFD, 0xAAAA'AAAA'AAAA'AAAB))},
-    {"TwoThirds", kDiv, kTwo, kThree, Is(X(0x3FFE, 0xAAAA'AAAA'AAAA'AAAB))},
-    {"OneTenth", kDiv, kOne, kTen, Is(X(0x3FFB, 0xCCCC'CCCC'CCCC'CCCD))},
-    {"TenTimesOneTenthIsOne", kMul, kTen, X(0x3FFB, 0xCCCC'CCCC'CCCC'CCCD), Is(kOne)},
-    {"ProductTieToEven", kMul, X(0x3FFF, 0x8000'0000'8000'0000), X(0x3FFF, 0x8000'0000'8000'0000),
-     Is(X(0x3FFF, 0x8000'0001'0000'0000))},
+    {"TieToEvenStaysDown", kAdd, kOne, Bits(0x3FBF, 0x8000'0000'0000'0000), Is(kOne)},
+    {"TieToEvenGoesUp", kAdd, Bits(0x3FFF, 0x8000'0000'0000'0001),
+     Bits(0x3FBF, 0x8000'0000'0000'0000), Is(Bits(0x3FFF, 0x8000'0000'0000'0002))},
+    {"AboveHalfGoesUp", kAdd, kOne, Bits(0x3FBF, 0x8000'0000'0000'0001),
+     Is(Bits(0x3FFF, 0x8000'0000'0000'0001))},
+    {"BorrowThenTieRoundsBackToOne", kSub, kOne, Bits(0x3FBE, 0x8000'0000'0000'0000), Is(kOne)},
+    {"BorrowExact", kSub, kOne, Bits(0x3FBF, 0x8000'0000'0000'0000),
+     Is(Bits(0x3FFE, 0xFFFF'FFFF'FFFF'FFFF))},
+    {"OneThird", kDiv, kOne, kThree, Is(Bits(0x3FFD, 0xAAAA'AAAA'AAAA'AAAB))},
+    {"TwoThirds", kDiv, kTwo, kThree, Is(Bits(0x3FFE, 0xAAAA'AAAA'AAAA'AAAB))},
+    {"OneTenth", kDiv, kOne, kTen, Is(Bits(0x3FFB, 0xCCCC'CCCC'CCCC'CCCD))},
+    {"TenTimesOneTenthIsOne", kMul, kTen, Bits(0x3FFB, 0xCCCC'CCCC'CCCC'CCCD), Is(kOne)},
+    {"ProductTieToEven", kMul, Bits(0x3FFF, 0x8000'0000'8000'0000),
+     Bits(0x3FFF, 0x8000'0000'8000'0000), Is(Bits(0x3FFF, 0x8000'0001'0000'0000))},
 };
 
 const ArithmeticCase kRangeCases[] = {
     {"HalfTheSmallestNormalIsDenormal", kMul, kSmallestNormal, kHalf,
-     Is(X(0x0000, 0x4000'0000'0000'0000))},
+     Is(Bits(0x0000, 0x4000'0000'0000'0000))},
     {"HalfTheSmallestDenormalTiesToZero", kMul, kSmallestDenormal, kHalf, Is(kPlusZero)},
     {"NegativeUnderflowKeepsSign", kDiv, Negate(kSmallestDenormal), kThree, Is(kMinusZero)},
-    {"DenormalTieToEven", kMul, X(0x0000, 3), kHalf, Is(X(0x0000, 2))},
-    {"DenormalsCarryIntoNormal", kAdd, X(0x0000, 0x7FFF'FFFF'FFFF'FFFF), kSmallestDenormal,
+    {"DenormalTieToEven", kMul, Bits(0x0000, 3), kHalf, Is(Bits(0x0000, 2))},
+    {"DenormalsCarryIntoNormal", kAdd, Bits(0x0000, 0x7FFF'FFFF'FFFF'FFFF), kSmallestDenormal,
      Is(kSmallestNormal)},
-    {"DenormalOperandScaledUp", kMul, kSmallestDenormal, X(0x403F, 0x8000'0000'0000'0000),
-     Is(X(0x0002, 0x8000'0000'0000'0000))},
-    {"PseudoDenormalReadAsDenormal", kAdd, X(0x0000, 0x8000'0000'0000'0003), kPlusZero,
-     Is(X(0x0001, 0x8000'0000'0000'0003))},
+    {"DenormalOperandScaledUp", kMul, kSmallestDenormal, Bits(0x403F, 0x8000'0000'0000'0000),
+     Is(Bits(0x0002, 0x8000'0000'0000'0000))},
+    {"PseudoDenormalReadAsDenormal", kAdd, Bits(0x0000, 0x8000'0000'0000'0003), kPlusZero,
+     Is(Bits(0x0001, 0x8000'0000'0000'0003))},
     {"LargestTimesTwoOverflows", kMul, kLargest, kTwo, Raises(kOverflow)},
-    {"RoundingUpPastLargestOverflows", kAdd, kLargest, X(0x7FBE, 0x8000'0000'0000'0000),
+    {"RoundingUpPastLargestOverflows", kAdd, kLargest, Bits(0x7FBE, 0x8000'0000'0000'0000),
      Raises(kOverflow)},
-    {"NegativeOverflow", kSub, Negate(kLargest), X(0x7FBE, 0x8000'0000'0000'0000),
+    {"NegativeOverflow", kSub, Negate(kLargest), Bits(0x7FBE, 0x8000'0000'0000'0000),
      Raises(kOverflow)},
-    {"BelowHalfStaysAtLargest", kAdd, kLargest, X(0x7FBD, 0xFFFF'FFFF'FFFF'FFFF), Is(kLargest)},
+    {"BelowHalfStaysAtLargest", kAdd, kLargest, Bits(0x7FBD, 0xFFFF'FFFF'FFFF'FFFF), Is(kLargest)},
     {"QuotientOverflows", kDiv, kLargest, kHalf, Raises(kOverflow)},
 };
 
@@ -128,9 +124,9 @@ const ArithmeticCase kSpecialCases[] = {
     {"OneOverInfinity", kDiv, kOne, kMinusInfinity, Is(kMinusZero)},
     {"SignallingNaN", kAdd, kOne, kSignallingNaN, Raises(kInvalid)},
     {"SignallingBeatsQuietNaN", kMul, kQuietNaN1, kSignallingNaN, Raises(kInvalid)},
-    {"Unnormal", kMul, X(0x3FFF, 0x4000'0000'0000'0000), kOne, Raises(kInvalid)},
-    {"PseudoInfinity", kAdd, X(0x7FFF, 0), kOne, Raises(kInvalid)},
-    {"PseudoNaN", kDiv, kQuietNaN1, X(0x7FFF, 0x4000'0000'0000'0001), Raises(kInvalid)},
+    {"Unnormal", kMul, Bits(0x3FFF, 0x4000'0000'0000'0000), kOne, Raises(kInvalid)},
+    {"PseudoInfinity", kAdd, Bits(0x7FFF, 0), kOne, Raises(kInvalid)},
+    {"PseudoNaN", kDiv, kQuietNaN1, Bits(0x7FFF, 0x4000'0000'0000'0001), Raises(kInvalid)},
     {"QuietNaNPassesThrough", kAdd, kQuietNaN1, kOne, Is(kQuietNaN1)},
     {"QuietNaNTimesZeroIsQuiet", kMul, kPlusZero, kQuietNaN1, Is(kQuietNaN1)},
     {"QuietNaNMinusInfinity", kSub, kQuietNaN1, kInfinity, Is(kQuietNaN1)},
@@ -157,8 +153,8 @@ TEST(FromInt32, IsExact) {
       {1, kOne},
       {-3, Negate(kThree)},
       {10, kTen},
-      {std::numeric_limits<std::int32_t>::max(), X(0x401D, 0xFFFF'FFFE'0000'0000)},
-      {std::numeric_limits<std::int32_t>::min(), X(0xC01E, 0x8000'0000'0000'0000)},
+      {std::numeric_limits<std::int32_t>::max(), Bits(0x401D, 0xFFFF'FFFE'0000'0000)},
+      {std::numeric_limits<std::int32_t>::min(), Bits(0xC01E, 0x8000'0000'0000'0000)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
@@ -183,12 +179,12 @@ TEST(IsLess, OrdersByValue) {
       {kMinusInfinity, Negate(kLargest), true},
       {kOne, kOne, false},
       // A pseudo-denormal equals the normal number with the same significand.
-      {X(0x0000, 0x8000'0000'0000'0003), X(0x0001, 0x8000'0000'0000'0003), false},
-      {X(0x0001, 0x8000'0000'0000'0003), X(0x0000, 0x8000'0000'0000'0003), false},
+      {Bits(0x0000, 0x8000'0000'0000'0003), Bits(0x0001, 0x8000'0000'0000'0003), false},
+      {Bits(0x0001, 0x8000'0000'0000'0003), Bits(0x0000, 0x8000'0000'0000'0003), false},
       {kQuietNaN1, kOne, false},
       {kOne, kQuietNaN1, false},
       {kMinusInfinity, kSignallingNaN, false},
-      {X(0x3FFF, 0x4000'0000'0000'0000), kTen, false},  // unnormal: unordered
+      {Bits(0x3FFF, 0x4000'0000'0000'0000), kTen, false},  // unnormal: unordered
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Describe(c.a) + " < " + Describe(c.b));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/real48.h"
-#include "tests/core/extended80_test_support.h"
+#include "tests/support/extended80_images.h"
 
 namespace vorwiderstand {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string>
 
 #include "core/math_error.h"
-#include "core/powers_of_ten.h"
 #include "core/real48.h"
-#include "tests/core/extended80_test_support.h"
-#include "tests/core/x87_oracle.h"
+#include "tests/support/extended80_images.h"
+#include "tests/support/outcome.h"
+#include "tests/support/x87_oracle.h"
 
 namespace vorwiderstand {
 namespace {
@@ -139,12 +139,7 @@ TEST(ParseNumber, OverflowOfDigitsOrScalingRaises) {
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 40));
-    try {
-      ParseNumber(text);
-      ADD_FAILURE() << "no EMathError";
-    } catch (const EMathError& error) {
-      EXPECT_EQ(error.Kind(), MathErrorKind::EOverflow);
-    }
+    EXPECT_EQ(testing_support::RaisedBy([&] { ParseNumber(text); }), MathErrorKind::EOverflow);
   }
 }
 
@@ -180,47 +175,33 @@ TEST(ParseNumber, StoresTheFieldDefaultsAsTheirKnownImages) {
   }
 }
 
-#if VW_HAVE_X87
-using testing_support::FromHardware;
-using testing_support::ToHardware;
-
 // The 80-bit unit, which rounds to 64 bits by default on this platform, as a
 // second opinion on random digit texts.
-long double HardwareScale(long double x, int n) {
-  const int magnitude = n < 0 ? -n : n;
-  const long double steps[] = {
-      ToHardware(kPowersOfTenUnits[static_cast<std::size_t>(magnitude % 32)]),
-      magnitude % 512 / 32 ? ToHardware(kPowersOfTenBy32[magnitude % 512 / 32 - 1]) : 1.0L,
-      magnitude / 512 ? ToHardware(kPowersOfTenBy512[magnitude / 512 - 1]) : 1.0L,
-  };
-  for (long double step : steps) {
-    volatile long double next = n < 0 ? x / step : x * step;
-    x = next;
-  }
-  return x;
-}
-
+#if VW_HAVE_X87
 TEST(ParseNumber, AgreesWithTheHardwareUnit) {
+  using testing_support::FromHardware;
+  using testing_support::HardwareDigits;
+  using testing_support::HardwareScale;
   std::mt19937 random(20240611);
   for (int round = 0; round < 20000; ++round) {
-    std::string text;
-    volatile long double acc = 0;
-    const int digits = 1 + static_cast<int>(random() % 30);
-    const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
-    for (int i = 0; i < digits; ++i) {
-      if (i == point) text += '.';
-      const int d = static_cast<int>(random() % 10);
-      text += static_cast<char>('0' + d);
-      acc = acc * 10;
-      acc = acc + d;
-    }
+    std::string digits;
+    const int count = 1 + static_cast<int>(random() % 30);
+    const int point = static_cast<int>(random() % static_cast<unsigned>(count + 1));
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
     const int exponent = static_cast<int>(random() % 601) - 300;
+    std::string text = digits;
+    if (point < count) text.insert(static_cast<std::size_t>(point), ".");
     text += "e" + std::to_string(exponent);
-    const int fractionDigits = point < digits ? digits - point : 0;
+    const int fractionDigits = count - point;
     SCOPED_TRACE(text);
-    const Extended80 expected = FromHardware(HardwareScale(acc, exponent - fractionDigits));
+    const Extended80 expected =
+        FromHardware(HardwareScale(HardwareDigits(digits), exponent - fractionDigits));
     ASSERT_EQ(Describe(ParseNumber(text).value), Describe(expected));
   }
+}
+#else
+TEST(ParseNumber, AgreesWithTheHardwareUnit) {
+  GTEST_SKIP() << "needs the x86 80-bit long double";
 }
 #endif
 

@@ -7,14 +7,11 @@
 #include <string>
 
 #include "core/math_error.h"
-#include "tests/core/extended80_test_support.h"
+#include "tests/support/extended80_images.h"
+#include "tests/support/outcome.h"
 
 namespace vorwiderstand {
 namespace {
-
-constexpr Extended80 X(std::uint16_t signExponent, std::uint64_t significand) {
-  return Extended80::FromBits(signExponent, significand);
-}
 
 constexpr Real48 R(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
                    std::uint8_t b4, std::uint8_t b5) {
@@ -33,17 +30,17 @@ TEST(LoadReal48, GivesTheExactValue) {
     Real48 stored;
     Extended80 expected;
   } cases[] = {
-      {R(0x81, 0, 0, 0, 0, 0), X(0x3FFF, 0x8000'0000'0000'0000)},                 // 1.0
-      {R(0x81, 0, 0, 0, 0, 0x80), X(0xBFFF, 0x8000'0000'0000'0000)},              // -1.0
-      {R(0x84, 0, 0, 0, 0, 0x10), X(0x4002, 0x9000'0000'0000'0000)},              // 9.0
-      {R(0x85, 0, 0, 0, 0, 0x20), X(0x4003, 0xA000'0000'0000'0000)},              // 20.0
-      {R(0x81, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C), X(0x3FFF, 0xCCCC'CCCC'CD00'0000)},  // ~1.6
-      {R(0x01, 0, 0, 0, 0, 0), X(0x3F7F, 0x8000'0000'0000'0000)},                 // 2^-128
-      {R(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F), X(0x407D, 0xFFFF'FFFF'FF00'0000)},  // largest
-      {R(0x81, 0x01, 0, 0, 0, 0), X(0x3FFF, 0x8000'0000'0100'0000)},              // lowest bit
+      {R(0x81, 0, 0, 0, 0, 0), Bits(0x3FFF, 0x8000'0000'0000'0000)},                 // 1.0
+      {R(0x81, 0, 0, 0, 0, 0x80), Bits(0xBFFF, 0x8000'0000'0000'0000)},              // -1.0
+      {R(0x84, 0, 0, 0, 0, 0x10), Bits(0x4002, 0x9000'0000'0000'0000)},              // 9.0
+      {R(0x85, 0, 0, 0, 0, 0x20), Bits(0x4003, 0xA000'0000'0000'0000)},              // 20.0
+      {R(0x81, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C), Bits(0x3FFF, 0xCCCC'CCCC'CD00'0000)},  // ~1.6
+      {R(0x01, 0, 0, 0, 0, 0), Bits(0x3F7F, 0x8000'0000'0000'0000)},                 // 2^-128
+      {R(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F), Bits(0x407D, 0xFFFF'FFFF'FF00'0000)},  // largest
+      {R(0x81, 0x01, 0, 0, 0, 0), Bits(0x3FFF, 0x8000'0000'0100'0000)},              // lowest bit
       // Exponent byte 0 is +0 whatever the other bytes hold.
-      {R(0x00, 0x12, 0x34, 0x56, 0x78, 0x9A), X(0x0000, 0)},
-      {R(0x00, 0, 0, 0, 0, 0x80), X(0x0000, 0)},
+      {R(0x00, 0x12, 0x34, 0x56, 0x78, 0x9A), Bits(0x0000, 0)},
+      {R(0x00, 0, 0, 0, 0, 0x80), Bits(0x0000, 0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.stored));
@@ -63,12 +60,7 @@ class StoreReal48Cases : public ::testing::TestWithParam<StoreCase> {};
 TEST_P(StoreReal48Cases, RoundsOnThe41stBitOrOverflows) {
   const StoreCase& c = GetParam();
   if (c.overflows) {
-    try {
-      const Real48 r = StoreReal48(c.value);
-      ADD_FAILURE() << "stored " << Hex(r) << " instead of raising";
-    } catch (const EMathError& e) {
-      EXPECT_EQ(e.Kind(), MathErrorKind::EOverflow);
-    }
+    EXPECT_EQ(testing_support::RaisedBy([&] { StoreReal48(c.value); }), MathErrorKind::EOverflow);
   } else {
     EXPECT_EQ(Hex(StoreReal48(c.value)), Hex(c.expected));
   }
@@ -77,31 +69,32 @@ TEST_P(StoreReal48Cases, RoundsOnThe41stBitOrOverflows) {
 constexpr Real48 kZeroBytes{};
 
 const StoreCase kStoreCases[] = {
-    {"One", X(0x3FFF, 0x8000'0000'0000'0000), false, R(0x81, 0, 0, 0, 0, 0)},
-    {"TieRoundsAwayFromZero", X(0x3FFF, 0x8000'0000'0080'0000), false, R(0x81, 0x01, 0, 0, 0, 0)},
-    {"NegativeTieRoundsAwayFromZero", X(0xBFFF, 0x8000'0000'0080'0000), false,
+    {"One", Bits(0x3FFF, 0x8000'0000'0000'0000), false, R(0x81, 0, 0, 0, 0, 0)},
+    {"TieRoundsAwayFromZero", Bits(0x3FFF, 0x8000'0000'0080'0000), false,
+     R(0x81, 0x01, 0, 0, 0, 0)},
+    {"NegativeTieRoundsAwayFromZero", Bits(0xBFFF, 0x8000'0000'0080'0000), false,
      R(0x81, 0x01, 0, 0, 0, 0x80)},
-    {"BelowTieRoundsDown", X(0x3FFF, 0x8000'0000'007F'FFFF), false, R(0x81, 0, 0, 0, 0, 0)},
-    {"AboveTieRoundsUp", X(0x3FFF, 0x8000'0001'00FF'FFFF), false, R(0x81, 0x01, 0x01, 0, 0, 0)},
-    {"NearestOnePointSix", X(0x3FFF, 0xCCCC'CCCC'CCCC'CCCD), false,
+    {"BelowTieRoundsDown", Bits(0x3FFF, 0x8000'0000'007F'FFFF), false, R(0x81, 0, 0, 0, 0, 0)},
+    {"AboveTieRoundsUp", Bits(0x3FFF, 0x8000'0001'00FF'FFFF), false, R(0x81, 0x01, 0x01, 0, 0, 0)},
+    {"NearestOnePointSix", Bits(0x3FFF, 0xCCCC'CCCC'CCCC'CCCD), false,
      R(0x81, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C)},
-    {"CarryRaisesExponent", X(0x3FFF, 0xFFFF'FFFF'FF80'0000), false, R(0x82, 0, 0, 0, 0, 0)},
-    {"Largest", X(0x407D, 0xFFFF'FFFF'FF00'0000), false, R(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
-    {"JustBelowRoundingToTwoTo127", X(0x407D, 0xFFFF'FFFF'FF7F'FFFF), false,
+    {"CarryRaisesExponent", Bits(0x3FFF, 0xFFFF'FFFF'FF80'0000), false, R(0x82, 0, 0, 0, 0, 0)},
+    {"Largest", Bits(0x407D, 0xFFFF'FFFF'FF00'0000), false, R(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
+    {"JustBelowRoundingToTwoTo127", Bits(0x407D, 0xFFFF'FFFF'FF7F'FFFF), false,
      R(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
-    {"RoundsToTwoTo127", X(0x407D, 0xFFFF'FFFF'FF80'0000), true, kZeroBytes},
-    {"TwoTo127", X(0x407E, 0x8000'0000'0000'0000), true, kZeroBytes},
-    {"NegativeTwoTo127", X(0xC07E, 0x8000'0000'0000'0000), true, kZeroBytes},
-    {"Infinity", X(0x7FFF, 0x8000'0000'0000'0000), true, kZeroBytes},
-    {"QuietNaN", X(0xFFFF, 0xC000'0000'0000'0000), true, kZeroBytes},
-    {"Smallest", X(0x3F7F, 0x8000'0000'0000'0000), false, R(0x01, 0, 0, 0, 0, 0)},
-    {"RoundsUpToSmallest", X(0x3F7E, 0xFFFF'FFFF'FF80'0000), false, R(0x01, 0, 0, 0, 0, 0)},
-    {"JustBelowSmallestIsZero", X(0x3F7E, 0xFFFF'FFFF'FF7F'FFFF), false, kZeroBytes},
-    {"NegativeTinyIsPlainZero", X(0xBF7A, 0x8B61'313B'BABC'E2C6), false, kZeroBytes},  // -1e-40
-    {"MinusZero", X(0x8000, 0), false, kZeroBytes},
-    {"Denormal", X(0x0000, 0x4000'0000'0000'0000), false, kZeroBytes},
+    {"RoundsToTwoTo127", Bits(0x407D, 0xFFFF'FFFF'FF80'0000), true, kZeroBytes},
+    {"TwoTo127", Bits(0x407E, 0x8000'0000'0000'0000), true, kZeroBytes},
+    {"NegativeTwoTo127", Bits(0xC07E, 0x8000'0000'0000'0000), true, kZeroBytes},
+    {"Infinity", Bits(0x7FFF, 0x8000'0000'0000'0000), true, kZeroBytes},
+    {"QuietNaN", Bits(0xFFFF, 0xC000'0000'0000'0000), true, kZeroBytes},
+    {"Smallest", Bits(0x3F7F, 0x8000'0000'0000'0000), false, R(0x01, 0, 0, 0, 0, 0)},
+    {"RoundsUpToSmallest", Bits(0x3F7E, 0xFFFF'FFFF'FF80'0000), false, R(0x01, 0, 0, 0, 0, 0)},
+    {"JustBelowSmallestIsZero", Bits(0x3F7E, 0xFFFF'FFFF'FF7F'FFFF), false, kZeroBytes},
+    {"NegativeTinyIsPlainZero", Bits(0xBF7A, 0x8B61'313B'BABC'E2C6), false, kZeroBytes},  // -1e-40
+    {"MinusZero", Bits(0x8000, 0), false, kZeroBytes},
+    {"Denormal", Bits(0x0000, 0x4000'0000'0000'0000), false, kZeroBytes},
     // An unnormal is taken by its value (here 0.5).
-    {"UnnormalByValue", X(0x3FFF, 0x4000'0000'0000'0000), false, R(0x80, 0, 0, 0, 0, 0)},
+    {"UnnormalByValue", Bits(0x3FFF, 0x4000'0000'0000'0000), false, R(0x80, 0, 0, 0, 0, 0)},
 };
 
 std::string StoreCaseName(const ::testing::TestParamInfo<StoreCase>& info) {

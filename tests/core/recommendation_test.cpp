@@ -9,8 +9,8 @@
 
 #include "core/calculate.h"
 #include "core/circuit_values.h"
-#include "tests/core/parsed_text.h"
-#include "tests/core/stored_text.h"
+#include "tests/support/parsed_text.h"
+#include "tests/support/stored_text.h"
 
 namespace vorwiderstand {
 namespace {

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "core/math_error.h"
-#include "tests/core/extended80_test_support.h"
+#include "tests/support/extended80_images.h"
+#include "tests/support/outcome.h"
 
 namespace vorwiderstand {
 namespace {
@@ -62,24 +63,16 @@ TEST(ScaleByPowerOfTen, ZeroLeavesTheOperandUntouched) {
   EXPECT_EQ(Describe(ScaleByPowerOfTen(kSignallingNaN, 0)), Describe(kSignallingNaN));
   for (std::int32_t n : {32, -32, 512, -1024}) {
     SCOPED_TRACE("n = " + std::to_string(n));
-    try {
-      ScaleByPowerOfTen(kSignallingNaN, n);
-      ADD_FAILURE() << "no EMathError";
-    } catch (const EMathError& error) {
-      EXPECT_EQ(error.Kind(), MathErrorKind::EInvalidOp);
-    }
+    EXPECT_EQ(testing_support::RaisedBy([&] { ScaleByPowerOfTen(kSignallingNaN, n); }),
+              MathErrorKind::EInvalidOp);
   }
 }
 
 TEST(ScaleByPowerOfTen, OverflowingStepRaises) {
   for (std::int32_t n : {5119, 4933}) {
     SCOPED_TRACE("n = " + std::to_string(n));
-    try {
-      ScaleByPowerOfTen(kOne, n);
-      ADD_FAILURE() << "no EMathError";
-    } catch (const EMathError& error) {
-      EXPECT_EQ(error.Kind(), MathErrorKind::EOverflow);
-    }
+    EXPECT_EQ(testing_support::RaisedBy([&] { ScaleByPowerOfTen(kOne, n); }),
+              MathErrorKind::EOverflow);
   }
 }
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/extended80.h"
-#include "tests/core/extended80_test_support.h"
-#include "tests/core/parsed_text.h"
+#include "tests/support/extended80_images.h"
+#include "tests/support/parsed_text.h"
 
 namespace vorwiderstand {
 namespace {

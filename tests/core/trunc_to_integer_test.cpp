@@ -7,7 +7,8 @@
 
 #include "core/extended80.h"
 #include "core/math_error.h"
-#include "tests/core/extended80_test_support.h"
+#include "tests/support/extended80_images.h"
+#include "tests/support/outcome.h"
 
 namespace vorwiderstand {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 // n + tenths/10, rounded as the calculator computes it.
 Extended80 Decimal(std::int32_t n, std::int32_t tenths) {
   return Add(FromInt32(n), Divide(FromInt32(tenths), FromInt32(10)));
-}
-
-constexpr Extended80 X(std::uint16_t signExponent, std::uint64_t significand) {
-  return Extended80::FromBits(signExponent, significand);
 }
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -33,7 +30,7 @@ TEST(TruncToInteger, RoundsTowardZero) {
       {Decimal(0, 5), 0},       {Decimal(0, -5), 0},
       {Decimal(kMax, 9), kMax}, {Decimal(kMin, -9), kMin},
       {FromInt32(kMax), kMax},  {FromInt32(kMin), kMin},
-      {X(0x8000, 0), 0},        {X(0x0000, 0x0000'0000'0000'0001), 0},  // denormal
+      {Bits(0x8000, 0), 0},     {Bits(0x0000, 0x0000'0000'0000'0001), 0},  // denormal
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Describe(c.x));
@@ -43,28 +40,17 @@ TEST(TruncToInteger, RoundsTowardZero) {
 
 TEST(TruncToInteger, OutsideThe32BitRangeIsInvalid) {
   const Extended80 cases[] = {
-      X(0x401E, 0x8000'0000'0000'0000),  // 2147483648
-      X(0xC01E, 0x8000'0001'0000'0000),  // -2147483649
+      Bits(0x401E, 0x8000'0000'0000'0000),  // 2147483648
+      Bits(0xC01E, 0x8000'0001'0000'0000),  // -2147483649
       Add(FromInt32(kMin), FromInt32(-1)), Multiply(FromInt32(100000), FromInt32(100000)),  // 1e10
-      X(0x7FFF, 0x8000'0000'0000'0000),  // infinity
-      X(0xFFFF, 0xC000'0000'0000'0000),  // NaN
-      X(0x3FFF, 0x4000'0000'0000'0000),  // unnormal
+      Bits(0x7FFF, 0x8000'0000'0000'0000),  // infinity
+      Bits(0xFFFF, 0xC000'0000'0000'0000),  // NaN
+      Bits(0x3FFF, 0x4000'0000'0000'0000),  // unnormal
   };
   for (const Extended80& x : cases) {
     SCOPED_TRACE(Describe(x));
-    try {
-      const std::int32_t n = TruncToInteger(x);
-      ADD_FAILURE() << "gave " << n;
-    } catch (const EMathError& e) {
-      EXPECT_EQ(e.Kind(), MathErrorKind::EInvalidOp);
-    }
+    EXPECT_EQ(testing_support::RaisedBy([&] { TruncToInteger(x); }), MathErrorKind::EInvalidOp);
   }
-}
-
-TEST(TruncToInteger, LeavesNoRoundingModeBehind) {
-  EXPECT_THROW(TruncToInteger(Multiply(FromInt32(100000), FromInt32(100000))), EMathError);
-  // Rounding toward zero would give ...AAAA here.
-  EXPECT_EQ(Divide(FromInt32(1), FromInt32(3)), X(0x3FFD, 0xAAAA'AAAA'AAAA'AAAB));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/resistor_load.h"
-#include "tests/core/extended80_test_support.h"
-#include "tests/core/parsed_text.h"
+#include "tests/support/extended80_images.h"
+#include "tests/support/parsed_text.h"
 
 namespace vorwiderstand {
 namespace {

@@ -13,8 +13,8 @@
 #include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/trunc_to_integer.h"
-#include "tests/core/x87_oracle.h"
-#include "tests/fuzz/fuzz_check.h"
+#include "fuzz_check.h"
+#include "tests/support/x87_oracle.h"
 
 namespace vorwiderstand::fuzz {
 namespace {

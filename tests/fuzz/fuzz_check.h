@@ -9,7 +9,7 @@
 
 #include "core/extended80.h"
 #include "core/math_error.h"
-#include "tests/core/extended80_test_support.h"
+#include "tests/support/outcome.h"
 
 namespace vorwiderstand::fuzz {
 
@@ -46,17 +46,9 @@ inline void Require(bool holds, const std::string& rule, const std::string& deta
   if (!holds) Fail(rule, detail);
 }
 
+// Anything but an EMathError that an operation throws escapes to libFuzzer,
+// which reports it.
+using testing_support::Capture;
 using testing_support::Outcome;
-
-// Runs `operation`; an EMathError becomes a fault outcome, anything else
-// thrown escapes to libFuzzer, which reports it.
-template <typename Operation>
-Outcome Capture(Operation operation) {
-  try {
-    return Outcome::Value(operation());
-  } catch (const EMathError& e) {
-    return Outcome::Fault(e.Kind());
-  }
-}
 
 }  // namespace vorwiderstand::fuzz

@@ -17,7 +17,8 @@
 #include "core/parse_number.h"
 #include "core/real48.h"
 #include "core/trunc_to_integer.h"
-#include "tests/fuzz/fuzz_check.h"
+#include "fuzz_check.h"
+#include "tests/support/marked_values.h"
 
 namespace vorwiderstand::fuzz {
 namespace {
@@ -40,21 +41,6 @@ Real48 DefaultOf(InputField field) {
       break;
   }
   return Real48{{0x81, 0x00, 0x00, 0x00, 0x00, 0x00}};  // 1.0, truncated to 1
-}
-
-// A record in which every quantity differs from every default and from the
-// others, the derived ones included, so a stray write shows.
-CircuitValues Before() {
-  CircuitValues v;
-  v.SupplyVoltage = Real48{{0x83, 0x00, 0x00, 0x00, 0x00, 0x70}};   // 7.5
-  v.ForwardVoltage = Real48{{0x82, 0x00, 0x00, 0x00, 0x00, 0x40}};  // 3.0
-  v.ForwardCurrent = Real48{{0x84, 0x00, 0x00, 0x00, 0x00, 0x30}};  // 11.0
-  v.ParallelCount = 7;
-  v.SeriesCount = -5;
-  v.TotalCurrent = Real48{{0x87, 0x00, 0x00, 0x00, 0x00, 0x1A}};  // 77.0
-  v.Resistance = Real48{{0x84, 0x00, 0x00, 0x00, 0x00, 0x48}};    // 12.5
-  v.Power = Real48{{0x80, 0x00, 0x00, 0x00, 0x00, 0x00}};         // 0.5
-  return v;
 }
 
 struct Expected {
@@ -129,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string where = std::string(InputFieldName(field)) + " \"" + Printable(text) + "\"";
 
-  const CircuitValues before = Before();
+  const CircuitValues before = testing_support::MarkedCircuitValues();
   CircuitValues values = before;
   const Committed got = Commit(values, field, text);
   const Expected expected = ExpectedCommit(before, field, text);

@@ -17,8 +17,8 @@
 #include "core/format_fixed.h"
 #include "core/parse_number.h"
 #include "core/real48.h"
-#include "tests/core/x87_oracle.h"
-#include "tests/fuzz/fuzz_check.h"
+#include "fuzz_check.h"
+#include "tests/support/x87_oracle.h"
 
 namespace vorwiderstand::fuzz {
 namespace {

@@ -11,9 +11,8 @@
 #include "core/extended80.h"
 #include "core/math_error.h"
 #include "core/parse_number.h"
-#include "core/powers_of_ten.h"
-#include "tests/core/x87_oracle.h"
-#include "tests/fuzz/fuzz_check.h"
+#include "fuzz_check.h"
+#include "tests/support/x87_oracle.h"
 
 namespace vorwiderstand::fuzz {
 namespace {
@@ -69,33 +68,8 @@ Reading Read(std::string_view text) {
 
 using testing_support::FaultFromFlags;
 using testing_support::FromHardware;
-using testing_support::ToHardware;
-
-// acc: every digit as acc*10 then +d, each rounded by the unit.
-long double HardwareDigits(const std::string& digits) {
-  volatile long double acc = 0;
-  for (char c : digits) {
-    acc = acc * 10;
-    acc = acc + (c - '0');
-  }
-  return acc;
-}
-
-// x * 10^n by the rule of the three steps, each rounded by the unit.
-long double HardwareScale(long double x, std::int64_t n) {
-  if (n == 0) return x;
-  if (n >= 5120) return ToHardware(kExtendedInfinity);
-  if (n <= -5120) return 0.0L;
-  const auto magnitude = static_cast<std::size_t>(n < 0 ? -n : n);
-  const long double steps[] = {
-      ToHardware(kPowersOfTenUnits[magnitude % 32]),
-      magnitude % 512 / 32 ? ToHardware(kPowersOfTenBy32[magnitude % 512 / 32 - 1]) : 1.0L,
-      magnitude / 512 ? ToHardware(kPowersOfTenBy512[magnitude / 512 - 1]) : 1.0L,
-  };
-  volatile long double value = x;
-  for (long double step : steps) value = n < 0 ? value / step : value * step;
-  return value;
-}
+using testing_support::HardwareDigits;
+using testing_support::HardwareScale;
 
 // What the unit makes of the reading: the value, or EOverflow when a step
 // overflowed (the digits of a text that is not a number included).

@@ -2,13 +2,14 @@
 # The real program on a virtual X server with a window manager: it starts (ignoring the Qt
 # options it is given), shows its window, is closed as a user closes it (Alt+F4) with a text
 # typed but not committed, and ends with exit code 0 and nothing on stderr (committing 1e39
-# would show an error box and keep it open).
+# would show an error box and keep it open). The typed text is read back from the field
+# through the clipboard first, so a text that never reached the field cannot let the close pass.
 # Usage: end_to_end_test.sh <program>. Exit code 77 (skipped) when the X tools are missing.
 set -uo pipefail
 program=$1
 
 if [ -z "${VW_E2E_DISPLAY_UP:-}" ]; then
-  for tool in xvfb-run xauth openbox xdotool xprop; do
+  for tool in xvfb-run xauth openbox xdotool xprop xclip; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
   # -a takes a free display number, so runs side by side do not meet; the outer timeout
@@ -61,6 +62,9 @@ xprop -id "$window" WM_CLASS | grep -q '"Vorwiderstand"' ||
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool type --delay 20 1e39  # over the selected text of VOLT, which has the focus
+xdotool key --clearmodifiers ctrl+a ctrl+c
+field=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
+[ "$field" = 1e39 ] || fail "the focused field holds \"$field\" instead of the typed 1e39"
 xdotool key --clearmodifiers alt+F4
 
 for _ in $(seq 100); do

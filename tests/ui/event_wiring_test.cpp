@@ -328,10 +328,12 @@ class EventWiringTest : public QObject {
     enter("D_R");
     QTest::keyClicks(form_->D_R, "2");
     boxes_->during = [this] {
-      // Input meant for the window goes nowhere while the box is open.
+      // Input meant for the window goes nowhere while the box is open. Given to the window
+      // (where the box's modality applies), the click would put the focus into VOLT and the
+      // key would land there: both would show in the checks below.
+      const QPoint inVolt = form_->VOLT->mapTo(form_.get(), QPoint(5, 5));
+      QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, inVolt);
       QTest::keyClick(form_->windowHandle(), Qt::Key_7);
-      const QPoint onButton = form_->Berechnen->mapTo(form_.get(), QPoint(10, 10));
-      QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, onButton);
     };
     clickBerechnen();
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,7 +86,17 @@ class Form1Test : public QObject {
     QCOMPARE(form_->frameGeometry(), QRect(200, 108, 424, 480));
     QVERIFY(form_->windowTitle().startsWith(QStringLiteral("Vorwiderstand berechnen")));
     QCOMPARE(form_->font().pixelSize(), 11);
-    QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("Liberation Sans"));
+    // The first of the chosen families that this machine has: the classic dialog font where
+    // it is installed, else its nearest free match.
+    QString firstAvailable;
+    for (const QString& family : form_->font().families()) {
+      if (QFontDatabase::hasFamily(family)) {
+        firstAvailable = family;
+        break;
+      }
+    }
+    QVERIFY(!firstAvailable.isEmpty());
+    QCOMPARE(QFontInfo(form_->font()).family(), firstAvailable);
     for (QWidget* child : form_->findChildren<QWidget*>()) {
       QCOMPARE(child->font(), form_->font());
     }

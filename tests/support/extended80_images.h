@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "core/extended80.h"
+
+namespace vorwiderstand {
+
+// An image written out by hand: sign and biased exponent, then the significand.
+constexpr Extended80 Bits(std::uint16_t signExponent, std::uint64_t significand) {
+  return Extended80::FromBits(signExponent, significand);
+}
+
+// Shown as "SEEE:SIGNIFICAND" in failure messages.
+inline std::string Describe(Extended80 x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
+                static_cast<unsigned long long>(x.significand));
+  return text;
+}
+
+inline void PrintTo(const Extended80& x, std::ostream* out) {
+  *out << Describe(x);
+}
+
+}  // namespace vorwiderstand
