@@ -16,6 +16,7 @@
 #include "core/math_error.h"
 #include "core/parse_number.h"
 #include "core/real48.h"
+#include "tests/support/circuit_inputs.h"
 #include "tests/support/outcome.h"
 #include "tests/support/stored_text.h"
 #include "tests/support/x87_oracle.h"
@@ -23,23 +24,7 @@
 namespace vorwiderstand {
 namespace {
 
-struct Inputs {
-  std::string_view supply;
-  std::string_view forwardVoltage;
-  std::string_view forwardCurrent;
-  std::int32_t parallel;
-  std::int32_t series;
-};
-
-CircuitValues Make(const Inputs& in) {
-  CircuitValues values;
-  values.SupplyVoltage = Stored(in.supply);
-  values.ForwardVoltage = Stored(in.forwardVoltage);
-  values.ForwardCurrent = Stored(in.forwardCurrent);
-  values.ParallelCount = in.parallel;
-  values.SeriesCount = in.series;
-  return values;
-}
+using Inputs = CircuitInputs;
 
 using Notices = std::vector<std::pair<std::string, std::string>>;
 
@@ -117,7 +102,7 @@ TEST(Calculate, ResultTextsAndNotice) {
     SCOPED_TRACE(::testing::Message()
                  << c.in.supply << " V, " << c.in.forwardVoltage << " V, " << c.in.forwardCurrent
                  << " mA, " << c.in.parallel << " x " << c.in.series);
-    CircuitValues values = Make(c.in);
+    CircuitValues values = ValuesOf(c.in);
     Notices notices;
     const ResultTexts texts = Calculate(values, Recorder(notices));
     EXPECT_EQ(texts.Resistance, c.resistance);
@@ -127,7 +112,7 @@ TEST(Calculate, ResultTextsAndNotice) {
 }
 
 TEST(Calculate, HugeResistanceSwitchesToExponentFormButPowerStaysFixed) {
-  CircuitValues values = Make({"1e35", "1.6", "20", 1, 1});
+  CircuitValues values = ValuesOf({"1e35", "1.6", "20", 1, 1});
   Notices notices;
   const ResultTexts texts = Calculate(values, Recorder(notices));
   EXPECT_EQ(texts.Resistance, " 5.0E+0036");
@@ -213,7 +198,7 @@ TEST(Calculate, FaultEndsTheCalculationAndKeepsWhatWasStored) {
     SCOPED_TRACE(::testing::Message()
                  << c.in.supply << " V, " << c.in.forwardVoltage << " V, " << c.in.forwardCurrent
                  << " mA, " << c.in.parallel << " x " << c.in.series);
-    CircuitValues values = Make(c.in);
+    CircuitValues values = ValuesOf(c.in);
     values.TotalCurrent = values.Resistance = values.Power = marker;
     CircuitValues expected = values;
     if (c.totalCurrent) expected.TotalCurrent = Stored(*c.totalCurrent);

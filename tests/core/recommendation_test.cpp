@@ -9,28 +9,17 @@
 
 #include "core/calculate.h"
 #include "core/circuit_values.h"
+#include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
-#include "tests/support/stored_text.h"
 
 namespace vorwiderstand {
 namespace {
 
-struct Inputs {
-  std::string_view supply = "9";
-  std::string_view forwardVoltage = "1.6";
-  std::string_view forwardCurrent = "20";
-  std::int32_t parallel = 1;
-  std::int32_t series = 1;
-};
+using Inputs = CircuitInputs;
 
 // The values after a completed calculation of `in`.
 CircuitValues Calculated(const Inputs& in) {
-  CircuitValues values;
-  values.SupplyVoltage = Stored(in.supply);
-  values.ForwardVoltage = Stored(in.forwardVoltage);
-  values.ForwardCurrent = Stored(in.forwardCurrent);
-  values.ParallelCount = in.parallel;
-  values.SeriesCount = in.series;
+  CircuitValues values = ValuesOf(in);
   Calculate(values, [](std::string_view, std::string_view) {});
   return values;
 }
