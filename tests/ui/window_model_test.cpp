@@ -276,6 +276,20 @@ class Window {
     });
   }
 
+  // Another program's window takes the activation; then the user comes back to this one.
+  void switchAwayAndBack() {
+    act([this] {
+      QWidget other;
+      other.setWindowTitle(QStringLiteral("another program"));
+      other.setGeometry(700, 100, 200, 100);
+      other.show();
+      other.activateWindow();
+      static_cast<void>(
+          QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; }, 2000));
+      form_->activateWindow();
+    });
+  }
+
   enum class Answer { ClickOk, Enter, Space, Escape };
   void answer(Answer how) {
     act([how] {
@@ -411,12 +425,13 @@ std::atomic<long> errorBoxesShown{0};
 
 // One user action, applied to the model and to the window alike.
 struct Action : rc::state::Command<Model, Window> {
-  enum class Kind { Type, Key, Click, Press, Release, Answer };
+  enum class Kind { Type, Key, Click, Press, Release, Answer, SwitchAway };
   Kind kind = Kind::Key;
   std::u16string text;
   Key key = Key::Tab;
   Spot spot;
   Window::Answer answer = Window::Answer::ClickOk;
+  bool away = true;  // unused: switching away takes no argument
 
   static bool IsFieldSpot(const Spot& s) {
     return s.kind == Spot::Kind::FieldStart || s.kind == Spot::Kind::FieldEnd;
@@ -472,6 +487,9 @@ struct Action : rc::state::Command<Model, Window> {
         RC_PRE(!m.mouseHeld);
         RC_PRE(m.box || !NeedsCaret(key) || CaretKnown(m));
         return;
+      case Kind::SwitchAway:
+        RC_PRE(!m.mouseHeld && !m.box);
+        return;
     }
   }
 
@@ -496,6 +514,9 @@ struct Action : rc::state::Command<Model, Window> {
       case Kind::Answer:
         m.answerBox();
         return;
+      case Kind::SwitchAway:
+        m.switchAwayAndBack();
+        return;
     }
   }
 
@@ -518,6 +539,9 @@ struct Action : rc::state::Command<Model, Window> {
         break;
       case Kind::Answer:
         window.answer(answer);
+        break;
+      case Kind::SwitchAway:
+        window.switchAwayAndBack();
         break;
     }
     ++actionsRun;
@@ -549,6 +573,9 @@ struct Action : rc::state::Command<Model, Window> {
         return;
       case Kind::Answer:
         os << "AnswerBox(" << kAnswers[static_cast<int>(answer)] << ")";
+        return;
+      case Kind::SwitchAway:
+        os << "SwitchAwayAndBack()";
         return;
     }
   }
@@ -705,7 +732,8 @@ rc::Gen<ActionPtr> GenAction(const Model& m) {
       {{typing ? 14u : 0u, Make(Kind::Type, GenText(), &Action::text)},
        {16, Make(Kind::Key, GenKey(), &Action::key)},  // a key the state rules out is drawn again
        {8, Make(Kind::Click, GenSpot(4), &Action::spot)},
-       {4, Make(Kind::Press, GenSpot(6), &Action::spot)}});
+       {4, Make(Kind::Press, GenSpot(6), &Action::spot)},
+       {1, Make(Kind::SwitchAway, rc::gen::just(true), &Action::away)}});
 }
 
 }  // namespace

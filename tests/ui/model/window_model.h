@@ -112,6 +112,9 @@ struct Model {
   void press(const Spot& spot);
   void release(const Spot& spot);
   void answerBox();
+  // Another program takes the activation and gives it back: no focus move, so nothing is
+  // committed, and the focus and the selection come back as they were.
+  void switchAwayAndBack() {}
 
   std::string errorCaption;
 };
