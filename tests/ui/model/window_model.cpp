@@ -78,21 +78,7 @@ Box ErrorBox(MathErrorKind kind, const std::string& caption) {
 }  // namespace
 
 std::string_view ControlName(Control control) {
-  switch (control) {
-    case Control::VOLT:
-      return "VOLT";
-    case Control::D_P:
-      return "D_P";
-    case Control::D_R:
-      return "D_R";
-    case Control::Berechnen:
-      return "Berechnen";
-    case Control::V_F:
-      return "V_F";
-    case Control::I_F:
-      return "I_F";
-  }
-  return "?";
+  return IsField(control) ? InputFieldName(FieldOf(control)) : "Berechnen";
 }
 
 bool IsField(Control control) {
