@@ -431,7 +431,6 @@ struct Action : rc::state::Command<Model, Window> {
   Key key = Key::Tab;
   Spot spot;
   Window::Answer answer = Window::Answer::ClickOk;
-  bool away = true;  // unused: switching away takes no argument
 
   static bool IsFieldSpot(const Spot& s) {
     return s.kind == Spot::Kind::FieldStart || s.kind == Spot::Kind::FieldEnd;
@@ -705,6 +704,12 @@ rc::Gen<ActionPtr> Make(Action::Kind kind, rc::Gen<Field> gen, Field Action::*me
   });
 }
 
+ActionPtr SwitchAway() {
+  auto action = std::make_shared<Action>();
+  action->kind = Action::Kind::SwitchAway;
+  return action;
+}
+
 // The actions that make sense in the model's state, weighted towards those that find faults.
 rc::Gen<ActionPtr> GenAction(const Model& m) {
   using Kind = Action::Kind;
@@ -733,7 +738,7 @@ rc::Gen<ActionPtr> GenAction(const Model& m) {
        {16, Make(Kind::Key, GenKey(), &Action::key)},  // a key the state rules out is drawn again
        {8, Make(Kind::Click, GenSpot(4), &Action::spot)},
        {4, Make(Kind::Press, GenSpot(6), &Action::spot)},
-       {1, Make(Kind::SwitchAway, rc::gen::just(true), &Action::away)}});
+       {1, rc::gen::just(SwitchAway())}});
 }
 
 }  // namespace
