@@ -177,10 +177,18 @@ void TForm1::wireHandlers() {
 }
 
 void TForm1::runExit(void (TForm1::*handler)(QObject*), QObject* sender) {
-  // An error box opened by a commit that a mouse press started takes that press: the user
-  // releases the button on the box, so the press must not go on to the control afterwards.
   const bool byMouse = focusMovedByMouse_;
-  if (!RunHandler(*this, handler, sender) && byMouse) cancelPress_ = true;
+  if (RunHandler(*this, handler, sender)) return;
+  if (byMouse) {
+    // An error box opened by a commit that a mouse press started takes that press: the user
+    // releases the button on the box, so the press must not go on to the control afterwards.
+    cancelPress_ = true;
+  } else if (auto* entered = qobject_cast<vcl::Edit*>(focusWidget())) {
+    // The box took the activation in the middle of the move, so the field being entered gets
+    // the focus back only as the window is activated again, which selects nothing; entered
+    // by the keyboard, it is selected all the same, ready to be typed over.
+    entered->selectAll();
+  }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

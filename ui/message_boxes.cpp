@@ -11,12 +11,23 @@
 namespace vorwiderstand {
 namespace {
 
+// The window that the last box gave the activation back to. The desktop activates it a moment
+// later; a second box that opens at once (the notice, then the error of the same calculation)
+// finds no window active and must give the activation back to that one.
+QPointer<QWidget>& Returning() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
 // Gives the activation back to the window that had it, also when showing the box failed.
 class Reactivation {
  public:
   explicit Reactivation(QWidget* window) : window_(window) {}
   ~Reactivation() {
-    if (window_ && window_->isVisible()) window_->activateWindow();
+    if (window_ && window_->isVisible()) {
+      window_->activateWindow();
+      Returning() = window_;
+    }
   }
   Reactivation(const Reactivation&) = delete;
   Reactivation& operator=(const Reactivation&) = delete;
@@ -29,6 +40,7 @@ class Reactivation {
 
 int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
   QWidget* active = QApplication::activeWindow();
+  if (!active) active = Returning();
   const Reactivation reactivation(active);
   vcl::MessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
                       text, QMessageBox::Ok, active);
