@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "cli/json_text.h"
 #include "cli/render_extras.h"
 #include "core/error_box_text.h"
 
@@ -56,22 +57,18 @@ void AppendLatin1(std::string& out, std::uint8_t code) {
   out += static_cast<char>(0x80 | (code & 0x3F));
 }
 
-nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
-  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
-}
-
 // "VOLT (Spannung in Volt)": how a message names a field.
 std::string FieldLabel(InputField field) {
   return std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + ')';
 }
 
-void AppendLine(std::string& out, std::string_view caption, std::string_view text,
-                std::size_t captionWidth) {
-  out += caption;
-  out += ':';
-  out.append(captionWidth - caption.size() + 1, ' ');
-  out += ToUtf8(text);
-  out += '\n';
+// Characters, not bytes: some captions hold umlauts.
+std::size_t CodePoints(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
 }
 
 }  // namespace
@@ -90,6 +87,16 @@ std::string ToUtf8(std::string_view bytes) {
     }
   }
   return out;
+}
+
+void AppendReportLine(std::string& out, std::string_view caption, std::string_view text,
+                      std::size_t captionWidth) {
+  out += caption;
+  out += ':';
+  const std::size_t width = CodePoints(caption);
+  out.append(captionWidth > width ? captionWidth - width + 1 : 1, ' ');
+  out += ToUtf8(text);
+  out += '\n';
 }
 
 std::string RenderJson(const RunRecord& record, const Recommendation* recommendation) {
@@ -139,11 +146,12 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
 
   HumanText text;
   for (const InputField field : kInputFields) {
-    AppendLine(text.out, InputFieldCaption(field), record.shown[FieldIndex(field)], captionWidth);
+    AppendReportLine(text.out, InputFieldCaption(field), record.shown[FieldIndex(field)],
+                     captionWidth);
   }
   if (record.results) {
-    AppendLine(text.out, kResistanceCaption, record.results->Resistance, captionWidth);
-    AppendLine(text.out, kPowerCaption, record.results->Power, captionWidth);
+    AppendReportLine(text.out, kResistanceCaption, record.results->Resistance, captionWidth);
+    AppendReportLine(text.out, kPowerCaption, record.results->Power, captionWidth);
   }
 
   const std::string prefix = std::string{program} + ": ";

@@ -15,6 +15,13 @@ namespace vorwiderstand::cli {
 //   "5\xB0" -> "5°" (C2 B0);  "\xC3\xA4" -> "ä" (kept);  "\xC3" -> "Ã" (C3 83)
 std::string ToUtf8(std::string_view bytes);
 
+// Appends one line of the report: the caption, a colon, blanks up to
+// `captionWidth` characters of caption and one more, then the text (through
+// ToUtf8) and a line end.
+//   ("Leistung in Watt", "0.148", 20) -> "Leistung in Watt:     0.148\n"
+void AppendReportLine(std::string& out, std::string_view caption, std::string_view text,
+                      std::size_t captionWidth);
+
 // One JSON object on one line, without the line end, keys in this order:
 // VOLT, V_F, I_F, D_P, D_R, R_V, WATT, notice, error, defaulted, and with a
 // recommendation its four keys after them (see AppendRecommendationJson).

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "cli/json_text.h"
+#include "cli/render.h"
+
 namespace vorwiderstand::cli {
 
 namespace {
@@ -16,29 +19,6 @@ nlohmann::ordered_json ChoiceJson(const std::optional<StandardChoice>& choice) {
   json["current"] = choice->current;
   json["power"] = choice->power;
   return json;
-}
-
-nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
-  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
-}
-
-// Characters, not bytes: the captions hold umlauts.
-std::size_t CodePoints(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
-void AppendLine(std::string& out, std::string_view caption, std::string_view text,
-                std::size_t captionWidth) {
-  out += caption;
-  out += ':';
-  const std::size_t width = CodePoints(caption);
-  out.append(captionWidth > width ? captionWidth - width + 1 : 1, ' ');
-  out += text;
-  out += '\n';
 }
 
 std::string ChoiceText(const std::optional<StandardChoice>& choice) {
@@ -79,31 +59,31 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
                                      std::size_t captionWidth) {
   std::string out;
   if (request.series) {
-    AppendLine(out, "Normreihe", StandardSeriesName(*request.series), captionWidth);
+    AppendReportLine(out, "Normreihe", StandardSeriesName(*request.series), captionWidth);
     const StandardChoices* standard = recommendation.standard ? &*recommendation.standard : nullptr;
-    AppendLine(out, "Normwert darunter", ChoiceText(standard ? standard->below : std::nullopt),
-               captionWidth);
+    AppendReportLine(out, "Normwert darunter",
+                     ChoiceText(standard ? standard->below : std::nullopt), captionWidth);
     std::string above = ChoiceText(standard ? standard->above : std::nullopt);
     if (standard && standard->above) above += " (empfohlen)";
-    AppendLine(out, "Normwert darüber", above, captionWidth);
+    AppendReportLine(out, "Normwert darüber", above, captionWidth);
   }
   if (request.WorstCaseAsked()) {
     const std::optional<WorstCaseTexts>& worst = recommendation.worstCase;
-    AppendLine(out, "Widerstandsbereich",
-               worst ? worst->resistanceMin + " bis " + worst->resistanceMax + " Ohm"
-                     : std::string{kNothing},
-               captionWidth);
-    AppendLine(
+    AppendReportLine(out, "Widerstandsbereich",
+                     worst ? worst->resistanceMin + " bis " + worst->resistanceMax + " Ohm"
+                           : std::string{kNothing},
+                     captionWidth);
+    AppendReportLine(
         out, "Strombereich je LED",
         worst ? worst->currentMin + " bis " + worst->currentMax + " mA" : std::string{kNothing},
         captionWidth);
-    AppendLine(out, "Leistung höchstens", worst ? worst->powerMax + " W" : std::string{kNothing},
-               captionWidth);
+    AppendReportLine(out, "Leistung höchstens",
+                     worst ? worst->powerMax + " W" : std::string{kNothing}, captionWidth);
   }
-  AppendLine(out, "Belastbarkeit",
-             recommendation.rating ? *recommendation.rating + " W" : std::string{kNothing},
-             captionWidth);
-  if (recommendation.reason) AppendLine(out, "Grund", *recommendation.reason, captionWidth);
+  AppendReportLine(out, "Belastbarkeit",
+                   recommendation.rating ? *recommendation.rating + " W" : std::string{kNothing},
+                   captionWidth);
+  if (recommendation.reason) AppendReportLine(out, "Grund", *recommendation.reason, captionWidth);
   return out;
 }
 

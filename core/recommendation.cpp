@@ -39,14 +39,21 @@ struct Standard {
   std::optional<Extended80> abovePower;
 };
 
-StandardChoice Choose(StandardValue value, Extended80 resistorVoltage, std::int32_t parallelCount,
-                      Extended80* ohms, Extended80* power) {
-  *ohms = StandardValueOhms(value);
-  *power = ResistorPower(resistorVoltage, *ohms);
-  return StandardChoice{
-      StandardValueText(value),
-      Text(CurrentPerLed(resistorVoltage, *ohms, parallelCount), kCurrentDecimals),
-      Text(*power, kPowerDecimals)};
+// A standard value with its texts, and the exact figures the rating and the worst case need.
+struct Choice {
+  StandardChoice texts;
+  Extended80 ohms;
+  Extended80 power;
+};
+
+Choice Choose(StandardValue value, Extended80 resistorVoltage, std::int32_t parallelCount) {
+  const Extended80 ohms = StandardValueOhms(value);
+  const Extended80 power = ResistorPower(resistorVoltage, ohms);
+  return Choice{
+      StandardChoice{StandardValueText(value),
+                     Text(CurrentPerLed(resistorVoltage, ohms, parallelCount), kCurrentDecimals),
+                     Text(power, kPowerDecimals)},
+      ohms, power};
 }
 
 Standard PickStandard(StandardSeries series, Extended80 resistance, Extended80 resistorVoltage,
@@ -54,17 +61,14 @@ Standard PickStandard(StandardSeries series, Extended80 resistance, Extended80 r
   const StandardNeighbours neighbours = FindStandardNeighbours(series, resistance);
   Standard standard{StandardChoices{series, std::nullopt, std::nullopt}, std::nullopt,
                     std::nullopt};
-  Extended80 ohms;
-  Extended80 power;
   if (neighbours.below) {
-    standard.choices.below =
-        Choose(*neighbours.below, resistorVoltage, parallelCount, &ohms, &power);
+    standard.choices.below = Choose(*neighbours.below, resistorVoltage, parallelCount).texts;
   }
   if (neighbours.above) {
-    standard.choices.above =
-        Choose(*neighbours.above, resistorVoltage, parallelCount, &ohms, &power);
-    standard.aboveOhms = ohms;
-    standard.abovePower = power;
+    Choice above = Choose(*neighbours.above, resistorVoltage, parallelCount);
+    standard.choices.above = std::move(above.texts);
+    standard.aboveOhms = above.ohms;
+    standard.abovePower = above.power;
   }
   return standard;
 }

@@ -153,9 +153,7 @@ Extended80 StandardValueOhms(StandardValue value) {
 }
 
 StandardNeighbours FindStandardNeighbours(StandardSeries series, Extended80 ohms) {
-  const bool positiveFinite = !ohms.Sign() && !ohms.IsZero() &&
-                              ohms.BiasedExponent() != Extended80::kSpecialExponent &&
-                              !detail::IsUnsupported(ohms);
+  const bool positiveFinite = !ohms.Sign() && !ohms.IsZero() && detail::IsFiniteOperand(ohms);
   if (!positiveFinite) return {};
   const std::span<const std::uint16_t> decade = StandardSeriesDecade(series);
   // Binary search for the first value >= ohms among count ascending values.
