@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/extended80.h"
+#include "core/number/extended80.h"
 #include "tests/support/x87_oracle.h"
 
 namespace {

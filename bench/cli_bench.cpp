@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cli/app.h"
-#include "core/calculate.h"
-#include "core/circuit_values.h"
-#include "core/parse_number.h"
-#include "core/real48.h"
-#include "core/recommendation.h"
+#include "core/circuit/calculate.h"
+#include "core/circuit/circuit_values.h"
+#include "core/number/parse_number.h"
+#include "core/number/real48.h"
+#include "core/circuit/recommendation.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "core/circuit_values.h"
-#include "core/commit_field.h"
-#include "core/input_field.h"
-#include "core/math_error.h"
+#include "core/circuit/circuit_values.h"
+#include "core/circuit/commit_field.h"
+#include "core/circuit/input_field.h"
+#include "core/number/math_error.h"
 
 namespace {
 

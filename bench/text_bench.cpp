@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/format_fixed.h"
-#include "core/parse_number.h"
-#include "core/real48.h"
+#include "core/number/format_fixed.h"
+#include "core/number/parse_number.h"
+#include "core/number/real48.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "cli/field_run.h"
 #include "cli/render.h"
 #include "cli/render_extras.h"
-#include "core/commit_field.h"
-#include "core/recommendation.h"
+#include "core/circuit/commit_field.h"
+#include "core/circuit/recommendation.h"
 
 #ifndef VW_VERSION
 #error "VW_VERSION must be defined by the build"

@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 
-#include "core/math_error.h"
-#include "core/parse_number.h"
+#include "core/number/math_error.h"
+#include "core/number/parse_number.h"
 
 namespace vorwiderstand::cli {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/circuit_values.h"
-#include "core/commit_field.h"
+#include "core/circuit/circuit_values.h"
+#include "core/circuit/commit_field.h"
 
 namespace vorwiderstand::cli {
 

@@ -7,7 +7,8 @@
 
 #include "cli/json_text.h"
 #include "cli/render_extras.h"
-#include "core/error_box_text.h"
+#include "core/circuit/german_texts.h"
+#include "core/circuit/error_box_text.h"
 
 namespace vorwiderstand::cli {
 
@@ -119,7 +120,7 @@ std::string RenderJson(const RunRecord& record, const Recommendation* recommenda
                          ? nlohmann::ordered_json(std::string{InputFieldName(*record.error->field)})
                          : nlohmann::ordered_json(nullptr);
     error["kind"] = std::string{MathErrorKindName(record.error->kind)};
-    error["message"] = ErrorBoxText(MathErrorMessage(record.error->kind));
+    error["message"] = ErrorBoxText(FaultMessage(record.error->kind));
     json["error"] = std::move(error);
   } else {
     json["error"] = nullptr;
@@ -168,7 +169,7 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
     if (record.error->field) {
       text.err += FieldLabel(*record.error->field) + ": ";
     }
-    text.err += ErrorBoxText(MathErrorMessage(record.error->kind)) + '\n';
+    text.err += ErrorBoxText(FaultMessage(record.error->kind)) + '\n';
   }
   return text;
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "core/recommendation.h"
+#include "core/circuit/recommendation.h"
 
 namespace vorwiderstand::cli {
 

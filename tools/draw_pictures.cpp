@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/bitmap_layout.h"
+#include "form/bitmap_layout.h"
 
 namespace {
 

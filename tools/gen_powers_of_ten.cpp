@@ -1,4 +1,4 @@
-// Writes core/powers_of_ten.cpp: the 80-bit extended values nearest to the
+// Writes core/number/powers_of_ten.cpp: the 80-bit extended values nearest to the
 // powers of ten that ScaleByPowerOfTen steps through, as bit images.
 //
 //   cmake --build build --target powers_of_ten
@@ -81,7 +81,7 @@ int main() {
       "// Each entry is {sign and biased exponent, significand} of the 80-bit value\n"
       "// nearest to the power of ten, ties to even.\n"
       "\n"
-      "#include \"core/powers_of_ten.h\"\n"
+      "#include \"core/number/powers_of_ten.h\"\n"
       "\n"
       "namespace vorwiderstand {\n"
       "\n");

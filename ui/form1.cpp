@@ -7,20 +7,27 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 
-#include "core/calculate.h"
-#include "core/commit_field.h"
-#include "core/input_field.h"
+#include "core/circuit/german_texts.h"
+#include <QHash>
+#include <type_traits>
+
+#include "core/circuit/input_field.h"
+#include "form/control_table.h"
+#include "form/field_text.h"
+#include "ui/application_title.h"
+#include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/run_handler.h"
 
 namespace vorwiderstand {
 namespace {
 
-constexpr QPoint kOuterPosition(200, 108);
-constexpr QSize kOuterSize(424, 480);
-constexpr QSize kControlsExtent(369, 417);
+const QPoint kOuterPosition(form::Window().outerLeft, form::Window().outerTop);
+const QSize kOuterSize(form::Window().outerWidth, form::Window().outerHeight);
+const QSize kControlsExtent(form::Window().extentWidth, form::Window().extentHeight);
 
 }  // namespace
 
@@ -29,71 +36,89 @@ constexpr QSize kControlsExtent(369, 417);
 // within a few pixels of their intended widths.
 QFont WindowFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arimo")});
+  font.setFamilies({QString::fromUtf8(form::Window().fontFamily.data(),
+                                      static_cast<qsizetype>(form::Window().fontFamily.size())),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
+  font.setPixelSize(form::Window().fontPixelHeight);
   font.setWeight(QFont::Normal);
   return font;
 }
 
 namespace {
 
-template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& geometry) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(geometry);
-  return control;
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-vcl::Label* Caption(QWidget* parent, const char* name, const QPoint& at, std::string_view text) {
-  auto* label = new vcl::Label(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->move(at);
-  return label;
+// A field's text as the bytes the core reads, and the core's bytes as a field's text, by the
+// form's one rule.
+std::string ToCore(const QString& text) {
+  return FieldBytes(text.toStdU16String());
 }
 
-vcl::Label* Result(vcl::Panel* panel, const char* name) {
-  auto* label = new vcl::Label(QString(), panel);
-  label->setAutoSize(false);
-  Place(label, name, QRect(8, 8, 57, 17));
-  label->setHorizontalAlignment(Qt::AlignHCenter);
-  return label;
+QString FromCore(std::string_view bytes) {
+  return QString::fromStdU16String(FieldText(bytes));
 }
 
-vcl::Image* Picture(QWidget* parent, const char* name, const QRect& frame, const QImage& picture) {
-  auto* image = Place(new vcl::Image(parent), name, frame);
-  // Each control holds its own picture; Qt shares the pixels until one of them would change.
-  image->setPicture(picture);
-  image->setStretch(true);
-  return image;
+QRect ToQRect(const form::Rect& r) {
+  return QRect(r.left, r.top, r.width, r.height);
 }
 
-// Field texts are 8-bit: a character beyond Latin-1 becomes '?', which fits no number.
-QByteArray FieldBytes(const QString& text) {
-  QByteArray bytes(text.size(), '?');
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t code = text.at(i).unicode();
-    if (code <= 0xFF) bytes[i] = static_cast<char>(static_cast<unsigned char>(code));
+// One control of the form's table, realised as a Qt widget.
+QWidget* Realise(const form::ControlSpec& spec, QWidget* parent, const QImage& resistor,
+                 const QImage& led) {
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case form::ControlKind::Label: {
+      auto* label = new vcl::Label(FromUtf8(spec.caption), parent);
+      if (spec.result != form::Result::None) {
+        label->setAutoSize(false);
+        label->setGeometry(ToQRect(spec.bounds));
+      } else {
+        // A caption takes the size of its text in the window's font.
+        label->move(spec.bounds.left, spec.bounds.top);
+      }
+      if (spec.centred) label->setHorizontalAlignment(Qt::AlignHCenter);
+      widget = label;
+      break;
+    }
+    case form::ControlKind::Edit: {
+      // A field carries its own name as text until start-up replaces it.
+      auto* edit = new vcl::Edit(FromUtf8(spec.name), parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+      widget = edit;
+      break;
+    }
+    case form::ControlKind::Button:
+      widget = new vcl::Button(FromUtf8(spec.caption), parent);
+      break;
+    case form::ControlKind::Panel:
+      widget = new vcl::Panel(FromUtf8(spec.caption), parent);
+      break;
+    case form::ControlKind::Image: {
+      auto* image = new vcl::Image(parent);
+      // Each control holds its own picture; Qt shares the pixels until one of them would change.
+      image->setPicture(spec.picture == form::Picture::Resistor ? resistor : led);
+      image->setStretch(true);
+      image->setCenter(spec.centred);
+      widget = image;
+      break;
+    }
   }
-  return bytes;
-}
-
-QString FromCore(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-vcl::Edit* Field(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* edit = Place(new vcl::Edit(QString::fromLatin1(name), parent), name, geometry);
-  edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
-  return edit;
+  widget->setObjectName(FromUtf8(spec.name));
+  if (spec.kind != form::ControlKind::Label || spec.result != form::Result::None) {
+    widget->setGeometry(ToQRect(spec.bounds));
+  }
+  return widget;
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Vorwiderstand berechnen \u2013 \u00a9 die Autoren"));
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), session_(ApplicationTitle().toStdString()) {
+  setObjectName(FromUtf8(form::Window().name));
+  setWindowTitle(FromUtf8(form::Window().caption));
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -118,44 +143,62 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   const QImage resistor = ResistorPicture();
   const QImage led = LedPicture();
-
-  // Creation order; all places are client coordinates, R_V and WATT relative to their panel.
-  Label1 = Caption(canvas, "Label1", {200, 32}, InputFieldCaption(InputField::V_F));
-  Label2 = Caption(canvas, "Label2", {214, 64}, InputFieldCaption(InputField::I_F));
-  Image1 = Picture(canvas, "Image1", {72, 113, 81, 65}, resistor);
-  Image1->setCenter(true);
-  Image2 = Picture(canvas, "Image2", {56, 225, 49, 41}, led);
-  Image3 = Picture(canvas, "Image3", {112, 225, 49, 41}, led);
-  Image4 = Picture(canvas, "Image4", {111, 305, 49, 41}, led);
-  Image5 = Picture(canvas, "Image5", {111, 353, 49, 41}, led);
-  Label3 = Caption(canvas, "Label3", {168, 105}, kResistanceCaption);
-  Label4 = Caption(canvas, "Label4", {168, 209}, InputFieldCaption(InputField::D_P));
-  Label5 = Caption(canvas, "Label5", {168, 313}, InputFieldCaption(InputField::D_R));
-  Spannung = Caption(canvas, "Spannung", {72, 32}, InputFieldCaption(InputField::VOLT));
-  Image6 = Picture(canvas, "Image6", {55, 305, 49, 41}, led);
-  Image7 = Picture(canvas, "Image7", {55, 353, 49, 41}, led);
-  Label6 = Caption(canvas, "Label6", {288, 105}, kPowerCaption);
-  Panel1 = Place(new vcl::Panel(QStringLiteral("Panel1"), canvas), "Panel1", {176, 128, 73, 33});
-  R_V = Result(Panel1, "R_V");
-  V_F = Field(canvas, "V_F", {312, 29, 57, 21});
-  I_F = Field(canvas, "I_F", {312, 61, 57, 21});
-  D_P = Field(canvas, "D_P", {173, 233, 65, 21});
-  D_R = Field(canvas, "D_R", {173, 337, 65, 21});
-  VOLT = Field(canvas, "VOLT", {72, 56, 73, 21});
-  Berechnen =
-      Place(new vcl::Button(QStringLiteral("Berechnen"), canvas), "Berechnen", {272, 360, 97, 57});
-  Panel2 = Place(new vcl::Panel(QStringLiteral("Panel2"), canvas), "Panel2", {291, 128, 73, 33});
-  WATT = Result(Panel2, "WATT");
+  // The form's table in creation order; all places are client coordinates, R_V and WATT
+  // relative to their panel, which is created before them.
+  QHash<QString, QWidget*> created;
+  for (const form::ControlSpec& spec : form::Controls()) {
+    QWidget* parentWidget = spec.parent.empty() ? canvas : created.value(FromUtf8(spec.parent));
+    created.insert(FromUtf8(spec.name), Realise(spec, parentWidget, resistor, led));
+  }
+  const auto take = [&created](auto*& member, const char* name) {
+    member = qobject_cast<std::remove_reference_t<decltype(member)>>(
+        created.value(QString::fromLatin1(name)));
+    Q_ASSERT(member);
+  };
+  take(V_F, "V_F");
+  take(I_F, "I_F");
+  take(Label1, "Label1");
+  take(Label2, "Label2");
+  take(D_P, "D_P");
+  take(D_R, "D_R");
+  take(Image1, "Image1");
+  take(Image2, "Image2");
+  take(Image3, "Image3");
+  take(Image4, "Image4");
+  take(Image5, "Image5");
+  take(Label3, "Label3");
+  take(Label4, "Label4");
+  take(Label5, "Label5");
+  take(VOLT, "VOLT");
+  take(Spannung, "Spannung");
+  take(Berechnen, "Berechnen");
+  take(Panel1, "Panel1");
+  take(R_V, "R_V");
+  take(Image6, "Image6");
+  take(Image7, "Image7");
+  take(Panel2, "Panel2");
+  take(WATT, "WATT");
+  take(Label6, "Label6");
+  for (const InputField field : kInputFields) {
+    edits_[form::FieldIndex(field)] =
+        qobject_cast<vcl::Edit*>(created.value(FromUtf8(form::FieldControl(field).name)));
+  }
+  for (const form::ControlSpec* stop : form::TabStops()) {
+    tabStops_[static_cast<std::size_t>(stop->tabOrder)] = created.value(FromUtf8(stop->name));
+  }
 
   // Each field is announced by its caption; no caption holds a mnemonic, so nothing shows.
-  Spannung->setBuddy(VOLT);
-  Label1->setBuddy(V_F);
-  Label2->setBuddy(I_F);
-  Label4->setBuddy(D_P);
-  Label5->setBuddy(D_R);
   // A label's accessible name would replace its text, so the results get only a description.
-  R_V->setAccessibleDescription(Label3->text());
-  WATT->setAccessibleDescription(Label6->text());
+  for (const form::ControlSpec& spec : form::Controls()) {
+    if (spec.describes.empty()) continue;
+    auto* caption = qobject_cast<vcl::Label*>(created.value(FromUtf8(spec.name)));
+    QWidget* described = created.value(FromUtf8(spec.describes));
+    if (qobject_cast<vcl::Edit*>(described)) {
+      caption->setBuddy(described);
+    } else {
+      described->setAccessibleDescription(caption->text());
+    }
+  }
 
   const auto stops = tabStops();
   for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
@@ -168,17 +211,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 void TForm1::wireHandlers() {
   connect(Berechnen, &vcl::Button::pushed, this,
           [this](QObject* sender) { RunHandler(*this, &TForm1::BerechnenClick, sender); });
-  const auto exit = [this](vcl::Edit* field, void (TForm1::*handler)(QObject*)) {
-    connect(field, &vcl::Edit::exited, this,
-            [this, handler](QObject* sender) { runExit(handler, sender); });
-  };
-  for (const FieldControl& control : fieldControls()) exit(control.edit, control.exitHandler);
+  connect(VOLT, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::VOLTExit, sender); });
+  connect(V_F, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::V_FExit, sender); });
+  connect(I_F, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::I_FExit, sender); });
+  connect(D_P, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::D_PExit, sender); });
+  connect(D_R, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::D_RExit, sender); });
   for (QWidget* control : tabStops()) control->installEventFilter(this);
 }
 
 void TForm1::runExit(void (TForm1::*handler)(QObject*), QObject* sender) {
   const bool byMouse = focusMovedByMouse_;
-  if (RunHandler(*this, handler, sender)) return;
+  faulted_ = false;
+  if (RunHandler(*this, handler, sender) && !faulted_) return;
   if (byMouse) {
     // An error box opened by a commit that a mouse press started takes that press: the user
     // releases the button on the box, so the press must not go on to the control afterwards.
@@ -224,7 +273,7 @@ TForm1::~TForm1() {
 }
 
 std::array<QWidget*, 6> TForm1::tabStops() const {
-  return {VOLT, D_P, D_R, Berechnen, V_F, I_F};
+  return tabStops_;
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
@@ -271,58 +320,60 @@ void TForm1::fitOuterFrame() {
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-  values_ = DefaultCircuitValues();
+  const form::StartAnswer start = session_.Start();
   // Writing a text from the program runs no handler.
-  for (const FieldControl& control : fieldControls()) {
-    control.edit->setText(FromCore(InputFieldStartupText(control.field)));
+  for (const InputField field : form::StartupOrder()) {
+    editOf(field)->setText(FromCore(start.fields[form::FieldIndex(field)]));
   }
-  BerechnenClick(this);
+  // The first calculation, exactly as a press of Berechnen.
+  showPress(start.press);
 }
 
 void TForm1::BerechnenClick(QObject* /*Sender*/) {
-  const ResultTexts texts =
-      Calculate(values_, [this](std::string_view text, std::string_view caption) {
-        ShowNoticeBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-      });
-  R_V->setCaption(FromCore(texts.Resistance));
-  WATT->setCaption(FromCore(texts.Power));
+  showPress(session_.Press());
+}
+
+void TForm1::showPress(const form::PressAnswer& answer) {
+  // The notice comes first, while the labels still show the old results.
+  if (answer.notice) ShowNoticeBox(FromUtf8(answer.notice->text), FromUtf8(answer.notice->caption));
+  if (answer.results) {
+    R_V->setCaption(FromCore(answer.results->Resistance));
+    WATT->setCaption(FromCore(answer.results->Power));
+  } else if (answer.error) {
+    faulted_ = true;  // the labels keep their texts
+    ShowErrorBox(*answer.error);
+  }
 }
 
 void TForm1::VOLTExit(QObject* /*Sender*/) {
-  commit(VOLT);
+  leave(InputField::VOLT);
 }
 void TForm1::V_FExit(QObject* /*Sender*/) {
-  commit(V_F);
+  leave(InputField::V_F);
 }
 void TForm1::I_FExit(QObject* /*Sender*/) {
-  commit(I_F);
+  leave(InputField::I_F);
 }
 void TForm1::D_PExit(QObject* /*Sender*/) {
-  commit(D_P);
+  leave(InputField::D_P);
 }
 void TForm1::D_RExit(QObject* /*Sender*/) {
-  commit(D_R);
+  leave(InputField::D_R);
 }
 
-std::array<TForm1::FieldControl, 5> TForm1::fieldControls() const {
-  return {{{VOLT, InputField::VOLT, &TForm1::VOLTExit},
-           {D_P, InputField::D_P, &TForm1::D_PExit},
-           {D_R, InputField::D_R, &TForm1::D_RExit},
-           {V_F, InputField::V_F, &TForm1::V_FExit},
-           {I_F, InputField::I_F, &TForm1::I_FExit}}};
+void TForm1::leave(InputField field) {
+  vcl::Edit* edit = editOf(field);
+  const form::LeaveAnswer answer = session_.Leave(field, ToCore(edit->text()));
+  if (answer.shown) {
+    edit->setText(FromCore(*answer.shown));
+  } else if (answer.error) {
+    faulted_ = true;  // the field keeps what was typed
+    ShowErrorBox(*answer.error);
+  }
 }
 
-void TForm1::commit(vcl::Edit* edit) {
-  const auto controls = fieldControls();
-  const auto control = std::find_if(controls.begin(), controls.end(),
-                                    [edit](const FieldControl& c) { return c.edit == edit; });
-  const QByteArray text = FieldBytes(edit->text());
-  // On an error the field keeps what was typed.
-  edit->setText(FromCore(
-      CommitField(values_, control->field,
-                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
-          .Shown));
+vcl::Edit* TForm1::editOf(InputField field) const {
+  return edits_[form::FieldIndex(field)];
 }
 
 void TForm1::ShowNoticeBox(const QString& text, const QString& caption) {

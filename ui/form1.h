@@ -4,8 +4,9 @@
 #include <QWidget>
 #include <array>
 
-#include "core/circuit_values.h"
-#include "core/input_field.h"
+#include "core/circuit/circuit_values.h"
+#include "core/circuit/input_field.h"
+#include "form/session.h"
 #include "ui/vcl_button.h"
 #include "ui/vcl_edit.h"
 #include "ui/vcl_image.h"
@@ -68,8 +69,9 @@ class TForm1 : public QWidget {
   // The scroll area that fills the client area; its widget is the canvas of the controls.
   QScrollArea* clientArea() const { return clientArea_; }
 
-  // Event handlers; each takes the control that raised the event and ignores it. They let an
-  // EMathError of the core escape: the window runs them through RunHandler, which reports it.
+  // Event handlers; each takes the control that raised the event and ignores it, asks the
+  // session and moves texts. A fault the session answers is shown in the error box; anything
+  // else that escapes is reported by RunHandler, so no error ever reaches Qt.
   void BerechnenClick(QObject* Sender);
   void I_FExit(QObject* Sender);
   void V_FExit(QObject* Sender);
@@ -82,7 +84,7 @@ class TForm1 : public QWidget {
   void ShowNoticeBox(const QString& text, const QString& caption);
 
   // The quantities the window holds, as committed and calculated so far.
-  const CircuitValues& circuitValues() const { return values_; }
+  const CircuitValues& circuitValues() const { return session_.values(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -94,22 +96,20 @@ class TForm1 : public QWidget {
   void fitOuterFrame();
   void wireHandlers();
   void runExit(void (TForm1::*handler)(QObject*), QObject* sender);
-  void commit(vcl::Edit* edit);
+  // Commits the field the focus leaves and shows what the session answers.
+  void leave(InputField field);
+  // Shows a press of Berechnen: the notice first, then the results or the error box.
+  void showPress(const form::PressAnswer& answer);
+  vcl::Edit* editOf(InputField field) const;
 
-  // Each input field with the quantity it commits to and its exit handler, in the order the
-  // start-up texts are written.
-  struct FieldControl {
-    vcl::Edit* edit;
-    InputField field;
-    void (TForm1::*exitHandler)(QObject*);
-  };
-  std::array<FieldControl, 5> fieldControls() const;
-
-  CircuitValues values_;
+  form::Session session_;
+  std::array<vcl::Edit*, 5> edits_{};     // by InputField
+  std::array<QWidget*, 6> tabStops_{};    // in tab order
   QScrollArea* clientArea_ = nullptr;
   bool activated_ = false;
   bool focusMovedByMouse_ = false;  // the focus move under way began with a mouse press
   bool cancelPress_ = false;        // the press that began it was answered by an error box
+  bool faulted_ = false;            // the handler that ran last showed an error box
 };
 
 }  // namespace vorwiderstand

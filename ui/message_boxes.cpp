@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/error_box_text.h"
 #include "ui/application_title.h"
 #include "ui/vcl_message_box.h"
 
@@ -48,15 +47,22 @@ int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon)
   return box.exec();
 }
 
-void ReportEventError(const std::exception& error) noexcept {
+void ShowErrorBox(const form::Box& box) noexcept {
   try {
     // A control that holds the mouse would otherwise go on waiting for a release that the
     // box receives instead.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    ShowAppMessageBox(QString::fromStdString(ErrorBoxText(error.what())), ApplicationTitle(),
-                      BoxIcon::Stop);
+    ShowAppMessageBox(QString::fromStdString(box.text), QString::fromStdString(box.caption),
+                      box.icon == form::Box::Icon::Stop ? BoxIcon::Stop : BoxIcon::None);
   } catch (...) {
     // Nothing is left to show the failure with; the program goes on with the next event.
+  }
+}
+
+void ReportEventError(const std::exception& error) noexcept {
+  try {
+    ShowErrorBox(form::ErrorBoxFor(error, ApplicationTitle().toStdString()));
+  } catch (...) {
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <exception>
 
+#include "form/box.h"
+
 namespace vorwiderstand {
 
 enum class BoxIcon { None, Stop };
@@ -13,9 +15,12 @@ enum class BoxIcon { None, Stop };
 // control it held as focused.
 int ShowAppMessageBox(const QString& text, const QString& caption, BoxIcon icon);
 
-// Shows the error box (stop icon, captioned with the program's title) for an error that
-// escaped an event handler; its message is read as UTF-8. A mouse capture in progress is
-// released first. Never throws.
+// Shows an error box the session answered (stop icon, captioned with the program's title).
+// A mouse capture in progress is released first. Never throws.
+void ShowErrorBox(const form::Box& box) noexcept;
+
+// Shows the error box for an error that escaped an event handler: an EMathError as its
+// fault, anything else with its message read as UTF-8. Never throws.
 void ReportEventError(const std::exception& error) noexcept;
 
 }  // namespace vorwiderstand

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/extended80.h"
+#include "core/number/extended80.h"
 #include "tests/support/parsed_text.h"
 
 namespace vorwiderstand::cli {

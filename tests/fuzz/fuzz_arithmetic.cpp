@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/extended80.h"
-#include "core/math_error.h"
-#include "core/trunc_to_integer.h"
+#include "core/number/extended80.h"
+#include "core/number/math_error.h"
+#include "core/number/trunc_to_integer.h"
 #include "fuzz_check.h"
 #include "tests/support/x87_oracle.h"
 

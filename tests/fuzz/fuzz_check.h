@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/extended80.h"
-#include "core/math_error.h"
+#include "core/number/extended80.h"
+#include "core/number/math_error.h"
 #include "tests/support/outcome.h"
 
 namespace vorwiderstand::fuzz {

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/circuit_values.h"
-#include "core/commit_field.h"
-#include "core/input_field.h"
-#include "core/math_error.h"
-#include "core/parse_number.h"
-#include "core/real48.h"
-#include "core/trunc_to_integer.h"
+#include "core/circuit/circuit_values.h"
+#include "core/circuit/commit_field.h"
+#include "core/circuit/input_field.h"
+#include "core/number/math_error.h"
+#include "core/number/parse_number.h"
+#include "core/number/real48.h"
+#include "core/number/trunc_to_integer.h"
 #include "fuzz_check.h"
 #include "tests/support/marked_values.h"
 

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/format_fixed.h"
-#include "core/parse_number.h"
-#include "core/real48.h"
+#include "core/number/format_fixed.h"
+#include "core/number/parse_number.h"
+#include "core/number/real48.h"
 #include "fuzz_check.h"
 #include "tests/support/x87_oracle.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/extended80.h"
-#include "core/math_error.h"
-#include "core/parse_number.h"
+#include "core/number/extended80.h"
+#include "core/number/math_error.h"
+#include "core/number/parse_number.h"
 #include "fuzz_check.h"
 #include "tests/support/x87_oracle.h"
 

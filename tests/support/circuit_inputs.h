@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/circuit_values.h"
+#include "core/circuit/circuit_values.h"
 #include "tests/support/stored_text.h"
 
 namespace vorwiderstand {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/extended80.h"
+#include "core/number/extended80.h"
 
 namespace vorwiderstand {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/circuit_values.h"
-#include "core/real48.h"
+#include "core/circuit/circuit_values.h"
+#include "core/number/real48.h"
 
 namespace vorwiderstand::testing_support {
 

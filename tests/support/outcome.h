@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/extended80.h"
-#include "core/math_error.h"
+#include "core/number/extended80.h"
+#include "core/number/math_error.h"
 #include "tests/support/extended80_images.h"
 
 namespace vorwiderstand {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/extended80.h"
-#include "core/parse_number.h"
+#include "core/number/extended80.h"
+#include "core/number/parse_number.h"
 
 namespace vorwiderstand {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/parse_number.h"
-#include "core/real48.h"
+#include "core/number/parse_number.h"
+#include "core/number/real48.h"
 
 namespace vorwiderstand {
 

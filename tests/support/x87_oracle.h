@@ -13,10 +13,10 @@
 #include <optional>
 #include <string_view>
 
-#include "core/extended80.h"
-#include "core/math_error.h"
-#include "core/powers_of_ten.h"
-#include "core/real48.h"
+#include "core/number/extended80.h"
+#include "core/number/math_error.h"
+#include "core/number/powers_of_ten.h"
+#include "core/number/real48.h"
 #include "tests/support/outcome.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/calculate.h"
-#include "core/commit_field.h"
-#include "core/math_error.h"
+#include "core/circuit/calculate.h"
+#include "core/circuit/commit_field.h"
+#include "core/number/math_error.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
 

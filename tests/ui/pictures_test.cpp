@@ -4,13 +4,20 @@
 #include <QImage>
 #include <QtTest>
 #include <cstdint>
+#include <span>
 
-using vorwiderstand::DecodeBitmap;
 using vorwiderstand::LedPicture;
 using vorwiderstand::MainIcon;
 using vorwiderstand::ResistorPicture;
 
 namespace {
+
+// The form's bitmap reader, seen as a Qt image.
+QImage DecodeBitmap(const QByteArray& bytes) {
+  return vorwiderstand::ToImage(vorwiderstand::form::DecodeBitmap(
+      {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+       static_cast<std::size_t>(bytes.size())}));
+}
 
 std::uint32_t U32(const QByteArray& bytes, int at) {
   std::uint32_t v = 0;
@@ -42,8 +49,17 @@ class PicturesTest : public QObject {
     const QString dir = QStringLiteral(VW_PICTURES_DIR);
     QTest::newRow("resistor, committed") << dir + "/resistor.bmp" << 133 << 110;
     QTest::newRow("led, committed") << dir + "/led.bmp" << 123 << 82;
-    QTest::newRow("resistor, built in") << ":/pictures/resistor.bmp" << 133 << 110;
-    QTest::newRow("led, built in") << ":/pictures/led.bmp" << 123 << 82;
+  }
+
+  // The program carries the committed files byte for byte.
+  void builtInBitmapsAreTheCommittedFiles() {
+    const auto bytesOf = [](std::span<const std::uint8_t> bytes) {
+      return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qsizetype>(bytes.size()));
+    };
+    const QString dir = QStringLiteral(VW_PICTURES_DIR);
+    QCOMPARE(bytesOf(vorwiderstand::form::ResistorBitmap()), ReadAll(dir + "/resistor.bmp"));
+    QCOMPARE(bytesOf(vorwiderstand::form::LedBitmap()), ReadAll(dir + "/led.bmp"));
   }
 
   // The header written byte by byte: an uncompressed 24-bit bitmap at 72 dpi, bottom-up.
@@ -51,7 +67,6 @@ class PicturesTest : public QObject {
     QFETCH(QString, path);
     QFETCH(int, width);
     QFETCH(int, height);
-    (void)ResistorPicture();  // registers the built-in pictures
     const QByteArray bytes = ReadAll(path);
     QVERIFY2(bytes.size() > 54, qPrintable(path));
     const auto stride = static_cast<std::uint32_t>((width * 3 + 3) / 4 * 4);
@@ -87,22 +102,19 @@ class PicturesTest : public QObject {
     QVERIFY(!picture.hasAlphaChannel());
   }
 
-  // The program's own bitmap reader gives exactly what Qt's general image reader gives.
+  // The form's own bitmap reader gives exactly what Qt's general image reader gives.
   void decodeBitmapMatchesTheGeneralReader_data() {
     QTest::addColumn<QString>("path");
     const QString dir = QStringLiteral(VW_PICTURES_DIR);
     QTest::newRow("resistor, committed") << dir + "/resistor.bmp";
     QTest::newRow("led, committed") << dir + "/led.bmp";
-    QTest::newRow("resistor, built in") << ":/pictures/resistor.bmp";
-    QTest::newRow("led, built in") << ":/pictures/led.bmp";
   }
 
   void decodeBitmapMatchesTheGeneralReader() {
     QFETCH(QString, path);
-    (void)ResistorPicture();  // registers the built-in pictures
     const QByteArray bytes = ReadAll(path);
     const QImage decoded =
-        DecodeBitmap(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        DecodeBitmap(bytes);
     const QImage general(path);
     QVERIFY(!decoded.isNull());
     QVERIFY(!general.isNull());
@@ -135,7 +147,7 @@ class PicturesTest : public QObject {
 
   void decodeBitmapRefusesOtherFiles() {
     QFETCH(QByteArray, bytes);
-    QVERIFY(DecodeBitmap(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).isNull());
+    QVERIFY(DecodeBitmap(bytes).isNull());
   }
 
   // Along the body's axis the bands read yellow, violet, black, black, red: the picture shows

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/commit_field.h"
+#include "core/circuit/german_texts.h"
+#include "core/circuit/commit_field.h"
 
 namespace vorwiderstand::model {
 namespace {
@@ -72,7 +73,7 @@ Control Neighbour(Control from, bool next) {
 
 Box ErrorBox(MathErrorKind kind, const std::string& caption) {
   // Every message of the core ends in a letter, so each is shown with a closing period.
-  return Box{Box::Kind::Error, std::string(MathErrorMessage(kind)) + ".", caption, true};
+  return Box{Box::Kind::Error, std::string(FaultMessage(kind)) + ".", caption, true};
 }
 
 }  // namespace

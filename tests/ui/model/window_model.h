@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/calculate.h"
-#include "core/circuit_values.h"
-#include "core/input_field.h"
-#include "core/math_error.h"
+#include "core/circuit/calculate.h"
+#include "core/circuit/circuit_values.h"
+#include "core/circuit/input_field.h"
+#include "core/number/math_error.h"
 
 namespace vorwiderstand::model {
 

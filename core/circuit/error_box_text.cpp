@@ -1,0 +1,11 @@
+#include "core/circuit/error_box_text.h"
+
+namespace vorwiderstand {
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text{message};
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  return text;
+}
+
+}  // namespace vorwiderstand

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/circuit/circuit_values.h"
+#include "core/number/extended80.h"
+#include "core/circuit/standard_series.h"
+#include "core/circuit/worst_case.h"
+
+namespace vorwiderstand {
+
+// What a person building the circuit asks beyond the one exact value: which
+// standard resistor to buy, what rating it needs, and how far the current
+// strays when supply, LEDs and resistor vary.
+struct RecommendationRequest {
+  std::optional<StandardSeries> series;        // pick standard values from this series
+  Extended80 powerMargin = FromInt32(2);       // the rating is at least this times the power
+  std::optional<Interval> supply;              // volts; the stored supply at both ends if empty
+  std::optional<Interval> forwardVoltage;      // volts per LED; the stored one if empty
+  std::optional<Extended80> tolerancePercent;  // of the resistor; 0 if empty
+
+  // A worst case is worked out when any of its three inputs is given.
+  bool WorstCaseAsked() const { return supply || forwardVoltage || tolerancePercent; }
+};
+
+// A standard value as shown: ohms as a plain decimal, the current per LED in
+// mA with 2 decimals and the resistor's power in W with 3.
+struct StandardChoice {
+  std::string ohms;
+  std::string current;
+  std::string power;
+};
+
+struct StandardChoices {
+  StandardSeries series;
+  std::optional<StandardChoice> below;  // empty below 0.1 ohm
+  std::optional<StandardChoice> above;  // empty above 10 megohms; the one to buy
+};
+
+// The worst case as shown: resistances and currents with 2 decimals, power with 3.
+struct WorstCaseTexts {
+  std::string resistanceMin;
+  std::string resistanceMax;
+  std::string currentMin;
+  std::string currentMax;
+  std::string powerMax;
+};
+
+// Each part is empty when it was not asked for or cannot be given; `reason`
+// then says in German why a part that was asked for is missing ("; " between
+// two reasons), and is empty when nothing is missing. `rating` is always
+// asked for.
+struct Recommendation {
+  std::optional<StandardChoices> standard;
+  std::optional<WorstCaseTexts> worstCase;
+  std::optional<std::string> rating;  // "0.125" ... "10"
+  std::optional<std::string> reason;
+};
+
+// Answers `request` for the circuit in `values`, which a completed Calculate
+// has filled in; pass nullptr when the calculation raised. Nothing can be
+// recommended (every part empty) when the calculation raised, a count is
+// below 1, the resistor voltage is not above 0 (the supply is too small), the
+// total current is not above 0, or the resistance is not above 0 (too small
+// to store: no resistor needed); these are checked in that order and the
+// first that holds is the reason.
+// Otherwise, with U_R the stored resistor voltage:
+//   standard: the neighbours of Resistance in the series (FindStandardNeighbours),
+//     each with CurrentPerLed(U_R, value, ParallelCount) and ResistorPower(U_R, value);
+//   worstCase: ComputeWorstCase for the `above` value when a series is asked
+//     for, for Resistance otherwise;
+//   rating: PowerRatingFor(power, powerMargin), the power being worstCase's
+//     powerMax when a worst case is asked for, else the power at `above` when a
+//     series is asked for, else the stored Power.
+// A part that needs `above` is empty when there is none.
+//   defaults (370 ohms), E12, margin 2 -> below 330 ("330", "22.42", "0.166"),
+//     above 390 ("390", "18.97", "0.140"), rating "0.5", no reason
+// Raises nothing: a fault in the worst case's arithmetic empties it and
+// becomes the reason.
+Recommendation Recommend(const CircuitValues* values, const RecommendationRequest& request);
+
+}  // namespace vorwiderstand

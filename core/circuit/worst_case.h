@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/number/extended80.h"
+
+namespace vorwiderstand {
+
+// Both ends of a quantity that varies, min <= max.
+struct Interval {
+  Extended80 min;
+  Extended80 max;
+};
+
+// A circuit whose supply, LED forward voltage and resistor each lie anywhere
+// in their interval: a supply of `supply` volts, `parallelCount` strings of
+// `seriesCount` LEDs with `forwardVoltage` volts each (counts at least 1), and
+// a resistor of `ohms` (> 0) with a tolerance of `tolerancePercent` (0 <= t < 100).
+struct WorstCaseCircuit {
+  Interval supply;
+  Interval forwardVoltage;
+  std::int32_t parallelCount = 1;
+  std::int32_t seriesCount = 1;
+  Extended80 ohms;
+  Extended80 tolerancePercent;
+};
+
+// The extremes over all the circuit's corners, each rounded after every
+// operation:
+//   resistanceMin/Max = ohms * (1 - t/100) and ohms * (1 + t/100);
+//   currentMin = current per LED at the lowest supply, the highest forward
+//     voltage and resistanceMax; currentMax at the highest supply, the lowest
+//     forward voltage and resistanceMin (the current falls with each of them);
+//   powerMax = the resistor's power at currentMax's corner.
+// At a corner the resistor voltage is supply - forwardVoltage * seriesCount,
+// and current and power are those of CurrentPerLed and ResistorPower. A
+// corner where that voltage is not above 0 (the supply does not exceed the
+// LEDs' forward voltages) carries no current: current and power are 0 there.
+// Worked example, 12 V +-1 V, 3 LEDs of 3.0 to 3.2 V, 100 ohms at 5 %:
+//   resistances 95 and 105; currentMin (11 - 9.6) / 105 * 1000 = 13.333... mA;
+//   currentMax (13 - 9) / 95 * 1000 = 42.105... mA; powerMax 4 * 4 / 95 = 0.168421... W
+// Raises EMathError when an operation faults (only for voltages near the end
+// of the Extended80 range).
+struct WorstCase {
+  Extended80 resistanceMin;
+  Extended80 resistanceMax;
+  Extended80 currentMin;  // mA per LED
+  Extended80 currentMax;  // mA per LED
+  Extended80 powerMax;    // W
+};
+WorstCase ComputeWorstCase(const WorstCaseCircuit& circuit);
+
+}  // namespace vorwiderstand
