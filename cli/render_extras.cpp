@@ -71,14 +71,17 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
   }
   if (request.WorstCaseAsked()) {
     const std::optional<WorstCaseTexts>& worst = recommendation.worstCase;
+    using Text = std::string WorstCaseTexts::*;
+    const auto range = [&worst](Text min, Text max, std::string_view unit) {
+      if (!worst) return std::string{kNothingText};
+      return *worst.*min + ' ' + std::string{kRangeTo} + ' ' + *worst.*max + ' ' + std::string{unit};
+    };
     AppendReportLine(out, kResistanceRangeCaption,
-                     worst ? worst->resistanceMin + " bis " + worst->resistanceMax + " Ohm"
-                           : std::string{kNothingText},
+                     range(&WorstCaseTexts::resistanceMin, &WorstCaseTexts::resistanceMax, "Ohm"),
                      captionWidth);
-    AppendReportLine(
-        out, kCurrentRangeCaption,
-        worst ? worst->currentMin + " bis " + worst->currentMax + " mA" : std::string{kNothingText},
-        captionWidth);
+    AppendReportLine(out, kCurrentRangeCaption,
+                     range(&WorstCaseTexts::currentMin, &WorstCaseTexts::currentMax, "mA"),
+                     captionWidth);
     AppendReportLine(out, kPowerMaxCaption,
                      worst ? worst->powerMax + " W" : std::string{kNothingText}, captionWidth);
   }

@@ -34,8 +34,8 @@ std::string Row(DesignerInput input, std::string_view caption, std::string_view 
 
 std::string RangeRow(DesignerInput min, DesignerInput max, std::string_view caption) {
   return "<fieldset class=\"row\"><legend>" + HtmlText(caption) + "</legend><label for=\"" +
-         Id(min) + "\">" + HtmlText(kRangeFromCaption) + "</label>" + TextInput(min) +
-         "<label for=\"" + Id(max) + "\">" + HtmlText(kRangeToCaption) + "</label>" +
+         Id(min) + "\">" + HtmlText(kRangeFrom) + "</label>" + TextInput(min) +
+         "<label for=\"" + Id(max) + "\">" + HtmlText(kRangeTo) + "</label>" +
          TextInput(max) + "</fieldset>\n";
 }
 
@@ -56,26 +56,34 @@ std::string Json(std::string_view path) {
   return "<span data-json=\"" + std::string{path} + "\"></span>";
 }
 
+// What a place shows: its texts, or kNothingText when they cannot be given.
+std::string Shown(const std::string& texts) {
+  return "<span class=\"shown\">" + texts + "</span>";
+}
+std::string Nothing() {
+  return "<span class=\"nothing\" hidden>" + HtmlText(kNothingText) + "</span>";
+}
+
 // One row of the table of standard values: caption, ohms, current and power.
 std::string ChoiceRow(std::string_view which, std::string_view caption, std::string_view mark) {
   const std::string path = "standard." + std::string{which};
   std::string out = "<tr data-choice=\"" + path + "\"><th scope=\"row\">" + HtmlText(caption);
-  if (!mark.empty()) out += " <span class=\"mark\">" + HtmlText(mark) + "</span>";
-  out += "</th>";
-  for (const std::string_view key : {"ohms", "current", "power"}) {
-    out += "<td>" + Json(path + "." + std::string{key}) + "</td>";
+  if (!mark.empty()) out += " " + Shown("<span class=\"mark\">" + HtmlText(mark) + "</span>");
+  out += "</th><td>" + Shown(Json(path + ".ohms")) + Nothing() + "</td>";
+  for (const std::string_view key : {"current", "power"}) {
+    out += "<td>" + Shown(Json(path + "." + std::string{key})) + "</td>";
   }
   return out + "</tr>\n";
 }
 
 // A line of the recommendation: caption and what it shows.
-std::string Line(std::string_view part, std::string_view caption, const std::string& shown) {
-  return "<div data-part=\"" + std::string{part} + "\"><dt>" + HtmlText(caption) +
-         "</dt><dd>" + shown + "</dd></div>\n";
+std::string Line(std::string_view part, std::string_view caption, const std::string& texts) {
+  return "<div data-part=\"" + std::string{part} + "\"><dt>" + HtmlText(caption) + "</dt><dd>" +
+         Shown(texts) + Nothing() + "</dd></div>\n";
 }
 
 std::string Between(std::string_view from, std::string_view to, std::string_view unit) {
-  return Json(from) + " " + HtmlText(kRangeToCaption) + " " + Json(to) + " " + HtmlText(unit);
+  return Json(from) + " " + HtmlText(kRangeTo) + " " + Json(to) + " " + HtmlText(unit);
 }
 
 }  // namespace

@@ -70,8 +70,9 @@ inline constexpr std::string_view kNoSeriesText = "keine";
 inline constexpr std::string_view kMarginCaption = "Leistungsreserve (Faktor)";
 inline constexpr std::string_view kSupplyRangeCaption = "Versorgungsspannung [V]";
 inline constexpr std::string_view kForwardVoltageRangeCaption = "Diodenspannung je LED [V]";
-inline constexpr std::string_view kRangeFromCaption = "von";
-inline constexpr std::string_view kRangeToCaption = "bis";
+// The two ends of a range: "von 11.5 bis 12.5", also in the command line's report.
+inline constexpr std::string_view kRangeFrom = "von";
+inline constexpr std::string_view kRangeTo = "bis";
 inline constexpr std::string_view kToleranceCaption = "Toleranz des Widerstands [%]";
 inline constexpr std::string_view kOhmsColumn = "Widerstand [Ohm]";
 inline constexpr std::string_view kCurrentColumn = "Strom je LED [mA]";
