@@ -102,7 +102,7 @@ std::string DesignerMarkup() {
   out += "<div class=\"recommendation\" id=\"recommendation\" aria-live=\"polite\" data-nothing=\"" +
          HtmlText(kNothingText) + "\">\n";
   out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) + " " +
-         Json("standard.series") + "</caption>\n<thead><tr><td></td><th scope=\"col\">" +
+         "<span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
          HtmlText(kOhmsColumn) + "</th><th scope=\"col\">" + HtmlText(kCurrentColumn) +
          "</th><th scope=\"col\">" + HtmlText(kPowerColumn) + "</th></tr></thead>\n<tbody>\n";
   out += ChoiceRow("below", kBelowCaption, "");

@@ -111,7 +111,7 @@ EMSCRIPTEN_KEEPALIVE const char* vw_press() {
 
 // "Bauteile wählen": the seven texts of DesignerInput, one after the other in
 // `texts`, with their lengths in `lengths`. Answers
-// {"problems":{"margin":"Kleiner als 1.", ...},"series":bool,"worst_case":bool,
+// {"problems":{"margin":"Kleiner als 1.", ...},"series":"E12" or null,"worst_case":bool,
 //  "recommendation":{...} or null}, the recommendation for the last completed
 // calculation when every text fits.
 EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int32_t* lengths) {
@@ -135,7 +135,9 @@ EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int3
     if (designer.request) {
       const Page& page = ThePage();
       const CircuitValues* values = page.calculated ? &*page.calculated : nullptr;
-      json += ",\"series\":" + JsonBool(designer.request->series.has_value()) +
+      const std::optional<StandardSeries>& series = designer.request->series;
+      json += ",\"series\":" +
+              (series ? JsonString(StandardSeriesName(*series)) : std::string{"null"}) +
               ",\"worst_case\":" + JsonBool(designer.request->WorstCaseAsked()) +
               ",\"recommendation\":" + RecommendationJson(Recommend(values, *designer.request));
     } else {

@@ -201,6 +201,7 @@
     for (const part of recommendation.querySelectorAll('[data-part]')) {
       part.hidden = !parts[part.dataset.part];
     }
+    recommendation.querySelector('[data-asked="series"]').textContent = said.series ?? '';
     for (const element of recommendation.querySelectorAll('[data-json]')) {
       element.textContent = lookup(shown, element.dataset.json) ?? '';
     }
