@@ -1,0 +1,60 @@
+// An automated accessibility check (axe-core) finds nothing serious or
+// critical: on the desktop, at phone width, and with a box open.
+'use strict';
+const assert = require('node:assert/strict');
+const { after, before, test } = require('node:test');
+const { serve, launch, openPage } = require('./browser');
+
+let server;
+let browser;
+let page;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  page = await openPage(browser.context, server.url);
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function seriousViolations() {
+  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return results.violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
+}
+
+test('desktop', async () => {
+  assert.deepEqual(await seriousViolations(), []);
+});
+
+test('a phone 360 pixels wide: the window fits and nothing overlaps', async () => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  assert.deepEqual(await seriousViolations(), []);
+  const layout = await page.evaluate(() => {
+    const boxes = Array.from(document.querySelectorAll('#client > *'))
+      .map((element) => ({ id: element.id, ...element.getBoundingClientRect().toJSON() }));
+    const overlaps = [];
+    for (const a of boxes) {
+      for (const b of boxes) {
+        if (a.id < b.id && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+          overlaps.push(`${a.id}/${b.id}`);
+        }
+      }
+    }
+    return { overlaps, width: document.documentElement.scrollWidth };
+  });
+  assert.deepEqual(layout.overlaps, []);
+  assert.ok(layout.width <= 360, `the page is ${layout.width} pixels wide`);
+  await page.setViewportSize({ width: 1024, height: 900 });
+});
+
+test('an error box open', async () => {
+  await page.fill('#D_P', '0');
+  await page.click('#Berechnen');
+  assert.ok(await page.evaluate(() => document.getElementById('box').open));
+  assert.deepEqual(await seriousViolations(), []);
+  await page.click('#boxOk');
+});
