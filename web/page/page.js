@@ -1,9 +1,11 @@
-// The page's front end. It realises the window's behaviour on the controls of
-// index.html and asks the module (vorwiderstand.js and .wasm, one form session)
-// for everything it shows: the start-up texts, what leaving a field commits,
-// what pressing Berechnen gives, and the recommendation below the window.
-'use strict';
+// The page's front end, written into the end of index.html. It realises the
+// window's behaviour on the page's controls and asks the module (one form
+// session in vorwiderstand.wasm) for everything it shows: the start-up texts,
+// what leaving a field commits, what pressing Berechnen gives, and the
+// recommendation below the window.
 (() => {
+  'use strict';
+
   const $ = (id) => document.getElementById(id);
   const windowPart = $('Form1');
   const client = $('client');
@@ -135,14 +137,15 @@
   }
 
   // A press of Berechnen: the notice first, while the results still show the
-  // old texts; then the new results, or the error box and the old results.
-  function showPress(said, focusAfter) {
+  // old texts; then the new results, or the error box and the old results;
+  // then "Bauteile wählen" for what was calculated.
+  function showPress(said, focusAfter, thenRecommend = recommend) {
     const rest = () => {
       if (said.results) {
         showResults(said.results);
-        recommend();
+        thenRecommend();
       } else if (said.error || said.escaped) {
-        showBox(said.error || said.escaped, focusAfter, recommend);
+        showBox(said.error || said.escaped, focusAfter, thenRecommend);
       }
     };
     if (said.notice) {
@@ -237,16 +240,25 @@
     client.inert = false;
     status.textContent = '';
     const first = tabStops()[0];
-    first.focus({ preventScroll: true });
-    first.select();
-    showPress(said.press, first);
-    document.documentElement.dataset.ready = 'true';
+    showPress(said.press, first, () => {});
+    // The texts are drawn first; then the window takes the focus, and
+    // "Bauteile wählen" follows.
+    requestAnimationFrame(() => {
+      if (!box.open) {
+        first.focus({ preventScroll: true });
+        first.select();
+      }
+      document.documentElement.dataset.ready = 'true';
+      setTimeout(recommend);
+    });
   }
 
-  if (typeof Vorwiderstand !== 'function' || typeof WebAssembly !== 'object') {
-    unsupported();
+  // The module was started in the page's head (vwStarting), so that it loads
+  // while the page is read.
+  if (window.vwStarting) {
+    window.vwStarting.then(started, unsupported);
   } else {
-    Vorwiderstand().then(started, unsupported);
+    unsupported();
   }
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
