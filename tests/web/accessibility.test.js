@@ -2,24 +2,14 @@
 // critical: on the desktop, at phone width, and with a box open.
 'use strict';
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
-const { serve, launch, openPage } = require('./browser');
+const { test } = require('node:test');
+const { sharedPage } = require('./browser');
 
-let server;
-let browser;
-let page;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  page = await openPage(browser.context, server.url);
-  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
+const shared = sharedPage({
+  opened: (page) => page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') }),
 });
 
-async function seriousViolations() {
+async function seriousViolations(page) {
   const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
   return results.violations
     .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
@@ -27,12 +17,14 @@ async function seriousViolations() {
 }
 
 test('desktop', async () => {
-  assert.deepEqual(await seriousViolations(), []);
+  const { page } = shared;
+  assert.deepEqual(await seriousViolations(page), []);
 });
 
 test('a phone 360 pixels wide: the window fits and nothing overlaps', async () => {
+  const { page } = shared;
   await page.setViewportSize({ width: 360, height: 740 });
-  assert.deepEqual(await seriousViolations(), []);
+  assert.deepEqual(await seriousViolations(page), []);
   const layout = await page.evaluate(() => {
     const boxes = Array.from(document.querySelectorAll('#client > *'))
       .map((element) => ({ id: element.id, ...element.getBoundingClientRect().toJSON() }));
@@ -52,9 +44,10 @@ test('a phone 360 pixels wide: the window fits and nothing overlaps', async () =
 });
 
 test('an error box open', async () => {
+  const { page } = shared;
   await page.fill('#D_P', '0');
   await page.click('#Berechnen');
   assert.ok(await page.evaluate(() => document.getElementById('box').open));
-  assert.deepEqual(await seriousViolations(), []);
+  assert.deepEqual(await seriousViolations(page), []);
   await page.click('#boxOk');
 });

@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
+const { after, before, beforeEach } = require('node:test');
 const { chromium } = require('playwright-core');
 
 const root = path.resolve(__dirname, '..', '..');
@@ -73,4 +74,32 @@ async function openPage(context, url) {
   return page;
 }
 
-module.exports = { root, site, serve, launch, openPage };
+// Waits until the page has started again after a reload.
+async function reload(page) {
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
+}
+
+// One server, browser and page for the tests of a file (node:test hooks):
+// opened before the first test, closed after the last, and with
+// { fresh: true } reloaded before each test, so each starts from start-up;
+// `opened(page)` runs once the page is open. The returned object holds
+// `page` (and `server`) once the tests run.
+function sharedPage({ fresh = false, opened = async () => {} } = {}) {
+  const shared = {};
+  let browser;
+  before(async () => {
+    shared.server = await serve();
+    browser = await launch();
+    shared.page = await openPage(browser.context, shared.server.url);
+    await opened(shared.page);
+  });
+  after(async () => {
+    await browser?.close();
+    shared.server?.stop();
+  });
+  if (fresh) beforeEach(() => reload(shared.page));
+  return shared;
+}
+
+module.exports = { root, site, serve, launch, openPage, reload, sharedPage };

@@ -6,8 +6,8 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
-const { serve, launch, openPage } = require('./browser');
+const { test } = require('node:test');
+const { sharedPage } = require('./browser');
 const { cliJson, fieldOrder } = require('./cli');
 const { commitFields, press } = require('./page_driver');
 
@@ -15,22 +15,11 @@ const cases = JSON.parse(fs.readFileSync(path.join(__dirname, 'designer_cases.js
 const designerIds = ['series', 'margin', 'supplyMin', 'supplyMax', 'forwardMin', 'forwardMax',
   'tolerance'];
 
-let server;
-let browser;
-let page;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  page = await openPage(browser.context, server.url);
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = sharedPage({ fresh: true });
 
 // What the recommendation shows: each visible data-json place with its text,
 // the places that say "keine Angabe", the visible parts and the problems.
-function shownRecommendation() {
+function shownRecommendation(page) {
   return page.evaluate((inputs) => {
     const area = document.getElementById('recommendation');
     const visible = (element) => element.checkVisibility();
@@ -66,8 +55,7 @@ function lookup(object, keys) {
 
 for (const c of cases) {
   test(c.name, async () => {
-    await page.reload();
-    await page.waitForSelector('html[data-ready="true"]');
+    const { page } = shared;
     const commitBoxes = await commitFields(page, c.fields, fieldOrder);
     if (commitBoxes.length === 0) await press(page);
     for (const id of designerIds) {
@@ -76,7 +64,7 @@ for (const c of cases) {
       else await page.fill(`#${id}`, text);
     }
     const oracle = cliJson(c.fields, c.designer);
-    const page_ = await shownRecommendation();
+    const page_ = await shownRecommendation(page);
 
     if (c.problems) {
       assert.ok(oracle.usageError, 'the command line refuses the same texts');

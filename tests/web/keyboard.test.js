@@ -3,34 +3,20 @@
 // and that a box takes the focus and gives it back.
 'use strict';
 const assert = require('node:assert/strict');
-const { after, before, beforeEach, test } = require('node:test');
-const { serve, launch, openPage } = require('./browser');
+const { test } = require('node:test');
+const { sharedPage } = require('./browser');
 const { shown, openBox, focused } = require('./page_driver');
 
-let server;
-let browser;
-let page;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  page = await openPage(browser.context, server.url);
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
-beforeEach(async () => {
-  await page.reload();
-  await page.waitForSelector('html[data-ready="true"]');
-});
+const shared = sharedPage({ fresh: true });
 
 const selection = (page) => page.evaluate(() => {
   const e = document.activeElement;
   return e.tagName === 'INPUT' ? [e.selectionStart, e.selectionEnd, e.value.length] : null;
 });
-const key = (name) => page.keyboard.press(name);
+const key = (name) => shared.page.keyboard.press(name);
 
 test('start: VOLT has the focus with its text selected', async () => {
+  const { page } = shared;
   assert.equal(await focused(page), 'VOLT');
   assert.deepEqual(await selection(page), [0, 3, 3]);
   assert.deepEqual(await shown(page),
@@ -38,6 +24,7 @@ test('start: VOLT has the focus with its text selected', async () => {
 });
 
 test('Tab visits VOLT, D_P, D_R, Berechnen, V_F, I_F; Shift+Tab goes back', async () => {
+  const { page } = shared;
   const forward = [];
   for (let i = 0; i < 5; i += 1) {
     await key('Tab');
@@ -56,6 +43,7 @@ test('Tab visits VOLT, D_P, D_R, Berechnen, V_F, I_F; Shift+Tab goes back', asyn
 });
 
 test('Enter and Esc in a field neither commit nor calculate; Tab commits', async () => {
+  const { page } = shared;
   await page.keyboard.type('12');
   await key('Enter');
   await key('Escape');
@@ -69,6 +57,7 @@ test('Enter and Esc in a field neither commit nor calculate; Tab commits', async
 });
 
 test('a fault in a commit: the box takes the focus, OK gives it to the field being entered', async () => {
+  const { page } = shared;
   await page.keyboard.type('1e39');
   await key('Tab');
   const box = await openBox(page);
@@ -87,6 +76,7 @@ test('a fault in a commit: the box takes the focus, OK gives it to the field bei
 });
 
 test('the notice from the keyboard: Space presses, the box shows over the old results, Esc closes it', async () => {
+  const { page } = shared;
   await page.keyboard.type('3');
   await key('Tab');
   await key('Tab');
@@ -106,6 +96,7 @@ test('the notice from the keyboard: Space presses, the box shows over the old re
 });
 
 test('a fault in the calculation leaves the results and the focus on Berechnen', async () => {
+  const { page } = shared;
   await key('Tab');
   await page.keyboard.type('0');
   await key('Tab');
@@ -118,6 +109,7 @@ test('a fault in the calculation leaves the results and the focus on Berechnen',
 });
 
 test('on Berechnen the arrow keys move to the next and the previous control', async () => {
+  const { page } = shared;
   await page.focus('#Berechnen');
   await key('ArrowRight');
   assert.equal(await focused(page), 'V_F');
@@ -127,6 +119,7 @@ test('on Berechnen the arrow keys move to the next and the previous control', as
 });
 
 test('clicks: a label keeps the focus uncommitted; a press on Berechnen commits first', async () => {
+  const { page } = shared;
   await page.keyboard.type('5');
   await page.click('#Label1');
   await page.click('#Image1');
@@ -145,6 +138,7 @@ test('clicks: a label keeps the focus uncommitted; a press on Berechnen commits 
 });
 
 test('a press on Berechnen released elsewhere commits the field but calculates nothing', async () => {
+  const { page } = shared;
   await page.keyboard.type('12');
   const button = await page.locator('#Berechnen').boundingBox();
   await page.mouse.move(button.x + 10, button.y + 10);

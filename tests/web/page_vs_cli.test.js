@@ -5,8 +5,8 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
-const { serve, launch, openPage } = require('./browser');
+const { test } = require('node:test');
+const { sharedPage } = require('./browser');
 const { cliJson, fieldOrder } = require('./cli');
 const { ids, shown, commitFields, press } = require('./page_driver');
 
@@ -15,19 +15,12 @@ const cases = JSON.parse(fs.readFileSync(casesFile, 'utf8'));
 const notice = { caption: 'Hinweis', text: 'Spannung zu klein', icon: 'none' };
 const title = 'Vorwiderstand';
 
-let server;
-let browser;
-let page;
-let startup;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  page = await openPage(browser.context, server.url);
-  startup = await shown(page);
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
+let startup; // what the page shows after start-up
+const shared = sharedPage({
+  fresh: true,
+  opened: async (page) => {
+    startup = await shown(page);
+  },
 });
 
 // A box as the window shows it: modal, an alert dialog named by its caption,
@@ -44,9 +37,8 @@ function assertBox(box, expected) {
 
 for (const c of cases) {
   test(c.name, async () => {
+    const { page } = shared;
     const oracle = cliJson(c.fields);
-    await page.reload();
-    await page.waitForSelector('html[data-ready="true"]');
 
     const commitBoxes = await commitFields(page, c.fields, fieldOrder);
     // The command line calculates only when every commit went through.

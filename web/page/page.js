@@ -67,8 +67,10 @@
     box.showModal();
     boxOk.focus();
   }
-  boxOk.addEventListener('click', () => box.close());
-  box.addEventListener('close', () => {
+  // OK and Esc close the box; the page goes on at once, as after a box that blocks.
+  function closeBox() {
+    if (!box.open) return;
+    box.close();
     const target = returnTo;
     const then = afterBox;
     returnTo = afterBox = null;
@@ -78,6 +80,11 @@
       if (isField(target) && byKeyboard) target.select();
     }
     if (then) then();
+  }
+  boxOk.addEventListener('click', closeBox);
+  box.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    closeBox();
   });
 
   // An error of a commit is shown once the control being entered has the
