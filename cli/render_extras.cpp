@@ -60,8 +60,8 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
   if (request.series) {
     AppendReportLine(out, kSeriesCaption, StandardSeriesName(*request.series), captionWidth);
     const StandardChoices* standard = recommendation.standard ? &*recommendation.standard : nullptr;
-    AppendReportLine(out, kBelowCaption,
-                     ChoiceText(standard ? standard->below : std::nullopt), captionWidth);
+    AppendReportLine(out, kBelowCaption, ChoiceText(standard ? standard->below : std::nullopt),
+                     captionWidth);
     std::string above = ChoiceText(standard ? standard->above : std::nullopt);
     if (standard && standard->above) {
       above += ' ';
@@ -74,7 +74,8 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
     using Text = std::string WorstCaseTexts::*;
     const auto range = [&worst](Text min, Text max, std::string_view unit) {
       if (!worst) return std::string{kNothingText};
-      return *worst.*min + ' ' + std::string{kRangeTo} + ' ' + *worst.*max + ' ' + std::string{unit};
+      return *worst.*min + ' ' + std::string{kRangeTo} + ' ' + *worst.*max + ' ' +
+             std::string{unit};
     };
     AppendReportLine(out, kResistanceRangeCaption,
                      range(&WorstCaseTexts::resistanceMin, &WorstCaseTexts::resistanceMax, "Ohm"),
@@ -85,10 +86,12 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
     AppendReportLine(out, kPowerMaxCaption,
                      worst ? worst->powerMax + " W" : std::string{kNothingText}, captionWidth);
   }
-  AppendReportLine(out, kRatingCaption,
-                   recommendation.rating ? *recommendation.rating + " W" : std::string{kNothingText},
-                   captionWidth);
-  if (recommendation.reason) AppendReportLine(out, kReasonCaption, *recommendation.reason, captionWidth);
+  AppendReportLine(
+      out, kRatingCaption,
+      recommendation.rating ? *recommendation.rating + " W" : std::string{kNothingText},
+      captionWidth);
+  if (recommendation.reason)
+    AppendReportLine(out, kReasonCaption, *recommendation.reason, captionWidth);
   return out;
 }
 

@@ -28,15 +28,14 @@ std::string TextInput(DesignerInput input, std::string_view value = {}) {
 }
 
 std::string Row(DesignerInput input, std::string_view caption, std::string_view value = {}) {
-  return "<div class=\"row\"><label for=\"" + Id(input) + "\">" + HtmlText(caption) +
-         "</label>" + TextInput(input, value) + "</div>\n";
+  return "<div class=\"row\"><label for=\"" + Id(input) + "\">" + HtmlText(caption) + "</label>" +
+         TextInput(input, value) + "</div>\n";
 }
 
 std::string RangeRow(DesignerInput min, DesignerInput max, std::string_view caption) {
   return "<fieldset class=\"row\"><legend>" + HtmlText(caption) + "</legend><label for=\"" +
-         Id(min) + "\">" + HtmlText(kRangeFrom) + "</label>" + TextInput(min) +
-         "<label for=\"" + Id(max) + "\">" + HtmlText(kRangeTo) + "</label>" +
-         TextInput(max) + "</fieldset>\n";
+         Id(min) + "\">" + HtmlText(kRangeFrom) + "</label>" + TextInput(min) + "<label for=\"" +
+         Id(max) + "\">" + HtmlText(kRangeTo) + "</label>" + TextInput(max) + "</fieldset>\n";
 }
 
 std::string SeriesRow() {
@@ -89,18 +88,21 @@ std::string Between(std::string_view from, std::string_view to, std::string_view
 }  // namespace
 
 std::string DesignerMarkup() {
-  std::string out = "<section class=\"designer\" id=\"designer\" aria-labelledby=\"designerHeading\">\n";
+  std::string out =
+      "<section class=\"designer\" id=\"designer\" aria-labelledby=\"designerHeading\">\n";
   out += "<h2 id=\"designerHeading\">" + HtmlText(kDesignerHeading) + "</h2>\n";
   out += "<p>" + HtmlText(kDesignerIntro) + "</p>\n<div class=\"inputs\">\n";
   out += SeriesRow();
   out += Row(DesignerInput::Margin, kMarginCaption, kDefaultMargin);
   out += RangeRow(DesignerInput::SupplyMin, DesignerInput::SupplyMax, kSupplyRangeCaption);
-  out += RangeRow(DesignerInput::ForwardMin, DesignerInput::ForwardMax, kForwardVoltageRangeCaption);
+  out +=
+      RangeRow(DesignerInput::ForwardMin, DesignerInput::ForwardMax, kForwardVoltageRangeCaption);
   out += Row(DesignerInput::Tolerance, kToleranceCaption);
   out += "</div>\n";
   // A part that was asked for but cannot be given shows kNothingText.
-  out += "<div class=\"recommendation\" id=\"recommendation\" aria-live=\"polite\" data-nothing=\"" +
-         HtmlText(kNothingText) + "\">\n";
+  out +=
+      "<div class=\"recommendation\" id=\"recommendation\" aria-live=\"polite\" data-nothing=\"" +
+      HtmlText(kNothingText) + "\">\n";
   out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) + " " +
          "<span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
          HtmlText(kOhmsColumn) + "</th><th scope=\"col\">" + HtmlText(kCurrentColumn) +

@@ -13,7 +13,15 @@
 namespace vorwiderstand::web {
 
 // The page's inputs, in the order the script passes their texts.
-enum class DesignerInput { Series, Margin, SupplyMin, SupplyMax, ForwardMin, ForwardMax, Tolerance };
+enum class DesignerInput {
+  Series,
+  Margin,
+  SupplyMin,
+  SupplyMax,
+  ForwardMin,
+  ForwardMax,
+  Tolerance
+};
 inline constexpr std::size_t kDesignerInputs = 7;
 
 // The id of an input on the page: "series", "margin", "supplyMin", ...

@@ -45,8 +45,8 @@ bool Fill(std::string& text, std::string_view name, std::string_view value) {
 }
 
 std::string Ppm(const form::Pixels& pixels) {
-  std::string out = "P6\n" + std::to_string(pixels.width) + " " + std::to_string(pixels.height) +
-                    "\n255\n";
+  std::string out =
+      "P6\n" + std::to_string(pixels.width) + " " + std::to_string(pixels.height) + "\n255\n";
   for (const std::uint32_t rgb : pixels.rgb) {
     out += static_cast<char>(rgb >> 16 & 0xFF);
     out += static_cast<char>(rgb >> 8 & 0xFF);

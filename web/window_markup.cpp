@@ -59,8 +59,7 @@ std::string ControlMarkup(const form::ControlSpec& control) {
         // The heading over the panel names the result; the text is drawn with
         // its leading blanks, centred and cut at both ends.
         return "<output class=\"label result\" id=\"" + id + "\" aria-labelledby=\"" +
-               CaptionId(control.name) +
-               "\"><span></span></output>";
+               CaptionId(control.name) + "\"><span></span></output>";
       }
       return "<span class=\"label\" id=\"" + id + "\">" + HtmlText(control.caption) + "</span>";
     case form::ControlKind::Edit:
@@ -150,8 +149,8 @@ std::string WindowPlacementCss() {
     css += "#" + Name(control) + "{left:" + Units(r.left) + ";top:" + Units(r.top);
     // A caption takes the width of its text in the page's font, as a label
     // with AutoSize does; every other control keeps its stored size.
-    const bool autoSize = control.kind == form::ControlKind::Label &&
-                          control.result == form::Result::None;
+    const bool autoSize =
+        control.kind == form::ControlKind::Label && control.result == form::Result::None;
     if (!autoSize) css += ";width:" + Units(r.width);
     css += ";height:" + Units(r.height) + "}\n";
   }

@@ -24,7 +24,8 @@ EMSCRIPTEN_KEEPALIVE std::size_t vw_bench_leave(int count) {
   vorwiderstand::form::Session& session = TheSession();
   session.Start();
   std::size_t sum = 0;
-  for (int i = 0; i < count; ++i) sum += session.Leave(vorwiderstand::InputField::VOLT, "12").shown->size();
+  for (int i = 0; i < count; ++i)
+    sum += session.Leave(vorwiderstand::InputField::VOLT, "12").shown->size();
   return sum;
 }
 

@@ -53,4 +53,3 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
 }
 
 }  // namespace vorwiderstand
-

@@ -63,9 +63,12 @@ RangeReading ReadRangeTexts(std::string_view minText, std::string_view maxText) 
   if (!min.value) return problem(min.problem, RangeEnd::Min);
   const RequestTextReading<Extended80> max = ReadFiniteNumber(maxText);
   if (!max.value) return problem(max.problem, RangeEnd::Max);
-  if (IsLess(*min.value, kExtendedZero)) return problem(RequestTextProblem::Negative, RangeEnd::Min);
-  if (IsLess(*max.value, kExtendedZero)) return problem(RequestTextProblem::Negative, RangeEnd::Max);
-  if (IsLess(*max.value, *min.value)) return problem(RequestTextProblem::MinAboveMax, RangeEnd::Min);
+  if (IsLess(*min.value, kExtendedZero))
+    return problem(RequestTextProblem::Negative, RangeEnd::Min);
+  if (IsLess(*max.value, kExtendedZero))
+    return problem(RequestTextProblem::Negative, RangeEnd::Max);
+  if (IsLess(*max.value, *min.value))
+    return problem(RequestTextProblem::MinAboveMax, RangeEnd::Min);
   return {Interval{*min.value, *max.value}, RequestTextProblem::None, RangeEnd::Min};
 }
 

@@ -18,17 +18,13 @@ TEST(ReadRangeTexts, FirstFailingCheckWinsAndNamesItsEnd) {
     P problem;
     RangeEnd end;
   } cases[] = {
-      {"11", "13", P::None, RangeEnd::Min},
-      {"0", "0", P::None, RangeEnd::Min},
-      {"", "2", P::NotANumber, RangeEnd::Min},
-      {"1", "", P::NotANumber, RangeEnd::Max},
+      {"11", "13", P::None, RangeEnd::Min},        {"0", "0", P::None, RangeEnd::Min},
+      {"", "2", P::NotANumber, RangeEnd::Min},     {"1", "", P::NotANumber, RangeEnd::Max},
       {"-1", "x", P::NotANumber, RangeEnd::Max},  // both ends read as numbers before signs count
-      {"-1", "2", P::Negative, RangeEnd::Min},
-      {"1", "-2", P::Negative, RangeEnd::Max},
-      {"-3", "-2", P::Negative, RangeEnd::Min},
-      {"13", "11", P::MinAboveMax, RangeEnd::Min},
-      {"1e6000", "1", P::TooLarge, RangeEnd::Min},   // reads as infinity
-      {"1", "1e5000", P::TooLarge, RangeEnd::Max},   // overflows while scaling
+      {"-1", "2", P::Negative, RangeEnd::Min},     {"1", "-2", P::Negative, RangeEnd::Max},
+      {"-3", "-2", P::Negative, RangeEnd::Min},    {"13", "11", P::MinAboveMax, RangeEnd::Min},
+      {"1e6000", "1", P::TooLarge, RangeEnd::Min},  // reads as infinity
+      {"1", "1e5000", P::TooLarge, RangeEnd::Max},  // overflows while scaling
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string{c.min} + ":" + std::string{c.max});
