@@ -1,10 +1,10 @@
-#include "tests/ui/model/window_model.h"
+#include "tests/qt/model/window_model.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "core/circuit/german_texts.h"
 #include "core/circuit/commit_field.h"
+#include "core/circuit/german_texts.h"
 
 namespace vorwiderstand::model {
 namespace {

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 using vorwiderstand::TForm1;
 

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/pictures.h"
+#include "qt/program/pictures.h"
 
 using vorwiderstand::TForm1;
 namespace vcl = vorwiderstand::vcl;

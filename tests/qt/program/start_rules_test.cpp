@@ -1,9 +1,9 @@
 // The text rules of start-up and of the error box; no window needed.
 #include <QtTest>
 
-#include "ui/application_title.h"
-#include "ui/display_guard.h"
-#include "ui/message_boxes.h"
+#include "qt/boxes/message_boxes.h"
+#include "qt/program/application_title.h"
+#include "qt/program/display_guard.h"
 
 class StartRulesTest : public QObject {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ui/qt_texts.h"
+#include "qt/program/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "ui/vcl_message_box.h"
+#include "qt/widgets/vcl_message_box.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/application_title.h"
-#include "ui/display_guard.h"
-#include "ui/form1.h"
-#include "ui/pictures.h"
-#include "ui/qt_texts.h"
-#include "ui/shown_report.h"
+#include "qt/form1.h"
+#include "qt/program/application_title.h"
+#include "qt/program/display_guard.h"
+#include "qt/program/pictures.h"
+#include "qt/program/qt_texts.h"
+#include "qt/program/shown_report.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/application_title.h"
+#include "qt/program/application_title.h"
 
 #include <QCoreApplication>
 

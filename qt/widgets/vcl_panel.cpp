@@ -1,4 +1,4 @@
-#include "ui/vcl_panel.h"
+#include "qt/widgets/vcl_panel.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // The texts that Qt itself supplies in the window: German, whatever the system's locale.
-#include "ui/qt_texts.h"
+#include "qt/program/qt_texts.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/form1.h"
-#include "ui/message_boxes.h"
+#include "qt/boxes/message_boxes.h"
+#include "qt/form1.h"
 
 using vorwiderstand::TForm1;
 

@@ -1,26 +1,24 @@
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
-
-#include "core/circuit/german_texts.h"
-#include <QHash>
 #include <type_traits>
 
 #include "core/circuit/input_field.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
-#include "ui/application_title.h"
-#include "ui/message_boxes.h"
-#include "ui/pictures.h"
-#include "ui/run_handler.h"
+#include "qt/boxes/message_boxes.h"
+#include "qt/boxes/run_handler.h"
+#include "qt/program/application_title.h"
+#include "qt/program/pictures.h"
 
 namespace vorwiderstand {
 namespace {
@@ -115,8 +113,7 @@ QWidget* Realise(const form::ControlSpec& spec, QWidget* parent, const QImage& r
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), session_(ApplicationTitle().toStdString()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), session_(ApplicationTitle().toStdString()) {
   setObjectName(FromUtf8(form::Window().name));
   setWindowTitle(FromUtf8(form::Window().caption));
   setFont(WindowFont());

@@ -4,7 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "ui/message_boxes.h"
+#include "qt/boxes/message_boxes.h"
 
 namespace vorwiderstand {
 

@@ -13,8 +13,8 @@
 #include "core/circuit/calculate.h"
 #include "core/circuit/commit_field.h"
 #include "core/number/math_error.h"
-#include "ui/form1.h"
-#include "ui/message_boxes.h"
+#include "qt/boxes/message_boxes.h"
+#include "qt/form1.h"
 
 using vorwiderstand::CircuitValues;
 using vorwiderstand::InputField;

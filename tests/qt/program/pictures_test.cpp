@@ -1,4 +1,4 @@
-#include "ui/pictures.h"
+#include "qt/program/pictures.h"
 
 #include <QFile>
 #include <QImage>

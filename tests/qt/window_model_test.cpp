@@ -1,7 +1,7 @@
 // The window under random use: RapidCheck draws sequences of user actions (typing, keys,
 // mouse presses and releases anywhere in the window, answers to the boxes), applies each to
 // the real window through its platform window, as the desktop would deliver it, and to the
-// model in tests/ui/model/, and after every action compares what both show. A failing
+// model in tests/qt/model/, and after every action compares what both show. A failing
 // sequence is shrunk to the shortest that still fails and printed with a line to replay it:
 //   RC_PARAMS="reproduce=..." build/tests/window_model_test
 // Runs of any length:
@@ -11,7 +11,7 @@
 // second thread and hand each action to the main thread. A box runs its own event loop in the
 // middle of an action, so an action is finished when the window is idle again: either the
 // whole action has run, or a box is open and waits for the user.
-#include "tests/ui/model/window_model.h"
+#include "tests/qt/model/window_model.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -35,7 +35,7 @@
 #include <thread>
 #include <vector>
 
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 namespace model = vorwiderstand::model;
 using model::Control;

@@ -1,4 +1,4 @@
-#include "ui/vcl_label.h"
+#include "qt/widgets/vcl_label.h"
 
 #include <QEvent>
 #include <QPainter>

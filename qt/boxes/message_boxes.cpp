@@ -1,11 +1,11 @@
-#include "ui/message_boxes.h"
+#include "qt/boxes/message_boxes.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/application_title.h"
-#include "ui/vcl_message_box.h"
+#include "qt/program/application_title.h"
+#include "qt/widgets/vcl_message_box.h"
 
 namespace vorwiderstand {
 namespace {

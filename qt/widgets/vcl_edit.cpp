@@ -1,4 +1,4 @@
-#include "ui/vcl_edit.h"
+#include "qt/widgets/vcl_edit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/vcl_image.h"
+#include "qt/widgets/vcl_image.h"
 
 #include <QPainter>
 

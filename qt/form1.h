@@ -7,11 +7,11 @@
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/input_field.h"
 #include "form/session.h"
-#include "ui/vcl_button.h"
-#include "ui/vcl_edit.h"
-#include "ui/vcl_image.h"
-#include "ui/vcl_label.h"
-#include "ui/vcl_panel.h"
+#include "qt/widgets/vcl_button.h"
+#include "qt/widgets/vcl_edit.h"
+#include "qt/widgets/vcl_image.h"
+#include "qt/widgets/vcl_label.h"
+#include "qt/widgets/vcl_panel.h"
 
 class QScrollArea;
 
@@ -103,8 +103,8 @@ class TForm1 : public QWidget {
   vcl::Edit* editOf(InputField field) const;
 
   form::Session session_;
-  std::array<vcl::Edit*, 5> edits_{};     // by InputField
-  std::array<QWidget*, 6> tabStops_{};    // in tab order
+  std::array<vcl::Edit*, 5> edits_{};   // by InputField
+  std::array<QWidget*, 6> tabStops_{};  // in tab order
   QScrollArea* clientArea_ = nullptr;
   bool activated_ = false;
   bool focusMovedByMouse_ = false;  // the focus move under way began with a mouse press

@@ -1,4 +1,4 @@
-#include "ui/vcl_button.h"
+#include "qt/widgets/vcl_button.h"
 
 #include <QKeyEvent>
 #include <QStylePainter>

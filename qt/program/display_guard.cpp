@@ -1,4 +1,4 @@
-#include "ui/display_guard.h"
+#include "qt/program/display_guard.h"
 
 #include <QList>
 #include <QString>
