@@ -12,9 +12,9 @@
 #include "cli/app.h"
 #include "core/circuit/calculate.h"
 #include "core/circuit/circuit_values.h"
-#include "core/circuit/recommendation.h"
 #include "core/number/parse_number.h"
 #include "core/number/real48.h"
+#include "core/circuit/recommendation.h"
 
 namespace {
 
