@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -15,55 +14,15 @@
 #include "core/number/math_error.h"
 #include "qt/boxes/message_boxes.h"
 #include "qt/form1.h"
+#include "tests/qt/support/box_answerer.h"
 
 using vorwiderstand::CircuitValues;
 using vorwiderstand::InputField;
 using vorwiderstand::TForm1;
+using vorwiderstand::testing::BoxAnswerer;
+using vorwiderstand::testing::SeenBox;
 
 namespace {
-
-// What a box showed, and what the window showed behind it, while it was open.
-struct SeenBox {
-  QString text;
-  QString caption;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;
-  QString resistance;
-  QString power;
-  int width = 0;
-};
-
-// Answers the modal boxes the window opens, from inside their own event loops: notes what
-// each shows, runs `during` while it is open, and presses its OK button. No box waits.
-class BoxAnswerer : public QObject {
- public:
-  QList<SeenBox> seen;
-  std::function<void()> during;
-
-  explicit BoxAnswerer(const TForm1& form) : form_(form) {
-    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::poll);
-    timer_.start(2);
-  }
-
- private:
-  void poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || answering_) return;
-    answering_ = true;
-    SeenBox s{box->text(), box->windowTitle(), box->icon(),
-              {},          form_.R_V->text(),  form_.WATT->text()};
-    for (QAbstractButton* button : box->buttons()) s.buttons << button->text();
-    s.width = box->width();
-    seen << s;
-    if (during) during();
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    answering_ = false;
-  }
-
-  const TForm1& form_;
-  QTimer timer_;
-  bool answering_ = false;
-};
 
 CircuitValues Calculated(CircuitValues values) {
   vorwiderstand::Calculate(values, [](std::string_view, std::string_view) {});

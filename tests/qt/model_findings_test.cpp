@@ -1,37 +1,14 @@
 // Sequences of user actions that the random test of the window against its model found to
 // fail, kept as they were shrunk, with input delivered through the window as the desktop
 // delivers it.
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "qt/form1.h"
+#include "tests/qt/support/box_answerer.h"
 
 using vorwiderstand::TForm1;
-
-namespace {
-
-// Answers every box with OK from inside its own event loop, noting its text.
-class BoxAnswerer : public QObject {
- public:
-  QStringList seen;
-
-  BoxAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      seen << box->text();
-      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    });
-    timer_.start(2);
-  }
-
- private:
-  QTimer timer_;
-};
-
-}  // namespace
+using vorwiderstand::testing::BoxAnswerer;
 
 class ModelFindingsTest : public QObject {
   Q_OBJECT
@@ -52,7 +29,8 @@ class ModelFindingsTest : public QObject {
  private slots:
   void init() {
     form_ = std::make_unique<TForm1>();
-    boxes_ = std::make_unique<BoxAnswerer>();
+    // Every box is answered by Enter, as the desktop delivers the key.
+    boxes_ = std::make_unique<BoxAnswerer>(*form_, BoxAnswerer::Answer::Enter);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
@@ -87,7 +65,7 @@ class ModelFindingsTest : public QObject {
     type("1e38");
     clickBerechnen();
     QTRY_COMPARE(boxes_->seen.size(), 2);
-    QCOMPARE(boxes_->seen.first(), "Spannung zu klein");
+    QCOMPARE(boxes_->seen.first().text, "Spannung zu klein");
     QTRY_COMPARE(QApplication::activeWindow(), form_.get());
     QCOMPARE(QApplication::focusWidget(), form_->Berechnen);
     key(Qt::Key_Tab);

@@ -4,15 +4,13 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
-#include <QtGlobal>
 #include <chrono>
 #include <cstdio>
 
 namespace vorwiderstand {
 
-// For the start-up benchmark: with VW_REPORT_SHOWN set, the first paint in `window` (of the
-// window or any of its controls) prints "shown <microseconds since the epoch>" to standard
-// output. Otherwise nothing happens.
+// For the start-up benchmark: the first paint in `window` (of the window or any of its
+// controls) prints "shown <microseconds since the epoch>" to standard output.
 inline void ReportWhenShown(QWidget& window) {
   class FirstPaint : public QObject {
    public:
@@ -33,9 +31,7 @@ inline void ReportWhenShown(QWidget& window) {
    private:
     QWidget& window_;
   };
-  if (qEnvironmentVariableIsSet("VW_REPORT_SHOWN")) {
-    QCoreApplication::instance()->installEventFilter(new FirstPaint(window));
-  }
+  QCoreApplication::instance()->installEventFilter(new FirstPaint(window));
 }
 
 }  // namespace vorwiderstand
