@@ -12,6 +12,7 @@
 #include "core/circuit/calculate.h"
 #include "core/circuit/commit_field.h"
 #include "core/number/math_error.h"
+#include "form/control_table.h"
 #include "qt/boxes/message_boxes.h"
 #include "qt/form1.h"
 #include "tests/qt/support/box_answerer.h"
@@ -41,11 +42,12 @@ CircuitValues Expected(CircuitValues values, InputField field, const QByteArray&
   return values;
 }
 
+// The quantity the field of that name commits, by the form's table.
 InputField FieldOf(const QString& name) {
-  for (InputField field : vorwiderstand::kInputFields) {
-    if (QString::fromLatin1(vorwiderstand::InputFieldName(field)) == name) return field;
-  }
-  qFatal("no field %s", qPrintable(name));
+  const vorwiderstand::form::ControlSpec* spec =
+      vorwiderstand::form::FindControl(name.toStdString());
+  if (!spec || !spec->field) qFatal("no field %s", qPrintable(name));
+  return *spec->field;
 }
 
 // Types the text key by key, letters beyond ASCII included.

@@ -7,14 +7,69 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
+#include "form/control_table.h"
 #include "qt/program/pictures.h"
 
 using vorwiderstand::TForm1;
+namespace form = vorwiderstand::form;
 namespace vcl = vorwiderstand::vcl;
 
 namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect ToQRect(const form::Rect& r) {
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+// A test row named after a control.
+QTestData& Row(std::string_view name) {
+  return QTest::newRow(QByteArray(name.data(), static_cast<qsizetype>(name.size())).constData());
+}
+
+// The widget class that realises each kind of control.
+QString WidgetClass(form::ControlKind kind) {
+  switch (kind) {
+    case form::ControlKind::Label:
+      return QStringLiteral("vorwiderstand::vcl::Label");
+    case form::ControlKind::Edit:
+      return QStringLiteral("vorwiderstand::vcl::Edit");
+    case form::ControlKind::Button:
+      return QStringLiteral("vorwiderstand::vcl::Button");
+    case form::ControlKind::Panel:
+      return QStringLiteral("vorwiderstand::vcl::Panel");
+    case form::ControlKind::Image:
+      return QStringLiteral("vorwiderstand::vcl::Image");
+  }
+  return {};
+}
+
+// The caption label that names or heads the control; nullptr for none.
+const form::ControlSpec* CaptionOf(std::string_view name) {
+  for (const form::ControlSpec& spec : form::Controls()) {
+    if (spec.describes == name) return &spec;
+  }
+  return nullptr;
+}
+
+// The names of the tab stops in tab order, and the one `steps` on from `from` (negative: back).
+QStringList TabStopNames() {
+  QStringList names;
+  for (const form::ControlSpec* stop : form::TabStops()) names << Q(stop->name);
+  return names;
+}
+
+QString StopAfter(const QString& from, qsizetype steps) {
+  const QStringList stops = TabStopNames();
+  const qsizetype n = stops.size();
+  return stops[((stops.indexOf(from) + steps) % n + n) % n];
+}
 
 // Records the focus entering any of the window's tab stops, in order with the handlers' events.
 class EventLog : public QObject {
@@ -44,6 +99,8 @@ QColor Face(const QWidget& widget) {
 }
 
 // Columns of a rendered label that hold anything but the face colour.
+const QString kResultText = QStringLiteral("370.0");
+
 QList<int> InkColumns(const QImage& image, QColor face) {
   QList<int> columns;
   for (int x = 0; x < image.width(); ++x) {
@@ -81,11 +138,13 @@ class Form1Test : public QObject {
   void cleanup() { form_.reset(); }
 
   void windowPlacementAndLook() {
-    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    const form::WindowSpec& window = form::Window();
+    QCOMPARE(form_->objectName(), Q(window.name));
     // No frame on this platform: the outer rectangle is the client rectangle.
-    QCOMPARE(form_->frameGeometry(), QRect(200, 108, 424, 480));
-    QVERIFY(form_->windowTitle().startsWith(QStringLiteral("Vorwiderstand berechnen")));
-    QCOMPARE(form_->font().pixelSize(), 11);
+    QCOMPARE(form_->frameGeometry(),
+             QRect(window.outerLeft, window.outerTop, window.outerWidth, window.outerHeight));
+    QCOMPARE(form_->windowTitle(), Q(window.caption));
+    QCOMPARE(form_->font().pixelSize(), window.fontPixelHeight);
     // The first of the chosen families that this machine has: the classic dialog font where
     // it is installed, else its nearest free match.
     QString firstAvailable;
@@ -104,95 +163,69 @@ class Form1Test : public QObject {
 
   void controlLayout_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    const QString canvas = QStringLiteral("Canvas");
-    auto row = [&](const char* name, const char* kind, const QString& parent, QRect geometry,
-                   const char* text) {
-      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << parent
-                          << geometry << QString::fromUtf8(text);
-    };
-    row("Label1", "Label", canvas, {200, 32, 97, 13}, "Diodenspannung [V]");
-    row("Label2", "Label", canvas, {214, 64, 83, 13}, "Diodenstrom [mA]");
-    row("Image1", "Image", canvas, {72, 113, 81, 65}, "");
-    row("Image2", "Image", canvas, {56, 225, 49, 41}, "");
-    row("Image3", "Image", canvas, {112, 225, 49, 41}, "");
-    row("Image4", "Image", canvas, {111, 305, 49, 41}, "");
-    row("Image5", "Image", canvas, {111, 353, 49, 41}, "");
-    row("Label3", "Label", canvas, {168, 105, 103, 13}, "Vorwiderstand in Ohm");
-    row("Label4", "Label", canvas, {168, 209, 90, 13}, "Anzah LED parallel");
-    row("Label5", "Label", canvas, {168, 313, 98, 13}, "Anzahl LED in Reihe");
-    row("Spannung", "Label", canvas, {72, 32, 81, 13}, "Spannung in Volt");
-    row("Image6", "Image", canvas, {55, 305, 49, 41}, "");
-    row("Image7", "Image", canvas, {55, 353, 49, 41}, "");
-    row("Label6", "Label", canvas, {288, 105, 77, 13}, "Leistung in Watt");
-    row("Panel1", "Panel", canvas, {176, 128, 73, 33}, "Panel1");
-    row("R_V", "Label", "Panel1", {8, 8, 57, 17}, "370.0");
-    row("V_F", "Edit", canvas, {312, 29, 57, 21}, "1.6");
-    row("I_F", "Edit", canvas, {312, 61, 57, 21}, "20.0");
-    row("D_P", "Edit", canvas, {173, 233, 65, 21}, "1");
-    row("D_R", "Edit", canvas, {173, 337, 65, 21}, "1");
-    row("VOLT", "Edit", canvas, {72, 56, 73, 21}, "9.0");
-    row("Berechnen", "Button", canvas, {272, 360, 97, 57}, "Berechnen");
-    row("Panel2", "Panel", canvas, {291, 128, 73, 33}, "Panel2");
-    row("WATT", "Label", "Panel2", {8, 8, 57, 17}, "0.148");
+    for (const form::ControlSpec& spec : form::Controls()) Row(spec.name) << Q(spec.name);
   }
 
-  // Every control: its kind, owner, place, size and text as first shown (the fields and results
-  // already filled in by start-up). A caption sizes itself to its text in
-  // the substitute font, so only its corner is fixed and its size stays near the stored one.
+  // Every control of the form's table: its kind, owner, place, size and caption. A caption
+  // sizes itself to its text in the substitute font, so only its corner is fixed and its size
+  // stays near the stored one. The texts that start-up writes into the fields and the results
+  // are the event tests' business.
   void controlLayout() {
     QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
+    const form::ControlSpec& spec = *form::FindControl(name.toStdString());
     QWidget* widget = control(name);
     QVERIFY(widget);
-    QVERIFY(widget->inherits(qPrintable("vorwiderstand::vcl::" + kind)));
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->focusPolicy(),
-             kind == "Edit" || kind == "Button" ? Qt::StrongFocus : Qt::NoFocus);
+    QVERIFY(widget->inherits(qPrintable(WidgetClass(spec.kind))));
+    QCOMPARE(widget->parentWidget()->objectName(),
+             spec.parent.empty() ? QStringLiteral("Canvas") : Q(spec.parent));
+    const bool takesFocus =
+        spec.kind == form::ControlKind::Edit || spec.kind == form::ControlKind::Button;
+    QCOMPARE(widget->focusPolicy(), takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+    const QRect bounds = ToQRect(spec.bounds);
 
     if (auto* label = qobject_cast<vcl::Label*>(widget)) {
-      QCOMPARE(label->text(), text);
+      QCOMPARE(label->autoSize(), spec.result == form::Result::None);
       if (label->autoSize()) {
+        QCOMPARE(label->text(), Q(spec.caption));
         const QFontMetrics metrics(label->font());
-        QCOMPARE(label->pos(), geometry.topLeft());
-        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
-        QVERIFY2(qAbs(label->width() - geometry.width()) <= 6, "caption far from its width");
-        QVERIFY(qAbs(label->height() - geometry.height()) <= 1);
+        QCOMPARE(label->pos(), bounds.topLeft());
+        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+        QVERIFY2(qAbs(label->width() - bounds.width()) <= 6, "caption far from its width");
+        QVERIFY(qAbs(label->height() - bounds.height()) <= 1);
         return;
       }
-      QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+      QCOMPARE(label->alignment(),
+               (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     } else if (auto* edit = qobject_cast<vcl::Edit*>(widget)) {
-      QCOMPARE(edit->text(), text);
       QVERIFY(edit->hasFrame());
       QVERIFY(!edit->isReadOnly());
       QCOMPARE(edit->echoMode(), QLineEdit::Normal);
       QVERIFY(edit->maxLength() >= 1 << 30);
     } else if (auto* button = qobject_cast<vcl::Button*>(widget)) {
-      QCOMPARE(button->text(), text);
+      QCOMPARE(button->text(), Q(spec.caption));
       QVERIFY(!button->isDefault());
       QVERIFY(!button->autoDefault());
     } else if (auto* panel = qobject_cast<vcl::Panel*>(widget)) {
-      QCOMPARE(panel->caption(), text);
+      QCOMPARE(panel->caption(), Q(spec.caption));
     } else if (auto* image = qobject_cast<vcl::Image*>(widget)) {
       QVERIFY(image->stretch());
-      QCOMPARE(image->center(), name == "Image1");
+      QCOMPARE(image->center(), spec.centred);
     }
-    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->geometry(), bounds);
   }
 
-  // The controls fit in 369 x 417 and none covers another.
+  // The controls, as the labels have sized themselves, fit in the window's extent and none
+  // covers another.
   void controlsDoNotOverlap() {
     QWidget* canvas = control("Canvas");
     const auto controls = canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(controls.size(), 22);
+    const auto onCanvas =
+        std::count_if(form::Controls().begin(), form::Controls().end(),
+                      [](const form::ControlSpec& s) { return s.parent.empty(); });
+    QCOMPARE(controls.size(), onCanvas);
+    const QRect extent(0, 0, form::Window().extentWidth, form::Window().extentHeight);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-      QVERIFY(QRect(0, 0, 369, 417).contains(controls[i]->geometry()));
+      QVERIFY(extent.contains(controls[i]->geometry()));
       for (qsizetype j = i + 1; j < controls.size(); ++j) {
         QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                  qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
@@ -204,24 +237,31 @@ class Form1Test : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QStringList>("visited");
-    const QStringList forward{"D_P", "D_R", "Berechnen", "V_F", "I_F", "VOLT", "D_P"};
-    const QStringList backward{"I_F", "V_F", "Berechnen", "D_R", "D_P", "VOLT", "I_F"};
+    // From the first stop once around and one step past the wrap.
+    const QString first = TabStopNames().first();
+    QStringList forward;
+    QStringList backward;
+    for (qsizetype i = 1; i <= TabStopNames().size() + 1; ++i) {
+      forward << StopAfter(first, i);
+      backward << StopAfter(first, -i);
+    }
     QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << forward;
     QTest::newRow("Shift+Tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << backward;
     QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << backward;
     QTest::newRow("Ctrl+Tab is no move")
-        << int(Qt::Key_Tab) << int(Qt::ControlModifier) << QStringList(7, "VOLT");
+        << int(Qt::Key_Tab) << int(Qt::ControlModifier) << QStringList(forward.size(), first);
     QTest::newRow("Alt+Tab is no move")
-        << int(Qt::Key_Tab) << int(Qt::AltModifier) << QStringList(7, "VOLT");
+        << int(Qt::Key_Tab) << int(Qt::AltModifier) << QStringList(forward.size(), first);
   }
 
-  // From VOLT around the window and past the wrap; a field entered by Tab has all its text
-  // selected, and the panels are never reached.
+  // From the first stop (VOLT, focused at start) around the window and past the wrap, in the
+  // form's tab order; a field entered by Tab has all its text selected, and the panels are
+  // never reached.
   void tabCycle() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QStringList, visited);
-    QCOMPARE(QApplication::focusWidget(), form_->VOLT);
+    QCOMPARE(QApplication::focusWidget(), control(TabStopNames().first()));
     QStringList seen;
     for (qsizetype i = 0; i < visited.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -240,7 +280,7 @@ class Form1Test : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("focusAfter");
     QTest::addColumn<QStringList>("events");
-    auto key = [](const char* row, const char* start, Qt::Key k, const char* after,
+    auto key = [](const char* row, const char* start, Qt::Key k, const QString& after,
                   QStringList events) {
       QTest::newRow(row) << start << QString() << int(k) << after << events;
     };
@@ -248,7 +288,8 @@ class Form1Test : public QObject {
                     QStringList events) {
       QTest::newRow(row) << start << target << 0 << after << events;
     };
-    key("Tab leaves VOLT", "VOLT", Qt::Key_Tab, "D_P", {"exit:VOLT", "in:D_P"});
+    const QString afterVolt = StopAfter("VOLT", 1);
+    key("Tab leaves VOLT", "VOLT", Qt::Key_Tab, afterVolt, {"exit:VOLT", "in:" + afterVolt});
     key("Enter in a field", "VOLT", Qt::Key_Return, "VOLT", {});
     key("keypad Enter in a field", "I_F", Qt::Key_Enter, "I_F", {});
     key("Esc in a field", "D_R", Qt::Key_Escape, "D_R", {});
@@ -257,10 +298,12 @@ class Form1Test : public QObject {
     key("keypad Enter on Berechnen", "Berechnen", Qt::Key_Enter, "Berechnen", {"click"});
     key("Space on Berechnen", "Berechnen", Qt::Key_Space, "Berechnen", {"click"});
     key("Esc on Berechnen", "Berechnen", Qt::Key_Escape, "Berechnen", {});
-    key("Right on Berechnen", "Berechnen", Qt::Key_Right, "V_F", {"in:V_F"});
-    key("Down on Berechnen", "Berechnen", Qt::Key_Down, "V_F", {"in:V_F"});
-    key("Left on Berechnen", "Berechnen", Qt::Key_Left, "D_R", {"in:D_R"});
-    key("Up on Berechnen", "Berechnen", Qt::Key_Up, "D_R", {"in:D_R"});
+    const QString next = StopAfter("Berechnen", 1);
+    const QString previous = StopAfter("Berechnen", -1);
+    key("Right on Berechnen", "Berechnen", Qt::Key_Right, next, {"in:" + next});
+    key("Down on Berechnen", "Berechnen", Qt::Key_Down, next, {"in:" + next});
+    key("Left on Berechnen", "Berechnen", Qt::Key_Left, previous, {"in:" + previous});
+    key("Up on Berechnen", "Berechnen", Qt::Key_Up, previous, {"in:" + previous});
     click("click into another field", "VOLT", "V_F", "V_F", {"exit:VOLT", "in:V_F"});
     click("click on Berechnen", "D_P", "Berechnen", "Berechnen",
           {"exit:D_P", "in:Berechnen", "click"});
@@ -349,18 +392,12 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Panel1, no result yet") << "Panel1"
-                                           << "R_V"
-                                           << "";
-    QTest::newRow("Panel1, a result") << "Panel1"
-                                      << "R_V"
-                                      << "370.0";
-    QTest::newRow("Panel2, no result yet") << "Panel2"
-                                           << "WATT"
-                                           << "";
-    QTest::newRow("Panel2, a result") << "Panel2"
-                                      << "WATT"
-                                      << "0.148";
+    for (const form::Result result : {form::Result::Resistance, form::Result::Power}) {
+      const form::ControlSpec& label = form::ResultControl(result);
+      const QString panel = Q(label.parent);
+      QTest::addRow("%s, no result yet", qPrintable(panel)) << panel << Q(label.name) << "";
+      QTest::addRow("%s, a result", qPrintable(panel)) << panel << Q(label.name) << "370.0";
+    }
   }
 
   // The opaque result label covers the panel's caption: the panel looks exactly as one without
@@ -387,8 +424,9 @@ class Form1Test : public QObject {
 
   // One-pixel raised frame: highlight on top and left, shadow on bottom and right.
   void panelsAreRaised() {
-    for (const char* name : {"Panel1", "Panel2"}) {
-      QWidget* panel = control(name);
+    for (const form::ControlSpec& spec : form::Controls()) {
+      if (spec.kind != form::ControlKind::Panel) continue;
+      QWidget* panel = control(Q(spec.name));
       const QImage image = panel->grab().toImage();
       const QColor light = panel->palette().color(QPalette::Light);
       const QColor dark = panel->palette().color(QPalette::Dark);
@@ -420,7 +458,8 @@ class Form1Test : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, placement);
     form_->R_V->setCaption(text);
-    QCOMPARE(form_->R_V->size(), QSize(57, 17));
+    QCOMPARE(form_->R_V->size(),
+             ToQRect(form::ResultControl(form::Result::Resistance).bounds).size());
     const QImage image = form_->R_V->grab().toImage();
     const QList<int> ink = InkColumns(image, Face(*form_->R_V));
     QVERIFY(!ink.isEmpty());
@@ -445,9 +484,11 @@ class Form1Test : public QObject {
   void picturesStretchToFrames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QImage>("picture");
-    QTest::newRow("Image1") << "Image1" << vorwiderstand::ResistorPicture();
-    for (const char* name : {"Image2", "Image3", "Image4", "Image5", "Image6", "Image7"}) {
-      QTest::newRow(name) << name << vorwiderstand::LedPicture();
+    for (const form::ControlSpec& spec : form::Controls()) {
+      if (spec.kind != form::ControlKind::Image) continue;
+      Row(spec.name) << Q(spec.name)
+                     << (spec.picture == form::Picture::Resistor ? vorwiderstand::ResistorPicture()
+                                                                 : vorwiderstand::LedPicture());
     }
   }
 
@@ -467,11 +508,13 @@ class Form1Test : public QObject {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<bool>("horizontal");
     QTest::addColumn<bool>("vertical");
-    QTest::newRow("designed size") << QSize(424, 480) << false << false;
-    QTest::newRow("exactly the controls") << QSize(369, 417) << false << false;
-    QTest::newRow("larger") << QSize(700, 600) << false << false;
-    QTest::newRow("too narrow") << QSize(368, 480) << true << false;
-    QTest::newRow("too low") << QSize(424, 416) << false << true;
+    const QSize outer(form::Window().outerWidth, form::Window().outerHeight);
+    const QSize extent(form::Window().extentWidth, form::Window().extentHeight);
+    QTest::newRow("designed size") << outer << false << false;
+    QTest::newRow("exactly the controls") << extent << false << false;
+    QTest::newRow("larger") << outer + QSize(200, 100) << false << false;
+    QTest::newRow("too narrow") << QSize(extent.width() - 1, outer.height()) << true << false;
+    QTest::newRow("too low") << QSize(outer.width(), extent.height() - 1) << false << true;
     QTest::newRow("too small") << QSize(200, 200) << true << true;
   }
 
@@ -493,38 +536,24 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("announced");
     QTest::addColumn<QString>("description");
-    QTest::newRow("VOLT") << "VOLT"
-                          << "Spannung in Volt"
-                          << "";
-    QTest::newRow("V_F") << "V_F"
-                         << "Diodenspannung [V]"
-                         << "";
-    QTest::newRow("I_F") << "I_F"
-                         << "Diodenstrom [mA]"
-                         << "";
-    QTest::newRow("D_P") << "D_P"
-                         << "Anzah LED parallel"
-                         << "";
-    QTest::newRow("D_R") << "D_R"
-                         << "Anzahl LED in Reihe"
-                         << "";
-    QTest::newRow("Berechnen") << "Berechnen"
-                               << "Berechnen"
-                               << "";
-    QTest::newRow("R_V reads its result") << "R_V"
-                                          << "370.0"
-                                          << "Vorwiderstand in Ohm";
-    QTest::newRow("WATT reads its result") << "WATT"
-                                           << "0.148"
-                                           << "Leistung in Watt";
+    // A field is announced by its caption, the button by its own.
+    for (const form::ControlSpec* stop : form::TabStops()) {
+      const form::ControlSpec* caption = CaptionOf(stop->name);
+      Row(stop->name) << Q(stop->name) << Q(caption ? caption->caption : stop->caption) << "";
+    }
+    // A result reads as its text, described by its heading.
+    for (const form::Result result : {form::Result::Resistance, form::Result::Power}) {
+      const form::ControlSpec& label = form::ResultControl(result);
+      Row(label.name) << Q(label.name) << kResultText << Q(CaptionOf(label.name)->caption);
+    }
   }
 
   void accessibleNames() {
     QFETCH(QString, name);
     QFETCH(QString, announced);
     QFETCH(QString, description);
-    form_->R_V->setCaption(QStringLiteral("370.0"));
-    form_->WATT->setCaption(QStringLiteral("0.148"));
+    form_->R_V->setCaption(kResultText);
+    form_->WATT->setCaption(kResultText);
     QWidget* widget = control(name);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
