@@ -1,7 +1,7 @@
 // The window under random use: RapidCheck draws sequences of user actions (typing, keys,
 // mouse presses and releases anywhere in the window, answers to the boxes), applies each to
 // the real window through its platform window, as the desktop would deliver it, and to the
-// model in tests/qt/model/, and after every action compares what both show. A failing
+// model in tests/form/model/, and after every action compares what both show. A failing
 // sequence is shrunk to the shortest that still fails and printed with a line to replay it:
 //   RC_PARAMS="reproduce=..." build/tests/window_model_test
 // Runs of any length:
@@ -11,7 +11,7 @@
 // second thread and hand each action to the main thread. A box runs its own event loop in the
 // middle of an action, so an action is finished when the window is idle again: either the
 // whole action has run, or a box is open and waits for the user.
-#include "tests/qt/model/window_model.h"
+#include "tests/form/model/window_model.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -35,8 +35,11 @@
 #include <thread>
 #include <vector>
 
+#include "form/control_table.h"
 #include "qt/form1.h"
+#include "tests/form/model/shown.h"
 
+namespace form = vorwiderstand::form;
 namespace model = vorwiderstand::model;
 using model::Control;
 using model::Key;
@@ -132,22 +135,6 @@ class Gui : public QObject {
   QPointer<TForm1> form_;
 };
 
-// What the window shows, read on the main thread.
-struct Seen {
-  std::array<std::u16string, 5> texts;  // by InputField
-  std::string resistance;
-  std::string power;
-  std::string focus;
-  int caret = 0;  // in the focused field
-  std::u16string selected;
-  std::optional<model::Box> box;
-  std::string boxButtons;
-  vorwiderstand::CircuitValues values;
-  bool drawnAsDefault = false;
-  bool down = false;
-  bool active = false;
-};
-
 std::u16string U16(const QString& s) {
   return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
                         static_cast<std::size_t>(s.size()));
@@ -157,22 +144,10 @@ QString Q(std::u16string_view s) {
   return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
 }
 
-vorwiderstand::vcl::Edit* EditOf(TForm1& form, Control control) {
-  switch (control) {
-    case Control::VOLT:
-      return form.VOLT;
-    case Control::D_P:
-      return form.D_P;
-    case Control::D_R:
-      return form.D_R;
-    case Control::V_F:
-      return form.V_F;
-    case Control::I_F:
-      return form.I_F;
-    case Control::Berechnen:
-      break;
-  }
-  return nullptr;
+// The window's widget for a control of the form's table.
+QWidget* WidgetOf(TForm1& form, const Control& control) {
+  return form.findChild<QWidget*>(
+      QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
 }
 
 // The window under test: a new one for every sequence.
@@ -194,7 +169,7 @@ class Window {
       for (int i = 0; i < 10 && gui_.call([] { return OpenBox() != nullptr; }); ++i) {
         act([this] { QTest::keyClick(OpenBox()->windowHandle(), Qt::Key_Escape); });
       }
-      if (mouseHeld_) release(Spot{Spot::Kind::Passive, Control::VOLT, "Background"});
+      if (mouseHeld_) release(Spot{});  // on the background
       gui_.setWindow(nullptr);
       gui_.call([this] { delete form_; });
     } catch (...) {
@@ -316,15 +291,13 @@ class Window {
     });
   }
 
-  Seen seen() {
+  // What the window shows, read on the main thread.
+  model::Shown seen() {
     return gui_.call([this] {
-      Seen s;
+      model::Shown s;
       for (const auto field : vorwiderstand::kInputFields) {
-        for (const Control c : model::kTabOrder) {
-          if (model::IsField(c) && model::FieldOf(c) == field) {
-            s.texts[static_cast<std::size_t>(field)] = U16(EditOf(*form_, c)->text());
-          }
-        }
+        s.texts[static_cast<std::size_t>(field)] =
+            U16(static_cast<QLineEdit*>(WidgetOf(*form_, form::FieldControl(field)))->text());
       }
       s.resistance = form_->R_V->text().toStdString();
       s.power = form_->WATT->text().toStdString();
@@ -335,8 +308,9 @@ class Window {
         s.selected = U16(edit->selectedText());
       }
       if (QMessageBox* box = OpenBox()) {
-        s.box = model::Box{model::Box::Kind::Notice, box->text().toStdString(),
-                           box->windowTitle().toStdString(), box->icon() == QMessageBox::Critical};
+        s.box = form::Box{
+            box->text().toStdString(), box->windowTitle().toStdString(),
+            box->icon() == QMessageBox::Critical ? form::Box::Icon::Stop : form::Box::Icon::None};
         for (QAbstractButton* b : box->buttons()) s.boxButtons += b->text().toStdString() + ";";
         if (box->icon() != QMessageBox::Critical && box->icon() != QMessageBox::NoIcon) {
           s.boxButtons += "(unexpected icon)";
@@ -353,25 +327,23 @@ class Window {
 
   // Where a spot lies in the window's own coordinates.
   QPoint pointOf(const Spot& spot) const {
+    if (!spot.control) {
+      // The background, beyond the controls.
+      return {form::Window().extentWidth + 10, form::Window().extentHeight + 10};
+    }
+    QWidget* widget = WidgetOf(*form_, *spot.control);
     switch (spot.kind) {
       case Spot::Kind::FieldStart:
       case Spot::Kind::FieldEnd: {
-        QWidget* edit = EditOf(*form_, spot.field);
-        const int x = spot.kind == Spot::Kind::FieldStart ? 3 : edit->width() - 4;
-        return edit->mapTo(form_, QPoint(x, edit->height() / 2));
+        const int x = spot.kind == Spot::Kind::FieldStart ? 3 : widget->width() - 4;
+        return widget->mapTo(form_, QPoint(x, widget->height() / 2));
       }
       case Spot::Kind::Button:
-        return form_->Berechnen->mapTo(form_, form_->Berechnen->rect().center());
       case Spot::Kind::Passive:
         break;
     }
-    if (spot.passive == "Background") return {400, 450};
-    if (spot.passive == "Panel1" || spot.passive == "Panel2") {
-      // The panel's frame, beside the result label that covers the rest of it.
-      auto* panel = form_->findChild<QWidget*>(QString::fromStdString(spot.passive));
-      return panel->mapTo(form_, QPoint(3, 3));
-    }
-    auto* widget = form_->findChild<QWidget*>(QString::fromStdString(spot.passive));
+    // A panel's frame, beside the result label that covers the rest of it.
+    if (spot.control->kind == form::ControlKind::Panel) return widget->mapTo(form_, QPoint(3, 3));
     return widget->mapTo(form_, widget->rect().center());
   }
 
@@ -380,44 +352,6 @@ class Window {
   TForm1* form_ = nullptr;
   bool mouseHeld_ = false;
 };
-
-// The differences between what the window shows and what the model says it shows.
-std::string Differences(const Model& m, const Seen& s) {
-  std::ostringstream out;
-  auto differ = [&out](const std::string& what, const std::string& window,
-                       const std::string& modelled) {
-    if (window != modelled) {
-      out << "  " << what << ": window \"" << window << "\", model \"" << modelled << "\"\n";
-    }
-  };
-  for (const auto field : vorwiderstand::kInputFields) {
-    const auto i = static_cast<std::size_t>(field);
-    differ(std::string(vorwiderstand::InputFieldName(field)) + " text", model::ToUtf8(s.texts[i]),
-           model::ToUtf8(m.fields[i].text));
-  }
-  differ("R_V", s.resistance, m.resistance);
-  differ("WATT", s.power, m.power);
-  differ("focus", s.focus, std::string(model::ControlName(m.focus)));
-  if (model::IsField(m.focus) && !m.box) {
-    const model::FieldText& f = m.field(m.focus);
-    if (f.caret) {
-      differ("caret", std::to_string(s.caret), std::to_string(*f.caret));
-      differ("selection", model::ToUtf8(s.selected), model::ToUtf8(f.selected()));
-    }
-  }
-  auto boxText = [](const std::optional<model::Box>& box) {
-    if (!box) return std::string("none");
-    return box->text + " | " + box->caption + (box->stopIcon ? " | stop icon" : " | no icon");
-  };
-  differ("box", boxText(s.box), boxText(m.box));
-  if (s.box) differ("box buttons", s.boxButtons, "OK;");
-  if (!(s.values == m.values)) out << "  stored values differ\n";
-  differ("Berechnen drawn as default", std::to_string(s.drawnAsDefault),
-         std::to_string(m.focus == Control::Berechnen && !m.box));
-  differ("Berechnen down", std::to_string(s.down), std::to_string(m.buttonDown));
-  differ("window active", std::to_string(s.active), std::to_string(!m.box));
-  return out.str();
-}
 
 std::atomic<long> actionsRun{0};
 std::atomic<long> noticesShown{0};
@@ -434,31 +368,6 @@ struct Action : rc::state::Command<Model, Window> {
 
   static bool IsFieldSpot(const Spot& s) {
     return s.kind == Spot::Kind::FieldStart || s.kind == Spot::Kind::FieldEnd;
-  }
-
-  static bool NeedsCaret(Key k) {
-    switch (k) {
-      case Key::Left:
-      case Key::Right:
-      case Key::Up:
-      case Key::Down:
-      case Key::ShiftLeft:
-      case Key::ShiftRight:
-      case Key::ShiftHome:
-      case Key::ShiftEnd:
-      case Key::Backspace:
-      case Key::Delete:
-      case Key::Space:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  // The model knows where the caret is unless a click put it into a text it cannot see whole;
-  // editing waits until a key (Home, End, Ctrl+A, Tab) has put it somewhere known again.
-  static bool CaretKnown(const Model& m) {
-    return !model::IsField(m.focus) || m.field(m.focus).caret.has_value();
   }
 
   void checkPreconditions(const Model& m) const override {
@@ -480,11 +389,11 @@ struct Action : rc::state::Command<Model, Window> {
         return;
       case Kind::Type:
         RC_PRE(!m.mouseHeld);
-        RC_PRE(m.box || (model::IsField(m.focus) && CaretKnown(m)));
+        RC_PRE(m.box || (model::IsField(*m.focus) && m.caretKnown()));
         return;
       case Kind::Key:
         RC_PRE(!m.mouseHeld);
-        RC_PRE(m.box || !NeedsCaret(key) || CaretKnown(m));
+        RC_PRE(m.box || !model::NeedsCaret(key) || m.caretKnown());
         return;
       case Kind::SwitchAway:
         RC_PRE(!m.mouseHeld && !m.box);
@@ -545,10 +454,10 @@ struct Action : rc::state::Command<Model, Window> {
     }
     ++actionsRun;
     const Model next = nextState(m);
-    if (next.box && (!m.box || m.box->kind != next.box->kind)) {
-      ++(next.box->kind == model::Box::Kind::Notice ? noticesShown : errorBoxesShown);
+    if (next.box && (!m.box || m.box->icon != next.box->icon)) {
+      ++(next.box->icon == vorwiderstand::form::Box::Icon::None ? noticesShown : errorBoxesShown);
     }
-    const std::string differences = Differences(next, window.seen());
+    const std::string differences = model::Differences(next, window.seen());
     if (!differences.empty()) RC_FAIL("the window and the model differ:\n" + differences);
   }
 
@@ -666,6 +575,20 @@ rc::Gen<std::u16string> GenText() {
                         })}});
 }
 
+// Texts for the focused field; now and then one that leaves the supply too low for the row of
+// LEDs at the other fields' start-up values (a low supply, a long row, a high forward voltage),
+// so that a short sequence meets the notice too.
+rc::Gen<std::u16string> GenText(const Control& focus) {
+  static const std::map<vorwiderstand::InputField, std::vector<std::u16string>> kTooLow = {
+      {vorwiderstand::InputField::VOLT, {u"1", u"1.5", u"3", u"3.1"}},
+      {vorwiderstand::InputField::D_R, {u"6", u"8", u"40"}},
+      {vorwiderstand::InputField::V_F, {u"9.5", u"12"}}};
+  const auto tooLow = kTooLow.find(model::FieldOf(focus));
+  if (tooLow == kTooLow.end()) return GenText();
+  return rc::gen::weightedOneOf<std::u16string>(
+      {{1, GenText()}, {1, rc::gen::elementOf(tooLow->second)}});
+}
+
 rc::Gen<Key> GenKey() {
   return rc::gen::weightedElement<Key>(
       {{12, Key::Tab},       {5, Key::ShiftTab},    {1, Key::CtrlTab},   {2, Key::Left},
@@ -676,22 +599,29 @@ rc::Gen<Key> GenKey() {
        {1, Key::PageUp},     {1, Key::PageDown}});
 }
 
+// Spots in every field, on the button, and on every control that never takes the focus and
+// the background, all from the form's table.
 rc::Gen<Spot> GenSpot(std::size_t buttonWeight) {
-  static const std::vector<std::string> kPassive = {
-      "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Spannung", "Image1",
-      "Image2", "Image5", "Image7", "R_V",    "WATT",   "Panel1", "Panel2",   "Background"};
-  std::vector<Spot> fields;
-  for (const Control c : model::kTabOrder) {
-    if (!model::IsField(c)) continue;
-    fields.push_back(Spot{Spot::Kind::FieldStart, c, {}});
-    fields.push_back(Spot{Spot::Kind::FieldEnd, c, {}});
-  }
+  static const std::vector<Spot> kFields = [] {
+    std::vector<Spot> fields;
+    for (const Control* stop : form::TabStops()) {
+      if (!model::IsField(*stop)) continue;
+      fields.push_back(Spot{Spot::Kind::FieldStart, stop});
+      fields.push_back(Spot{Spot::Kind::FieldEnd, stop});
+    }
+    return fields;
+  }();
+  static const std::vector<Spot> kPassive = [] {
+    std::vector<Spot> passive{Spot{}};  // the background
+    for (const Control& control : form::Controls()) {
+      if (control.tabOrder < 0) passive.push_back(Spot{Spot::Kind::Passive, &control});
+    }
+    return passive;
+  }();
   return rc::gen::weightedOneOf<Spot>(
-      {{4, rc::gen::elementOf(fields)},
-       {buttonWeight, rc::gen::just(Spot{Spot::Kind::Button, Control::Berechnen, {}})},
-       {2, rc::gen::map(rc::gen::elementOf(kPassive), [](const std::string& name) {
-          return Spot{Spot::Kind::Passive, Control::VOLT, name};
-        })}});
+      {{4, rc::gen::elementOf(kFields)},
+       {buttonWeight, rc::gen::just(Spot{Spot::Kind::Button, &model::ButtonControl()})},
+       {2, rc::gen::elementOf(kPassive)}});
 }
 
 template <typename Field>
@@ -732,9 +662,9 @@ rc::Gen<ActionPtr> GenAction(const Model& m) {
       return Make(Kind::Release, rc::gen::just(m.heldAt), &Action::spot);
     return Make(Kind::Release, GenSpot(6), &Action::spot);
   }
-  const bool typing = model::IsField(m.focus) && Action::CaretKnown(m);
+  const bool typing = model::IsField(*m.focus) && m.caretKnown();
   return rc::gen::weightedOneOf<ActionPtr>(
-      {{typing ? 14u : 0u, Make(Kind::Type, GenText(), &Action::text)},
+      {{typing ? 14u : 0u, Make(Kind::Type, typing ? GenText(*m.focus) : GenText(), &Action::text)},
        {16, Make(Kind::Key, GenKey(), &Action::key)},  // a key the state rules out is drawn again
        {8, Make(Kind::Click, GenSpot(4), &Action::spot)},
        {4, Make(Kind::Press, GenSpot(6), &Action::spot)},

@@ -1,10 +1,11 @@
-#include "tests/qt/model/window_model.h"
+#include "tests/form/model/window_model.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/circuit/commit_field.h"
 #include "core/circuit/german_texts.h"
+#include "form/field_text.h"
 
 namespace vorwiderstand::model {
 namespace {
@@ -29,26 +30,26 @@ int Previous(const std::u16string& text, int at) {
   return at - 1;
 }
 
-int Length(const FieldText& f) {
+int Length(const FieldState& f) {
   return static_cast<int>(f.text.size());
 }
 
-void Collapse(FieldText& f, int at) {
+void Collapse(FieldState& f, int at) {
   f.caret = at;
   f.anchor = at;
 }
 
-void SelectAll(FieldText& f) {
+void SelectAll(FieldState& f) {
   f.anchor = 0;
   f.caret = Length(f);
 }
 
-bool HasSelection(const FieldText& f) {
+bool HasSelection(const FieldState& f) {
   return f.caret && *f.caret != f.anchor;
 }
 
 // Replaces the selection (or inserts at the caret) and puts the caret after the new text.
-void Replace(FieldText& f, std::u16string_view with) {
+void Replace(FieldState& f, std::u16string_view with) {
   const int from = std::min(*f.caret, f.anchor);
   const int to = std::max(*f.caret, f.anchor);
   f.text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), with);
@@ -57,7 +58,7 @@ void Replace(FieldText& f, std::u16string_view with) {
 
 // Where a click puts the caret: at the near end of the text, when all of it can be seen and
 // the click lies beyond it; a longer text may be scrolled, so the place is not known.
-std::optional<int> CaretAtClick(const FieldText& f, Spot::Kind kind) {
+std::optional<int> CaretAtClick(const FieldState& f, Spot::Kind kind) {
   const bool short_ascii =
       f.text.size() <= 4 &&
       std::all_of(f.text.begin(), f.text.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F; });
@@ -65,40 +66,34 @@ std::optional<int> CaretAtClick(const FieldText& f, Spot::Kind kind) {
   return kind == Spot::Kind::FieldStart ? 0 : Length(f);
 }
 
-Control Neighbour(Control from, bool next) {
-  const auto at = std::find(kTabOrder.begin(), kTabOrder.end(), from) - kTabOrder.begin();
-  const auto n = static_cast<std::ptrdiff_t>(kTabOrder.size());
-  return kTabOrder[static_cast<std::size_t>((at + (next ? 1 : n - 1)) % n)];
+// The next or previous stop in the form's tab order, round the end.
+const Control* Neighbour(const Control* from, bool next) {
+  const auto stops = form::TabStops();
+  const auto at = std::find(stops.begin(), stops.end(), from) - stops.begin();
+  const auto n = static_cast<std::ptrdiff_t>(stops.size());
+  return stops[static_cast<std::size_t>((at + (next ? 1 : n - 1)) % n)];
 }
 
-Box ErrorBox(MathErrorKind kind, const std::string& caption) {
-  // Every message of the core ends in a letter, so each is shown with a closing period.
-  return Box{Box::Kind::Error, std::string(FaultMessage(kind)) + ".", caption, true};
+form::Box ErrorBox(MathErrorKind kind, const std::string& caption) {
+  // Every fault message ends in a letter, so each is shown with a closing period.
+  return form::Box{std::string(FaultMessage(kind)) + ".", caption, form::Box::Icon::Stop};
 }
 
 }  // namespace
 
-std::string_view ControlName(Control control) {
-  return IsField(control) ? InputFieldName(FieldOf(control)) : "Berechnen";
+bool IsField(const Control& control) {
+  return control.field.has_value();
 }
 
-bool IsField(Control control) {
-  return control != Control::Berechnen;
+InputField FieldOf(const Control& control) {
+  return *control.field;
 }
 
-InputField FieldOf(Control control) {
-  switch (control) {
-    case Control::D_P:
-      return InputField::D_P;
-    case Control::D_R:
-      return InputField::D_R;
-    case Control::V_F:
-      return InputField::V_F;
-    case Control::I_F:
-      return InputField::I_F;
-    default:
-      return InputField::VOLT;
-  }
+const Control& ButtonControl() {
+  static const Control& button = *std::find_if(
+      form::Controls().begin(), form::Controls().end(),
+      [](const Control& control) { return control.kind == form::ControlKind::Button; });
+  return button;
 }
 
 std::string_view KeyName(Key key) {
@@ -110,31 +105,44 @@ std::string_view KeyName(Key key) {
   return kNames[static_cast<std::size_t>(key)];
 }
 
+bool NeedsCaret(Key key) {
+  switch (key) {
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+    case Key::ShiftLeft:
+    case Key::ShiftRight:
+    case Key::ShiftHome:
+    case Key::ShiftEnd:
+    case Key::Backspace:
+    case Key::Delete:
+    case Key::Space:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string SpotName(const Spot& spot) {
+  const std::string name = spot.control ? std::string(spot.control->name) : "Background";
   switch (spot.kind) {
     case Spot::Kind::FieldStart:
-      return std::string(ControlName(spot.field)) + "@start";
+      return name + "@start";
     case Spot::Kind::FieldEnd:
-      return std::string(ControlName(spot.field)) + "@end";
+      return name + "@end";
     case Spot::Kind::Button:
-      return "Berechnen";
     case Spot::Kind::Passive:
-      return spot.passive;
+      return name;
   }
   return "?";
 }
 
-std::u16string FieldText::selected() const {
+std::u16string FieldState::selected() const {
   if (!caret) return {};
   const int from = std::min(*caret, anchor);
   const int to = std::max(*caret, anchor);
   return text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-}
-
-std::string FieldBytes(std::u16string_view text) {
-  std::string bytes;
-  for (const char16_t c : text) bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
-  return bytes;
 }
 
 std::string ToUtf8(std::u16string_view text) {
@@ -175,11 +183,12 @@ class Rules {
   // leaves the text and the stored quantity as they were. The focus move completes either way.
   // Returns whether the commit raised.
   bool leave() {
-    if (!IsField(m_.focus)) return false;
-    FieldText& f = m_.field(m_.focus);
+    if (!IsField(*m_.focus)) return false;
+    FieldState& f = m_.field(*m_.focus);
     if (f.caret) f.anchor = *f.caret;  // a field that loses the focus shows no selection
     try {
-      const std::string shown = CommitField(m_.values, FieldOf(m_.focus), FieldBytes(f.text)).Shown;
+      const std::string shown =
+          CommitField(m_.values, FieldOf(*m_.focus), FieldBytes(f.text)).Shown;
       f.text.assign(shown.begin(), shown.end());
       Collapse(f, Length(f));
       return false;
@@ -193,43 +202,41 @@ class Rules {
   void moveByKeyboard(bool next) {
     leave();
     m_.focus = Neighbour(m_.focus, next);
-    if (IsField(m_.focus)) SelectAll(m_.field(m_.focus));
+    if (IsField(*m_.focus)) SelectAll(m_.field(*m_.focus));
   }
 
-  // A press of Berechnen: the notice, if due, comes before the new results; a fault opens the
-  // error box and leaves the results as they were, keeping what the calculation had stored.
+  // A press of Berechnen calculates from the stored quantities, to its end or to its fault, and
+  // keeps what it stored either way. The user sees the outcome in order: the notice first, if
+  // due, with the old results still shown; then the new results, or the error box of the fault
+  // with the results left as they were. Nothing can happen in between but answering the notice.
   void calculate() {
-    CircuitValues values = m_.values;
-    std::optional<CircuitValues> atNotice;
-    PendingCalculation done;
+    bool notice = false;
+    Outcome outcome;
     try {
-      done.texts =
-          Calculate(values, [&](std::string_view, std::string_view) { atNotice = values; });
+      outcome.texts =
+          Calculate(m_.values, [&](std::string_view, std::string_view) { notice = true; });
     } catch (const EMathError& error) {
-      done.fault = error.Kind();
+      outcome.fault = error.Kind();
     }
-    done.values = values;
-    if (atNotice) {
-      m_.values = *atNotice;
-      m_.box = Box{Box::Kind::Notice, "Spannung zu klein", "Hinweis", false};
-      m_.pending = done;
+    if (notice) {
+      m_.box = form::Box{"Spannung zu klein", "Hinweis", form::Box::Icon::None};
+      m_.afterNotice = outcome;
     } else {
-      finish(done);
+      show(outcome);
     }
   }
 
-  void finish(const PendingCalculation& done) {
-    m_.values = done.values;
-    if (done.texts) {
-      m_.resistance = done.texts->Resistance;
-      m_.power = done.texts->Power;
+  void show(const Outcome& outcome) {
+    if (outcome.texts) {
+      m_.resistance = outcome.texts->Resistance;
+      m_.power = outcome.texts->Power;
     } else {
-      m_.box = ErrorBox(done.fault, m_.errorCaption);
+      m_.box = ErrorBox(outcome.fault, m_.errorCaption);
     }
   }
 
   void fieldKey(Key key) {
-    FieldText& f = m_.field(m_.focus);
+    FieldState& f = m_.field(*m_.focus);
     const int length = Length(f);
     switch (key) {
       case Key::Tab:
@@ -321,10 +328,10 @@ class Rules {
     switch (spot.kind) {
       case Spot::Kind::FieldStart:
       case Spot::Kind::FieldEnd: {
-        const bool moved = m_.focus != spot.field;
+        const bool moved = m_.focus != spot.control;
         const bool taken = moved && leave();
-        m_.focus = spot.field;
-        FieldText& f = m_.field(spot.field);
+        m_.focus = spot.control;
+        FieldState& f = m_.field(*spot.control);
         if (!taken) {
           f.caret = CaretAtClick(f, spot.kind);
           f.anchor = f.caret.value_or(0);
@@ -333,7 +340,7 @@ class Rules {
       }
       case Spot::Kind::Button: {
         const bool taken = leave();
-        m_.focus = Control::Berechnen;
+        m_.focus = &ButtonControl();
         m_.buttonDown = !taken;
         return;
       }
@@ -362,24 +369,30 @@ Model Model::Start(std::string errorCaption) {
   m.values = DefaultCircuitValues();
   for (const InputField field : kInputFields) {
     const std::string text = InputFieldStartupText(field);
-    FieldText& f = m.fields[static_cast<std::size_t>(field)];
+    FieldState& f = m.fields[static_cast<std::size_t>(field)];
     f.text.assign(text.begin(), text.end());
     Collapse(f, Length(f));
   }
-  // Filled in and calculated before it is shown; the first activation selects VOLT.
+  // Filled in and calculated before it is shown; the first activation focuses the first tab
+  // stop (VOLT) and selects its text.
   Rules(m).calculate();
-  SelectAll(m.field(Control::VOLT));
+  m.focus = form::TabStops().front();
+  SelectAll(m.field(*m.focus));
   return m;
 }
 
+bool Model::caretKnown() const {
+  return !IsField(*focus) || field(*focus).caret.has_value();
+}
+
 void Model::type(std::u16string_view text) {
-  if (box || !IsField(focus) || text.empty()) return;  // one key per character
-  Replace(field(focus), text);
+  if (box || !IsField(*focus) || text.empty()) return;  // one key per character
+  Replace(field(*focus), text);
 }
 
 void Model::key(Key k) {
   if (box) return;
-  if (IsField(focus)) {
+  if (IsField(*focus)) {
     Rules(*this).fieldKey(k);
   } else {
     Rules(*this).buttonKey(k);
@@ -397,10 +410,10 @@ void Model::release(const Spot& spot) {
 void Model::answerBox() {
   if (!box) return;
   box.reset();
-  if (pending) {
-    const PendingCalculation done = *pending;
-    pending.reset();
-    Rules(*this).finish(done);
+  if (afterNotice) {
+    const Outcome outcome = *afterNotice;
+    afterNotice.reset();
+    Rules(*this).show(outcome);
   }
 }
 
