@@ -14,9 +14,9 @@ namespace {
 
 // The form's bitmap reader, seen as a Qt image.
 QImage DecodeBitmap(const QByteArray& bytes) {
-  return vorwiderstand::ToImage(vorwiderstand::form::DecodeBitmap(
-      {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-       static_cast<std::size_t>(bytes.size())}));
+  return vorwiderstand::ToImage(
+      vorwiderstand::form::DecodeBitmap({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())}));
 }
 
 std::uint32_t U32(const QByteArray& bytes, int at) {
@@ -113,8 +113,7 @@ class PicturesTest : public QObject {
   void decodeBitmapMatchesTheGeneralReader() {
     QFETCH(QString, path);
     const QByteArray bytes = ReadAll(path);
-    const QImage decoded =
-        DecodeBitmap(bytes);
+    const QImage decoded = DecodeBitmap(bytes);
     const QImage general(path);
     QVERIFY(!decoded.isNull());
     QVERIFY(!general.isNull());
