@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "cli/field_run.h"
-#include "core/number/math_error.h"
 #include "core/circuit/recommendation.h"
+#include "core/number/math_error.h"
 
 namespace vorwiderstand::cli {
 

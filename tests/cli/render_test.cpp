@@ -40,7 +40,7 @@ TEST(ToUtf8, KeepsWellFormedUtf8AndReadsOtherBytesAsLatin1) {
   }
 }
 
-using Given = PerField<std::optional<std::string>>;
+using Given = form::PerField<std::optional<std::string>>;
 
 TEST(RenderJson, OneLineWithEveryKeyInOrder) {
   const std::string big = "1" + std::string(39, '0');
