@@ -113,10 +113,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   const RunRecord record = RunFields(given);
   const std::optional<RecommendationRequest> request = RequestFrom(extras);
   std::optional<Recommendation> recommendation;
-  if (request) recommendation = Recommend(record.results ? &record.values : nullptr, *request);
+  if (request) {
+    recommendation =
+        Recommend(record.results ? std::optional{record.values} : std::nullopt, *request);
+  }
 
   if (json) {
-    out << RenderJson(record, recommendation ? &*recommendation : nullptr) << '\n';
+    out << RenderJson(record, recommendation) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     out << text.out;

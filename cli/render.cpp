@@ -1,6 +1,7 @@
 #include "cli/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -99,7 +100,8 @@ void AppendReportLine(std::string& out, std::string_view caption, std::string_vi
   out += '\n';
 }
 
-std::string RenderJson(const RunRecord& record, const Recommendation* recommendation) {
+std::string RenderJson(const RunRecord& record,
+                       const std::optional<Recommendation>& recommendation) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const InputField field : kInputFields) {
     json[std::string{InputFieldName(field)}] = ToUtf8(record.shown[form::FieldIndex(field)]);
@@ -133,12 +135,20 @@ std::string RenderJson(const RunRecord& record, const Recommendation* recommenda
   return json.dump();
 }
 
+std::size_t CaptionWidth(std::span<const std::string_view> captions) {
+  std::size_t width = 0;
+  for (const std::string_view caption : captions) width = std::max(width, CodePoints(caption));
+  return width;
+}
+
 std::size_t ReportCaptionWidth() {
-  std::size_t captionWidth = std::max(kResistanceCaption.size(), kPowerCaption.size());
+  std::array<std::string_view, kInputFields.size() + 2> captions;
   for (const InputField field : kInputFields) {
-    captionWidth = std::max(captionWidth, InputFieldCaption(field).size());
+    captions[form::FieldIndex(field)] = InputFieldCaption(field);
   }
-  return captionWidth;
+  captions[kInputFields.size()] = kResistanceCaption;
+  captions[kInputFields.size() + 1] = kPowerCaption;
+  return CaptionWidth(captions);
 }
 
 HumanText RenderHuman(const RunRecord& record, std::string_view program) {

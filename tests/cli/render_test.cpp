@@ -40,6 +40,21 @@ TEST(ToUtf8, KeepsWellFormedUtf8AndReadsOtherBytesAsLatin1) {
   }
 }
 
+// A caption with an umlaut is one character wider than its bytes would say otherwise: the
+// texts after the captions line up by characters.
+TEST(ReportLines, LineUpByCharactersNotBytes) {
+  const std::string_view captions[] = {"Grün", "Rot", "Blau"};
+  EXPECT_EQ(CaptionWidth(captions), 4u);
+  std::string lines;
+  for (const std::string_view caption : captions) {
+    AppendReportLine(lines, caption, "1", CaptionWidth(captions));
+  }
+  EXPECT_EQ(lines,
+            "Grün: 1\n"
+            "Rot:  1\n"
+            "Blau: 1\n");
+}
+
 using Given = form::PerField<std::optional<std::string>>;
 
 TEST(RenderJson, OneLineWithEveryKeyInOrder) {
@@ -50,10 +65,11 @@ TEST(RenderJson, OneLineWithEveryKeyInOrder) {
     std::string json;
   };
   const Case cases[] = {
+      // 3 V for two LEDs of 1.6 V: -0.2 V over the resistor, -10 ohms at 20 mA.
       {"defaulted fields and the notice",
-       {"3", "zwei", std::nullopt, std::nullopt, ""},
-       R"({"VOLT":"3.0","V_F":"1.6","I_F":"20.0","D_P":"1","D_R":"1","R_V":" 70.0",)"
-       R"("WATT":"0.028","notice":false,"error":null,"defaulted":["V_F","D_R"]})"},
+       {"3", "zwei", std::nullopt, "", "2"},
+       R"({"VOLT":"3.0","V_F":"1.6","I_F":"20.0","D_P":"1","D_R":"2","R_V":"-10.0",)"
+       R"("WATT":"-0.004","notice":true,"error":null,"defaulted":["V_F","D_P"]})"},
       {"a commit fault: the typed text stays, Latin-1 bytes and quotes included",
        {big + "\xB0\"\n", std::nullopt, std::nullopt, std::nullopt, "1e10"},
        R"({"VOLT":")" + big + "\xC2\xB0" + R"(\"\n","V_F":"1.6","I_F":"20.0","D_P":"1",)" +
