@@ -133,13 +133,12 @@ EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int3
     }
     std::string json = "{\"problems\":{" + problems + "}";
     if (designer.request) {
-      const Page& page = ThePage();
-      const CircuitValues* values = page.calculated ? &*page.calculated : nullptr;
       const std::optional<StandardSeries>& series = designer.request->series;
       json += ",\"series\":" +
               (series ? JsonString(StandardSeriesName(*series)) : std::string{"null"}) +
               ",\"worst_case\":" + JsonBool(designer.request->WorstCaseAsked()) +
-              ",\"recommendation\":" + RecommendationJson(Recommend(values, *designer.request));
+              ",\"recommendation\":" +
+              RecommendationJson(Recommend(ThePage().calculated, *designer.request));
     } else {
       json += ",\"recommendation\":null";
     }
