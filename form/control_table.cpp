@@ -9,6 +9,8 @@ namespace {
 
 using K = ControlKind;
 
+constexpr std::string_view kWindowFontFamily = "MS Sans Serif";
+
 constexpr ControlSpec Caption(std::string_view name, int left, int top, int width,
                               std::string_view caption, std::string_view describes) {
   return {name, K::Label, "", {left, top, width, 13}, caption, -1, {}, Result::None,
@@ -110,8 +112,14 @@ std::span<const InputField> StartupOrder() {
 const WindowSpec& Window() {
   static constexpr WindowSpec window{
       "Form1", "Vorwiderstand berechnen \u2013 \u00a9 die Autoren", 200, 108, 424, 480, 369, 417,
-      "MS Sans Serif", 11, 13};
+      kWindowFontFamily, 11, 13};
   return window;
+}
+
+std::span<const std::string_view> FontFamilies() {
+  static constexpr std::array<std::string_view, 3> families{kWindowFontFamily,
+                                                            "Liberation Sans", "Arimo"};
+  return families;
 }
 
 Rect Scaled(Rect bounds, int textHeight) {

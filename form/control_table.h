@@ -78,6 +78,11 @@ struct WindowSpec {
 };
 const WindowSpec& Window();
 
+// The families a front end asks for, in this order, for the window's font: the classic
+// dialog sans serif where the system has it, then its nearest free match in metrics.
+//   {"MS Sans Serif", "Liberation Sans", "Arimo"}
+std::span<const std::string_view> FontFamilies();
+
 // A control's rectangle scaled for a font whose text height is `textHeight`
 // instead of the design's 13: each edge multiplied by textHeight / 13, rounded
 // to the nearest pixel (halves away from zero).
