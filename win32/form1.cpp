@@ -64,6 +64,49 @@ bool KeyHeld(int key) {
   return GetKeyState(key) < 0;
 }
 
+bool HighSurrogate(wchar_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool LowSurrogate(wchar_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Whether position `at` of the field's text lies inside a pair of surrogates: between the
+// two halves of one character.
+bool InsidePair(HWND edit, DWORD at) {
+  const std::wstring text = WindowText(edit);
+  return at > 0 && at < text.size() && HighSurrogate(text[at - 1]) && LowSurrogate(text[at]);
+}
+
+DWORD CaretOf(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start == end) return start;
+  // The caret is at whichever end of the selection it is drawn at.
+  POINT caret{};
+  GetCaretPos(&caret);
+  const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
+  return static_cast<short>(LOWORD(at)) == caret.x ? start : end;
+}
+
+// Before Backspace or Delete with nothing selected: selects the whole character that the key
+// removes when it is a pair of surrogates, so that both halves go.
+void SelectPairToRemove(HWND edit, WPARAM key) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start != end) return;
+  const std::wstring text = WindowText(edit);
+  if (key == VK_BACK && start >= 2 && HighSurrogate(text[start - 2]) &&
+      LowSurrogate(text[start - 1])) {
+    SendMessageW(edit, EM_SETSEL, start - 2, start);
+  } else if (key == VK_DELETE && start + 2 <= text.size() && HighSurrogate(text[start]) &&
+             LowSurrogate(text[start + 1])) {
+    SendMessageW(edit, EM_SETSEL, start, start + 2);
+  }
+}
+
 // Writes a text from the program into a field: no handler runs, and the caret goes to the
 // end of the text, as after typing it.
 void SetFieldText(HWND edit, const std::wstring& text) {
@@ -80,8 +123,9 @@ TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(ti
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  font_ = CreateWindowFont(dpi);
-  textHeight_ = TextHeight(font_);
+  const WindowFont font = CreateWindowFont(dpi);
+  font_ = font.font;
+  textHeight_ = font.layoutTextHeight;
   const form::WindowSpec& spec = form::Window();
   const form::Rect extent = form::Scaled({0, 0, spec.extentWidth, spec.extentHeight}, textHeight_);
   extent_ = {extent.width, extent.height};
@@ -403,10 +447,24 @@ LRESULT TForm1::handleControl(HWND control, UINT message, WPARAM wParam, LPARAM 
         case VK_DOWN:
         case VK_LEFT:
         case VK_UP:
-          // Inside a field the arrows move the caret; on the button they move the focus.
-          if (field) break;
-          moveAlongTabOrder(control, wParam == VK_RIGHT || wParam == VK_DOWN, How::Keyboard);
-          return 0;
+          // On the button the arrows move the focus.
+          if (!field) {
+            moveAlongTabOrder(control, wParam == VK_RIGHT || wParam == VK_DOWN, How::Keyboard);
+            return 0;
+          }
+          {
+            // Inside a field they move the caret by whole characters: a step that ends
+            // between the two halves of a pair of surrogates is taken once more.
+            const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+            if (InsidePair(control, CaretOf(control))) {
+              DefSubclassProc(control, message, wParam, lParam);
+            }
+            return result;
+          }
+        case VK_BACK:
+        case VK_DELETE:
+          if (field) SelectPairToRemove(control, wParam);
+          break;
         default:
           break;
       }

@@ -74,7 +74,7 @@ class TForm1 {
   const std::array<HWND, 6>& tabStops() const { return tabStops_; }
   // The control the window holds as focused.
   HWND focused() const { return focused_; }
-  // The height of "0" in the window's font, which the layout is scaled by.
+  // The text height the layout is scaled by: 13 as designed.
   int textHeight() const { return textHeight_; }
   // The controls' extent in client coordinates: scroll bars appear below it.
   SIZE extent() const { return extent_; }

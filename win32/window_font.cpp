@@ -8,6 +8,8 @@
 namespace vorwiderstand::win32 {
 namespace {
 
+constexpr int kDesignDpi = 96;  // the resolution the layout was made at
+
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
@@ -35,7 +37,8 @@ auto WithFont(HFONT font, Use use) {
 
 }  // namespace
 
-HFONT CreateWindowFont(int dpi) {
+WindowFont CreateWindowFont(int dpi) {
+  const form::WindowSpec& window = form::Window();
   std::wstring family;
   HDC dc = GetDC(nullptr);
   for (const std::string_view candidate : form::FontFamilies()) {
@@ -45,12 +48,17 @@ HFONT CreateWindowFont(int dpi) {
     }
   }
   ReleaseDC(nullptr, dc);
+  WindowFont font;
+  font.designFamily = family == Wide(window.fontFamily);
   // None of them: the system's own nearest match of the first.
-  if (family.empty()) family = Wide(form::Window().fontFamily);
-  const int height = -MulDiv(form::Window().fontPixelHeight, dpi, 96);
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, family.c_str());
+  if (family.empty()) family = Wide(window.fontFamily);
+  const int height = -MulDiv(window.fontPixelHeight, dpi, kDesignDpi);
+  font.font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH | FF_SWISS, family.c_str());
+  font.layoutTextHeight = font.designFamily ? TextHeight(font.font)
+                                            : MulDiv(window.designTextHeight, dpi, kDesignDpi);
+  return font;
 }
 
 int TextHeight(HFONT font) {
