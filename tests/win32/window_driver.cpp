@@ -342,7 +342,7 @@ void WindowDriver::settle() {
     });
     if (idle && ++quiet >= 2) return;
     if (!idle) quiet = 0;
-    Sleep(1);
+    Sleep(0);
   }
   throw std::runtime_error("the window did not become idle within ten seconds");
 }
