@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -337,9 +338,12 @@ class Runner {
 
   void answer(Answer how) {
     switch (how) {
-      case Answer::ClickOk:
-        if (const auto ok = window_.boxButton()) window_.click(*ok);
+      case Answer::ClickOk: {
+        const auto ok = window_.boxButton();
+        if (!ok) throw std::runtime_error("no box to answer");
+        window_.click(*ok);
         return;
+      }
       case Answer::Enter:
         window_.key(VK_RETURN);
         return;
@@ -457,8 +461,13 @@ Outcome Play(const std::vector<Action>& actions, const std::string& title, Count
     const bool hadBox = m.box.has_value();
     const auto hadKind = m.box ? m.box->kind : model::Box::Kind::Notice;
     Apply(a, m);
-    runner.run(a);
     ++outcome.run;
+    try {
+      runner.run(a);
+    } catch (const std::exception& error) {
+      outcome.differences = std::string("  the window did not take the action: ") + error.what() + "\n";
+      return outcome;
+    }
     if (counts) {
       ++counts->actions;
       if (m.box && (!hadBox || hadKind != m.box->kind)) {

@@ -15,6 +15,12 @@ namespace {
 
 constexpr UINT kCall = WM_APP + 1;
 
+// How deep the test's own message loop is in dispatching a message. A call from the test's
+// thread that arrives while it is not zero and no box is open came in while the window was
+// still at work (Windows delivers sent messages whenever the thread waits), so the window is
+// not idle yet.
+thread_local int dispatching = 0;
+
 LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kCall) {
     (*reinterpret_cast<const std::function<void()>*>(lParam))();
@@ -62,7 +68,9 @@ class GuiThread {
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
+        ++dispatching;
         DispatchMessageW(&message);
+        --dispatching;
       }
     }).detach();
     callWindow_ = ready.get_future().get();
@@ -338,7 +346,10 @@ void WindowDriver::settle() {
   for (int i = 0; i < 5000; ++i) {
     const bool idle = call([window] {
       const DWORD pending = HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE));
-      return pending == 0 && (OpenBox() != nullptr || GetForegroundWindow() == window);
+      if (pending != 0) return false;
+      // A box waits in its own loop, inside the dispatch of the action that opened it.
+      if (OpenBox()) return true;
+      return dispatching == 0 && GetForegroundWindow() == window;
     });
     if (idle && ++quiet >= 2) return;
     if (!idle) quiet = 0;
