@@ -97,5 +97,14 @@ TEST(Scaled, MultipliesEachEdgeByTextHeightOverThirteen) {
   }
 }
 
+// The window's font is asked for by its own family first; the substitutes come after it.
+TEST(Window, FontFamiliesBeginWithTheDesignFont) {
+  const auto families = FontFamilies();
+  ASSERT_EQ(families.size(), 3u);
+  EXPECT_EQ(families[0], Window().fontFamily);
+  EXPECT_EQ(families[0], "MS Sans Serif");
+  EXPECT_EQ(families[1], "Liberation Sans");
+}
+
 }  // namespace
 }  // namespace vorwiderstand::form
