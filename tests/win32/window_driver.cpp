@@ -158,6 +158,23 @@ WindowDriver::WindowDriver() {
     return form;
   });
   settle();
+  // The window manager frames the window a moment after it is shown, and the window may move
+  // by a few pixels then: wait until it stands still, so that clicks land where aimed.
+  const auto place = [this] {
+    return call([this] {
+      RECT r;
+      GetWindowRect(form_->handle(), &r);
+      return std::array<LONG, 4>{r.left, r.top, r.right, r.bottom};
+    });
+  };
+  auto last = place();
+  for (int still = 0, i = 0; still < 6 && i < 500; ++i) {
+    Sleep(10);
+    const auto now = place();
+    still = now == last ? still + 1 : 0;
+    last = now;
+  }
+  settle();
 }
 
 WindowDriver::~WindowDriver() {
@@ -284,11 +301,23 @@ POINT WindowDriver::background() {
 }
 
 std::optional<POINT> WindowDriver::boxButton() {
-  return call([]() -> std::optional<POINT> {
-    HWND box = OpenBox();
-    if (!box) return std::nullopt;
-    return ReadBox(box).ok;
-  });
+  const auto find = [this] {
+    return call([]() -> std::optional<POINT> {
+      HWND box = OpenBox();
+      if (!box) return std::nullopt;
+      return ReadBox(box).ok;
+    });
+  };
+  // The window manager frames a box a moment after it is shown, and the box may move then:
+  // the button is where it stays.
+  std::optional<POINT> last = find();
+  for (int still = 0, i = 0; last && still < 6 && i < 500; ++i) {
+    Sleep(10);
+    const std::optional<POINT> now = find();
+    still = now && now->x == last->x && now->y == last->y ? still + 1 : 0;
+    last = now;
+  }
+  return last;
 }
 
 std::string WindowDriver::nameOf(HWND control) {
