@@ -37,6 +37,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Vorwiderstand.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/win32/vorwiderstand.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/win32/vorwiderstand.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for the 64-bit programs: it installs into the 64-bit Program Files and
+# registry, and runs where Windows runs no 32-bit programs (nor Wine without them).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt COPYONLY)
