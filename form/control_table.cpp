@@ -102,6 +102,14 @@ std::span<const ControlSpec* const> TabStops() {
   return stops;
 }
 
+const ControlSpec& NextTabStop(const ControlSpec* from, bool forward) {
+  const auto stops = TabStops();
+  const auto n = stops.size();
+  if (!from || from->tabOrder < 0) return *stops[forward ? 0 : n - 1];
+  const auto at = static_cast<std::size_t>(from->tabOrder);
+  return *stops[(at + (forward ? 1 : n - 1)) % n];
+}
+
 std::span<const InputField> StartupOrder() {
   static constexpr std::array<InputField, 5> order{InputField::VOLT, InputField::D_P,
                                                    InputField::D_R, InputField::V_F,

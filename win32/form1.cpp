@@ -514,15 +514,12 @@ bool TForm1::moveFocus(HWND to, How how) {
 }
 
 bool TForm1::moveAlongTabOrder(HWND from, bool forward, How how) {
-  const auto n = static_cast<std::ptrdiff_t>(tabStops_.size());
-  const auto found = std::find(tabStops_.begin(), tabStops_.end(), from);
-  std::ptrdiff_t index = found - tabStops_.begin();
-  if (found == tabStops_.end()) {
-    index = forward ? 0 : n - 1;
-  } else {
-    index = (index + (forward ? 1 : n - 1)) % n;
+  const form::ControlSpec* spec = nullptr;
+  const auto controls = form::Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls_[i] == from) spec = &controls[i];
   }
-  return moveFocus(tabStops_[static_cast<std::size_t>(index)], how);
+  return moveFocus(control(form::NextTabStop(spec, forward).name), how);
 }
 
 bool TForm1::isField(HWND control) const {
