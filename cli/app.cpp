@@ -23,8 +23,6 @@ namespace vorwiderstand::cli {
 
 namespace {
 
-constexpr const char* kProgram = "vorwiderstand-cli";
-
 struct OptionSpec {
   InputField field;
   const char* name;
@@ -74,17 +72,17 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
       "Computes the series resistor of LEDs and the power it dissipates, exactly as the "
       "Vorwiderstand window does. Each TEXT is committed like a field of the window: text "
       "that is not a number falls back to the field's default.",
-      kProgram};
+      std::string{kProgram}};
   // The same options on every system: without this, Windows would also take
   // "/supply" for "--supply".
   app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string{kProgram} + " " + VW_VERSION);
 
-  PerField<std::string> texts;
-  PerField<CLI::Option*> options{};
+  form::PerField<std::string> texts;
+  form::PerField<CLI::Option*> options{};
   for (const OptionSpec& option : kOptions) {
-    options[FieldIndex(option.field)] =
-        app.add_option(option.name, texts[FieldIndex(option.field)], HelpText(option))
+    options[form::FieldIndex(option.field)] =
+        app.add_option(option.name, texts[form::FieldIndex(option.field)], HelpText(option))
             ->option_text("TEXT");
   }
   ExtrasTexts extras;
@@ -106,19 +104,22 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     return kExitUsageError;
   }
 
-  PerField<std::optional<std::string>> given;
+  form::PerField<std::optional<std::string>> given;
   for (const InputField field : kInputFields) {
-    if (options[FieldIndex(field)]->count() > 0) {
-      given[FieldIndex(field)] = texts[FieldIndex(field)];
+    if (options[form::FieldIndex(field)]->count() > 0) {
+      given[form::FieldIndex(field)] = texts[form::FieldIndex(field)];
     }
   }
   const RunRecord record = RunFields(given);
   const std::optional<RecommendationRequest> request = RequestFrom(extras);
   std::optional<Recommendation> recommendation;
-  if (request) recommendation = Recommend(record.results ? &record.values : nullptr, *request);
+  if (request) {
+    recommendation =
+        Recommend(record.results ? std::optional{record.values} : std::nullopt, *request);
+  }
 
   if (json) {
-    out << RenderJson(record, recommendation ? &*recommendation : nullptr) << '\n';
+    out << RenderJson(record, recommendation) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     out << text.out;

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/number/extended80.h"
 #include "core/circuit/recommendation.h"
 #include "core/circuit/standard_series.h"
 #include "core/circuit/worst_case.h"
+#include "core/number/extended80.h"
 
 namespace CLI {
 class App;

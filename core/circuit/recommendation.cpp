@@ -1,14 +1,14 @@
-#include "core/circuit/german_texts.h"
 #include "core/circuit/recommendation.h"
 
 #include <vector>
 
-#include "core/number/format_fixed.h"
-#include "core/number/math_error.h"
+#include "core/circuit/german_texts.h"
 #include "core/circuit/power_rating.h"
-#include "core/number/real48.h"
 #include "core/circuit/resistor_load.h"
 #include "core/circuit/resistor_voltage.h"
+#include "core/number/format_fixed.h"
+#include "core/number/math_error.h"
+#include "core/number/real48.h"
 
 namespace vorwiderstand {
 
@@ -76,8 +76,9 @@ Standard PickStandard(StandardSeries series, Extended80 resistance, Extended80 r
 
 }  // namespace
 
-Recommendation Recommend(const CircuitValues* values, const RecommendationRequest& request) {
-  if (values == nullptr) return NothingBecause(kReasonNoCalculation);
+Recommendation Recommend(const std::optional<CircuitValues>& values,
+                         const RecommendationRequest& request) {
+  if (!values) return NothingBecause(kReasonNoCalculation);
   if (values->ParallelCount < 1 || values->SeriesCount < 1) {
     return NothingBecause(kReasonCountBelowOne);
   }

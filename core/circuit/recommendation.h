@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/circuit/circuit_values.h"
-#include "core/number/extended80.h"
 #include "core/circuit/standard_series.h"
 #include "core/circuit/worst_case.h"
+#include "core/number/extended80.h"
 
 namespace vorwiderstand {
 
@@ -60,7 +60,7 @@ struct Recommendation {
 };
 
 // Answers `request` for the circuit in `values`, which a completed Calculate
-// has filled in; pass nullptr when the calculation raised. Nothing can be
+// has filled in; empty when the calculation raised. Nothing can be
 // recommended (every part empty) when the calculation raised, a count is
 // below 1, the resistor voltage is not above 0 (the supply is too small), the
 // total current is not above 0, or the resistance is not above 0 (too small
@@ -79,6 +79,7 @@ struct Recommendation {
 //     above 390 ("390", "18.97", "0.140"), rating "0.5", no reason
 // Raises nothing: a fault in the worst case's arithmetic empties it and
 // becomes the reason.
-Recommendation Recommend(const CircuitValues* values, const RecommendationRequest& request);
+Recommendation Recommend(const std::optional<CircuitValues>& values,
+                         const RecommendationRequest& request);
 
 }  // namespace vorwiderstand

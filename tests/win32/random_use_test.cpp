@@ -1,5 +1,5 @@
 // The Windows window under random use, held to the model of what the window shows
-// (tests/ui/model): a seeded generator draws sequences of user actions (typing, keys, mouse
+// (tests/form/model): a seeded generator draws sequences of user actions (typing, keys, mouse
 // presses and releases anywhere in the window, answers to the boxes), each is given to the
 // real window through Windows' input and to the model, and after every action both must
 // show the same. A sequence that fails is shrunk to a shortest one that still fails and
@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/model/window_model.h"
+#include "form/control_table.h"
+#include "tests/form/model/shown.h"
+#include "tests/form/model/window_model.h"
 #include "tests/win32/window_driver.h"
 #include "win32/program.h"
 #include "win32/wide_text.h"
@@ -26,7 +28,7 @@
 namespace {
 
 namespace model = vorwiderstand::model;
-using model::Control;
+using Control = model::Control;
 using model::Key;
 using model::Model;
 using model::Spot;
@@ -78,31 +80,6 @@ bool IsFieldSpot(const Spot& s) {
   return s.kind == Spot::Kind::FieldStart || s.kind == Spot::Kind::FieldEnd;
 }
 
-bool NeedsCaret(Key k) {
-  switch (k) {
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-    case Key::ShiftLeft:
-    case Key::ShiftRight:
-    case Key::ShiftHome:
-    case Key::ShiftEnd:
-    case Key::Backspace:
-    case Key::Delete:
-    case Key::Space:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The model knows where the caret is unless a click put it into a text it cannot see whole;
-// editing waits until a key (Home, End, Ctrl+A, Tab) has put it somewhere known again.
-bool CaretKnown(const Model& m) {
-  return !model::IsField(m.focus) || m.field(m.focus).caret.has_value();
-}
-
 // Whether the action makes sense in the model's state. Keys and typing while a box is open
 // go to the box, as they do for a person, so only answers and clicks on the window behind
 // it are drawn then.
@@ -117,9 +94,9 @@ bool Allowed(const Action& a, const Model& m) {
     case Action::Kind::Click:
       return !m.mouseHeld;
     case Action::Kind::Type:
-      return !m.mouseHeld && !m.box && model::IsField(m.focus) && CaretKnown(m);
+      return !m.mouseHeld && !m.box && model::IsField(*m.focus) && m.caretKnown();
     case Action::Kind::Key:
-      return !m.mouseHeld && !m.box && (!NeedsCaret(a.key) || CaretKnown(m));
+      return !m.mouseHeld && !m.box && (!model::NeedsCaret(a.key) || m.caretKnown());
     case Action::Kind::SwitchAway:
       return !m.mouseHeld && !m.box;
   }
@@ -218,20 +195,32 @@ Key DrawKey(Random& random) {
   return kKeys[random.weighted(weights)].second;
 }
 
+// Spots in every field, on the button, and on every control that never takes the focus and
+// the background, all from the form's table.
 Spot DrawSpot(Random& random, unsigned buttonWeight) {
-  static const std::vector<std::string> kPassive = {
-      "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Spannung", "Image1",
-      "Image2", "Image5", "Image7", "R_V",    "WATT",   "Panel1", "Panel2",   "Background"};
-  switch (random.weighted({4, buttonWeight, 2})) {
-    case 0: {
-      Control field = model::kTabOrder[random.below(model::kTabOrder.size())];
-      while (!model::IsField(field)) field = model::kTabOrder[random.below(model::kTabOrder.size())];
-      return Spot{random.below(2) ? Spot::Kind::FieldEnd : Spot::Kind::FieldStart, field, {}};
+  static const std::vector<Spot> kFields = [] {
+    std::vector<Spot> fields;
+    for (const Control* stop : vorwiderstand::form::TabStops()) {
+      if (!model::IsField(*stop)) continue;
+      fields.push_back(Spot{Spot::Kind::FieldStart, stop});
+      fields.push_back(Spot{Spot::Kind::FieldEnd, stop});
     }
+    return fields;
+  }();
+  static const std::vector<Spot> kPassive = [] {
+    std::vector<Spot> passive{Spot{}};  // the background
+    for (const Control& control : vorwiderstand::form::Controls()) {
+      if (control.tabOrder < 0) passive.push_back(Spot{Spot::Kind::Passive, &control});
+    }
+    return passive;
+  }();
+  switch (random.weighted({4, buttonWeight, 2})) {
+    case 0:
+      return kFields[random.below(kFields.size())];
     case 1:
-      return Spot{Spot::Kind::Button, Control::Berechnen, {}};
+      return Spot{Spot::Kind::Button, &model::ButtonControl()};
     default:
-      return Spot{Spot::Kind::Passive, Control::VOLT, kPassive[random.below(kPassive.size())]};
+      return kPassive[random.below(kPassive.size())];
   }
 }
 
@@ -252,7 +241,7 @@ Action DrawAction(Random& random, const Model& m) {
       a.kind = Action::Kind::Release;
       a.spot = IsFieldSpot(m.heldAt) ? m.heldAt : DrawSpot(random, 6);
     } else {
-      const bool typing = model::IsField(m.focus) && CaretKnown(m);
+      const bool typing = model::IsField(*m.focus) && m.caretKnown();
       switch (random.weighted({typing ? 14u : 0u, 16, 8, 4, 1})) {
         case 0:
           a.kind = Action::Kind::Type;
@@ -357,19 +346,18 @@ class Runner {
   }
 
   POINT pointOf(const Spot& spot) {
+    if (!spot.control) return window_.background();
+    HWND control = form_.control(spot.control->name);
     switch (spot.kind) {
       case Spot::Kind::FieldStart:
-        return window_.fieldStart(form_.control(model::ControlName(spot.field)));
+        return window_.fieldStart(control);
       case Spot::Kind::FieldEnd:
-        return window_.fieldEnd(form_.control(model::ControlName(spot.field)));
+        return window_.fieldEnd(control);
       case Spot::Kind::Button:
-        return window_.centreOf(form_.Berechnen);
       case Spot::Kind::Passive:
         break;
     }
-    if (spot.passive == "Background") return window_.background();
-    HWND control = form_.control(spot.passive);
-    if (spot.passive == "Panel1" || spot.passive == "Panel2") {
+    if (spot.control->kind == vorwiderstand::form::ControlKind::Panel) {
       // The panel's frame, beside the result label that covers the rest of it.
       return window_.call([control] {
         RECT r;
@@ -388,50 +376,37 @@ std::u16string U16(const std::wstring& s) {
   return std::u16string(s.begin(), s.end());
 }
 
-// The differences between what the window shows and what the model says it shows.
+// What the window shows, in the model's terms.
+model::Shown ShownOf(const Seen& s) {
+  model::Shown shown;
+  for (std::size_t i = 0; i < s.texts.size(); ++i) shown.texts[i] = U16(s.texts[i]);
+  shown.resistance = model::ToUtf8(U16(s.resistance));
+  shown.power = model::ToUtf8(U16(s.power));
+  shown.focus = s.focus;
+  shown.caret = s.caret;
+  shown.selected = U16(s.selected);
+  if (s.box) {
+    shown.box = vorwiderstand::form::Box{
+        s.box->text, s.box->caption,
+        s.box->stopIcon ? vorwiderstand::form::Box::Icon::Stop : vorwiderstand::form::Box::Icon::None};
+    shown.boxButtons = s.box->buttons + (s.box->otherIcon ? "(another icon)" : "");
+  }
+  shown.values = s.values;
+  shown.drawnAsDefault = s.drawnAsDefault;
+  shown.down = s.down;
+  shown.active = s.active;
+  return shown;
+}
+
+// The differences between what the window shows and what the model says it shows; while a
+// box is open the window also takes no input.
 std::string Differences(const Model& m, const Seen& s) {
-  std::ostringstream out;
-  auto differ = [&out](const std::string& what, const std::string& window,
-                       const std::string& modelled) {
-    if (window != modelled) {
-      out << "  " << what << ": window \"" << window << "\", model \"" << modelled << "\"\n";
-    }
-  };
-  for (const auto field : vorwiderstand::kInputFields) {
-    const auto i = static_cast<std::size_t>(field);
-    differ(std::string(vorwiderstand::InputFieldName(field)) + " text",
-           model::ToUtf8(U16(s.texts[i])), model::ToUtf8(m.fields[i].text));
+  std::string differences = model::Differences(m, ShownOf(s));
+  if (s.enabled == m.box.has_value()) {
+    differences += "  window enabled: window \"" + std::to_string(s.enabled) + "\", model \"" +
+                   std::to_string(!m.box) + "\"\n";
   }
-  differ("R_V", model::ToUtf8(U16(s.resistance)), m.resistance);
-  differ("WATT", model::ToUtf8(U16(s.power)), m.power);
-  differ("focus", s.focus, std::string(model::ControlName(m.focus)));
-  if (model::IsField(m.focus) && !m.box) {
-    const model::FieldText& f = m.field(m.focus);
-    if (f.caret) {
-      differ("caret", std::to_string(s.caret), std::to_string(*f.caret));
-      differ("selection", model::ToUtf8(U16(s.selected)), model::ToUtf8(f.selected()));
-    }
-  }
-  const std::string seenBox =
-      s.box ? s.box->text + " | " + s.box->caption +
-                  (s.box->stopIcon ? " | stop icon" : s.box->otherIcon ? " | other icon" : " | no icon")
-            : "none";
-  const std::string modelBox =
-      m.box ? m.box->text + " | " + m.box->caption + (m.box->stopIcon ? " | stop icon" : " | no icon")
-            : "none";
-  differ("box", seenBox, modelBox);
-  if (s.box) differ("box buttons", s.box->buttons, "OK;");
-  // While the notice is open the model holds what the calculation had stored when it raised
-  // the notice, the window the whole calculation: it runs to its end before any box shows,
-  // and no one can see the difference before the notice is closed.
-  const bool notice = m.box && m.box->kind == model::Box::Kind::Notice;
-  if (!notice && !(s.values == m.values)) out << "  stored values differ\n";
-  differ("Berechnen drawn as default", std::to_string(s.drawnAsDefault),
-         std::to_string(m.focus == Control::Berechnen && !m.box));
-  differ("Berechnen down", std::to_string(s.down), std::to_string(m.buttonDown));
-  differ("window active", std::to_string(s.active), std::to_string(!m.box));
-  differ("window enabled", std::to_string(s.enabled), std::to_string(!m.box));
-  return out.str();
+  return differences;
 }
 
 struct Counts {
@@ -458,8 +433,7 @@ Outcome Play(const std::vector<Action>& actions, const std::string& title, Count
   for (const Action& a : actions) {
     if (!Allowed(a, m)) continue;
     if (played) played->push_back(a);
-    const bool hadBox = m.box.has_value();
-    const auto hadKind = m.box ? m.box->kind : model::Box::Kind::Notice;
+    const std::optional<vorwiderstand::form::Box> had = m.box;
     Apply(a, m);
     ++outcome.run;
     try {
@@ -470,8 +444,8 @@ Outcome Play(const std::vector<Action>& actions, const std::string& title, Count
     }
     if (counts) {
       ++counts->actions;
-      if (m.box && (!hadBox || hadKind != m.box->kind)) {
-        ++(m.box->kind == model::Box::Kind::Notice ? counts->notices : counts->errorBoxes);
+      if (m.box && m.box != had) {
+        ++(m.box->icon == vorwiderstand::form::Box::Icon::None ? counts->notices : counts->errorBoxes);
       }
     }
     outcome.differences = Differences(m, window.seen());
