@@ -3,8 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 
-#include "core/number/math_error.h"
-#include "core/number/parse_number.h"
+#include "core/circuit/request_texts.h"
 
 namespace vorwiderstand::cli {
 
@@ -58,33 +57,34 @@ Without --e-series, --power-margin and the three worst-case options the output i
 first seven lines (or the JSON up to "defaulted").
 )";
 
-// A finite number, or why the text is not one. `what` names the text in the
-// problem ("MIN" for one end of a range, empty for a whole option).
-OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view what) {
-  const std::string named = what.empty() ? std::string{} : std::string{what} + ' ';
-  OptionReading<Extended80> reading;
-  ParsedNumber parsed;
-  try {
-    parsed = ParseNumber(text);
-  } catch (const EMathError&) {
-    reading.problem = named + Shown(text) + " is too large";
-    return reading;
+// One English phrase for a problem with `text`, which `named` names in front
+// ("MIN " for one end of a range, empty for a whole option).
+std::string Phrase(RequestTextProblem problem, std::string_view text, std::string_view named = {}) {
+  const std::string name{named};
+  switch (problem) {
+    case RequestTextProblem::None:
+      break;
+    case RequestTextProblem::NotANumber:
+      return name + Quoted(text) + " is not a number";
+    case RequestTextProblem::TooLarge:
+      return name + Shown(text) + " is too large";
+    case RequestTextProblem::BelowOne:
+      return name + Shown(text) + " is below 1";
+    case RequestTextProblem::Negative:
+      return name + Shown(text) + " is negative";
+    case RequestTextProblem::NotBelowHundred:
+      return name + Shown(text) + " is not below 100";
+    case RequestTextProblem::UnknownSeries:
+      return name + Quoted(text) + " is not one of E3, E6, E12, E24, E48, E96, E192";
+    case RequestTextProblem::MinAboveMax:
+      break;  // names both ends: see ReadVoltageRangeOption
   }
-  if (parsed.errorPosition != 0) {
-    reading.problem = named + Quoted(text) + " is not a number";
-  } else if (parsed.value.IsInfinity()) {
-    reading.problem = named + Shown(text) + " is too large";
-  } else {
-    reading.value = parsed.value;
-  }
-  return reading;
+  return {};
 }
 
 template <typename T>
-OptionReading<T> Problem(std::string problem) {
-  OptionReading<T> reading;
-  reading.problem = std::move(problem);
-  return reading;
+OptionReading<T> Reading(const RequestTextReading<T>& reading, std::string_view text) {
+  return OptionReading<T>{reading.value, Phrase(reading.problem, text)};
 }
 
 // CLI11 calls a check with the text and takes a non-empty answer as the
@@ -97,51 +97,32 @@ CLI::Validator Check(OptionReading<T> (*read)(std::string_view)) {
 }  // namespace
 
 OptionReading<StandardSeries> ReadSeriesOption(std::string_view text) {
-  if (const std::optional<StandardSeries> series = StandardSeriesFromName(text)) {
-    return OptionReading<StandardSeries>{series, {}};
-  }
-  return Problem<StandardSeries>(Quoted(text) + " is not one of E3, E6, E12, E24, E48, E96, E192");
+  return Reading(ReadSeriesText(text), text);
 }
 
 OptionReading<Extended80> ReadMarginOption(std::string_view text) {
-  OptionReading<Extended80> reading = ReadNumber(text, "");
-  if (reading.value && IsLess(*reading.value, kExtendedOne)) {
-    return Problem<Extended80>(Shown(text) + " is below 1");
-  }
-  return reading;
+  return Reading(ReadMarginText(text), text);
 }
 
 OptionReading<Interval> ReadVoltageRangeOption(std::string_view text) {
   const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return Problem<Interval>(Quoted(text) + " is not MIN:MAX");
+  if (colon == std::string_view::npos) {
+    return OptionReading<Interval>{std::nullopt, Quoted(text) + " is not MIN:MAX"};
+  }
   const std::string_view minText = text.substr(0, colon);
   const std::string_view maxText = text.substr(colon + 1);
-  const OptionReading<Extended80> min = ReadNumber(minText, "MIN");
-  if (!min.value) return Problem<Interval>(min.problem);
-  const OptionReading<Extended80> max = ReadNumber(maxText, "MAX");
-  if (!max.value) return Problem<Interval>(max.problem);
-  if (IsLess(*min.value, kExtendedZero)) {
-    return Problem<Interval>("MIN " + Shown(minText) + " is negative");
+  const RangeReading range = ReadRangeTexts(minText, maxText);
+  if (range.problem == RequestTextProblem::MinAboveMax) {
+    return OptionReading<Interval>{
+        std::nullopt, "MIN " + Shown(minText) + " is greater than MAX " + Shown(maxText)};
   }
-  if (IsLess(*max.value, kExtendedZero)) {
-    return Problem<Interval>("MAX " + Shown(maxText) + " is negative");
-  }
-  if (IsLess(*max.value, *min.value)) {
-    return Problem<Interval>("MIN " + Shown(minText) + " is greater than MAX " + Shown(maxText));
-  }
-  return OptionReading<Interval>{Interval{*min.value, *max.value}, {}};
+  const bool atMin = range.end == RangeEnd::Min;
+  return OptionReading<Interval>{
+      range.value, Phrase(range.problem, atMin ? minText : maxText, atMin ? "MIN " : "MAX ")};
 }
 
 OptionReading<Extended80> ReadToleranceOption(std::string_view text) {
-  OptionReading<Extended80> reading = ReadNumber(text, "");
-  if (!reading.value) return reading;
-  if (IsLess(*reading.value, kExtendedZero)) {
-    return Problem<Extended80>(Shown(text) + " is negative");
-  }
-  if (!IsLess(*reading.value, FromInt32(100))) {
-    return Problem<Extended80>(Shown(text) + " is not below 100");
-  }
-  return reading;
+  return Reading(ReadToleranceText(text), text);
 }
 
 void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts) {

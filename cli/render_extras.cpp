@@ -5,12 +5,11 @@
 
 #include "cli/json_text.h"
 #include "cli/render.h"
+#include "core/circuit/german_texts.h"
 
 namespace vorwiderstand::cli {
 
 namespace {
-
-constexpr std::string_view kNothing = "keine Angabe";
 
 nlohmann::ordered_json ChoiceJson(const std::optional<StandardChoice>& choice) {
   if (!choice) return nullptr;
@@ -22,7 +21,7 @@ nlohmann::ordered_json ChoiceJson(const std::optional<StandardChoice>& choice) {
 }
 
 std::string ChoiceText(const std::optional<StandardChoice>& choice) {
-  if (!choice) return std::string{kNothing};
+  if (!choice) return std::string{kNothingText};
   return choice->ohms + " Ohm, " + choice->current + " mA je LED, " + choice->power + " W";
 }
 
@@ -59,31 +58,40 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
                                      std::size_t captionWidth) {
   std::string out;
   if (request.series) {
-    AppendReportLine(out, "Normreihe", StandardSeriesName(*request.series), captionWidth);
+    AppendReportLine(out, kSeriesCaption, StandardSeriesName(*request.series), captionWidth);
     const StandardChoices* standard = recommendation.standard ? &*recommendation.standard : nullptr;
-    AppendReportLine(out, "Normwert darunter",
-                     ChoiceText(standard ? standard->below : std::nullopt), captionWidth);
+    AppendReportLine(out, kBelowCaption, ChoiceText(standard ? standard->below : std::nullopt),
+                     captionWidth);
     std::string above = ChoiceText(standard ? standard->above : std::nullopt);
-    if (standard && standard->above) above += " (empfohlen)";
-    AppendReportLine(out, "Normwert darüber", above, captionWidth);
+    if (standard && standard->above) {
+      above += ' ';
+      above += kRecommendedMark;
+    }
+    AppendReportLine(out, kAboveCaption, above, captionWidth);
   }
   if (request.WorstCaseAsked()) {
     const std::optional<WorstCaseTexts>& worst = recommendation.worstCase;
-    AppendReportLine(out, "Widerstandsbereich",
-                     worst ? worst->resistanceMin + " bis " + worst->resistanceMax + " Ohm"
-                           : std::string{kNothing},
+    using Text = std::string WorstCaseTexts::*;
+    const auto range = [&worst](Text min, Text max, std::string_view unit) {
+      if (!worst) return std::string{kNothingText};
+      return *worst.*min + ' ' + std::string{kRangeTo} + ' ' + *worst.*max + ' ' +
+             std::string{unit};
+    };
+    AppendReportLine(out, kResistanceRangeCaption,
+                     range(&WorstCaseTexts::resistanceMin, &WorstCaseTexts::resistanceMax, "Ohm"),
                      captionWidth);
-    AppendReportLine(
-        out, "Strombereich je LED",
-        worst ? worst->currentMin + " bis " + worst->currentMax + " mA" : std::string{kNothing},
-        captionWidth);
-    AppendReportLine(out, "Leistung höchstens",
-                     worst ? worst->powerMax + " W" : std::string{kNothing}, captionWidth);
+    AppendReportLine(out, kCurrentRangeCaption,
+                     range(&WorstCaseTexts::currentMin, &WorstCaseTexts::currentMax, "mA"),
+                     captionWidth);
+    AppendReportLine(out, kPowerMaxCaption,
+                     worst ? worst->powerMax + " W" : std::string{kNothingText}, captionWidth);
   }
-  AppendReportLine(out, "Belastbarkeit",
-                   recommendation.rating ? *recommendation.rating + " W" : std::string{kNothing},
-                   captionWidth);
-  if (recommendation.reason) AppendReportLine(out, "Grund", *recommendation.reason, captionWidth);
+  AppendReportLine(
+      out, kRatingCaption,
+      recommendation.rating ? *recommendation.rating + " W" : std::string{kNothingText},
+      captionWidth);
+  if (recommendation.reason)
+    AppendReportLine(out, kReasonCaption, *recommendation.reason, captionWidth);
   return out;
 }
 

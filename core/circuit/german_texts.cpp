@@ -30,4 +30,26 @@ std::string_view InputFieldCaption(InputField field) {
   return {};
 }
 
+std::string_view RequestTextProblemText(RequestTextProblem problem) {
+  switch (problem) {
+    case RequestTextProblem::None:
+      return {};
+    case RequestTextProblem::NotANumber:
+      return "Keine Zahl.";
+    case RequestTextProblem::TooLarge:
+      return "Zu groß.";
+    case RequestTextProblem::BelowOne:
+      return "Kleiner als 1.";
+    case RequestTextProblem::Negative:
+      return "Negativ.";
+    case RequestTextProblem::NotBelowHundred:
+      return "Nicht kleiner als 100.";
+    case RequestTextProblem::UnknownSeries:
+      return "Keine Normreihe.";
+    case RequestTextProblem::MinAboveMax:
+      return "„von“ ist größer als „bis“.";
+  }
+  return {};
+}
+
 }  // namespace vorwiderstand

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/circuit/standard_series.h"
+#include "core/circuit/worst_case.h"
+#include "core/number/extended80.h"
+
+// How the texts a person gives for a recommendation (the standard series, the
+// power margin, the two voltage ranges and the resistor's tolerance) are read.
+// Unlike a field of the window, a text that does not fit is never replaced by a
+// default: the reading says what is wrong, and each front end puts that in its
+// own words.
+namespace vorwiderstand {
+
+enum class RequestTextProblem {
+  None,
+  NotANumber,       // the text is not a number at all
+  TooLarge,         // it reads as infinity, or overflows while it is read
+  BelowOne,         // a power margin below 1
+  Negative,         // a tolerance or one end of a voltage range below 0
+  NotBelowHundred,  // a tolerance of 100 percent or more
+  UnknownSeries,    // not one of E3 ... E192
+  MinAboveMax,      // a range whose lower end exceeds its upper end
+};
+
+template <typename T>
+struct RequestTextReading {
+  std::optional<T> value;  // set exactly when `problem` is None
+  RequestTextProblem problem = RequestTextProblem::None;
+};
+
+// E3 ... E192 in any case.
+//   "e12" -> E12;  "E7" -> UnknownSeries
+RequestTextReading<StandardSeries> ReadSeriesText(std::string_view text);
+
+// A number of at least 1.
+//   "3" -> 3;  "0.5" -> BelowOne;  "zwei" -> NotANumber;  "1e6000" -> TooLarge
+RequestTextReading<Extended80> ReadMarginText(std::string_view text);
+
+// A percentage t with 0 <= t < 100.
+//   "5" -> 5;  "100" -> NotBelowHundred;  "-1" -> Negative;  "5%" -> NotANumber
+RequestTextReading<Extended80> ReadToleranceText(std::string_view text);
+
+// Which end of a range a problem is about.
+enum class RangeEnd { Min, Max };
+
+// Two texts in volts, both numbers, neither negative, min <= max. The checks
+// run in this order and the first that fails is the problem: MIN a number,
+// MAX a number, MIN not negative, MAX not negative, MIN <= MAX (reported at
+// the Min end).
+//   ("11", "13") -> [11, 13];  ("13", "11") -> MinAboveMax at Min;
+//   ("-1", "x") -> NotANumber at Max;  ("-1", "2") -> Negative at Min
+struct RangeReading {
+  std::optional<Interval> value;
+  RequestTextProblem problem = RequestTextProblem::None;
+  RangeEnd end = RangeEnd::Min;
+};
+RangeReading ReadRangeTexts(std::string_view min, std::string_view max);
+
+}  // namespace vorwiderstand

@@ -1,0 +1,160 @@
+#include "web/window_markup.h"
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "form/control_table.h"
+
+namespace vorwiderstand::web {
+namespace {
+
+// The page draws the window's frame and title bar itself; the client area is
+// what is left of the outer size, as on the desktop the window was made for.
+constexpr int kFrameWidth = 4;
+constexpr int kTitleBarHeight = 19;
+
+std::string Name(const form::ControlSpec& control) {
+  return std::string{control.name};
+}
+
+// The id of the caption label that names or heads the control `name`.
+std::string CaptionId(std::string_view name) {
+  for (const form::ControlSpec& other : form::Controls()) {
+    if (other.describes == name) return HtmlText(other.name);
+  }
+  return {};
+}
+
+std::string Units(int pixels) {
+  return "calc(" + std::to_string(pixels) + "*var(--u))";
+}
+
+// Where a control comes in the markup: pictures first, then every tab stop in
+// Tab order with its caption just before it; the results, with their
+// headings, come right after the button.
+std::tuple<int, int, int> MarkupPlace(const form::ControlSpec& control, int creation) {
+  const form::ControlSpec* button = form::FindControl("Berechnen");
+  if (control.kind == form::ControlKind::Image) return {-1, creation, 0};
+  if (control.tabOrder >= 0) return {control.tabOrder, 0, 1};
+  if (control.kind == form::ControlKind::Panel) return {button->tabOrder, creation, 1};
+  const form::ControlSpec* described = form::FindControl(control.describes);
+  if (described != nullptr && described->tabOrder >= 0) return {described->tabOrder, 0, 0};
+  if (described != nullptr && !described->parent.empty()) {
+    // A heading goes just before the panel of the result it heads.
+    const form::ControlSpec* panel = form::FindControl(described->parent);
+    const auto all = form::Controls();
+    const auto panelCreation = static_cast<int>(panel - all.data());
+    return {button->tabOrder, panelCreation, 0};
+  }
+  return {button->tabOrder, creation, 2};
+}
+
+std::string ControlMarkup(const form::ControlSpec& control) {
+  const std::string id = HtmlText(control.name);
+  switch (control.kind) {
+    case form::ControlKind::Label:
+      if (control.result != form::Result::None) {
+        // The heading over the panel names the result; the text is drawn with
+        // its leading blanks, centred and cut at both ends.
+        return "<output class=\"label result\" id=\"" + id + "\" aria-labelledby=\"" +
+               CaptionId(control.name) + "\"><span></span></output>";
+      }
+      return "<span class=\"label\" id=\"" + id + "\">" + HtmlText(control.caption) + "</span>";
+    case form::ControlKind::Edit:
+      return "<input class=\"edit\" id=\"" + id +
+             "\" type=\"text\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "
+             "aria-labelledby=\"" +
+             CaptionId(control.name) + "\">";
+    case form::ControlKind::Button:
+      return "<button class=\"button\" id=\"" + id + "\" type=\"button\">" +
+             HtmlText(control.caption) + "</button>";
+    case form::ControlKind::Panel: {
+      // A panel's own caption lies under its opaque result label and is never
+      // seen, so it is not written; the result label is its only child.
+      std::string children;
+      for (const form::ControlSpec& child : form::Controls()) {
+        if (child.parent == control.name) children += ControlMarkup(child);
+      }
+      return "<div class=\"panel\" id=\"" + id + "\">" + children + "</div>";
+    }
+    case form::ControlKind::Image:
+      return "<img class=\"image\" id=\"" + id + "\" src=\"" +
+             (control.picture == form::Picture::Resistor ? "resistor.png" : "led.png") +
+             "\" alt=\"\">";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string HtmlText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string WindowMarkup() {
+  const auto all = form::Controls();
+  std::vector<std::pair<std::tuple<int, int, int>, const form::ControlSpec*>> placed;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!all[i].parent.empty()) continue;  // written inside its panel
+    placed.emplace_back(MarkupPlace(all[i], static_cast<int>(i)), &all[i]);
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const form::WindowSpec& window = form::Window();
+  std::string out = "<section class=\"window\" id=\"" + HtmlText(window.name) +
+                    "\" aria-labelledby=\"" + HtmlText(window.name) + "Caption\">\n";
+  out += "<h1 class=\"titlebar\" id=\"" + HtmlText(window.name) + "Caption\">" +
+         HtmlText(window.caption) + "</h1>\n";
+  out += "<div class=\"client\" id=\"client\" inert>\n";
+  for (const auto& [place, control] : placed) out += ControlMarkup(*control) + "\n";
+  out += "</div>\n</section>\n";
+  return out;
+}
+
+std::string WindowPlacementCss() {
+  const form::WindowSpec& window = form::Window();
+  const int clientWidth = window.outerWidth - 2 * kFrameWidth;
+  const int clientHeight = window.outerHeight - 2 * kFrameWidth - kTitleBarHeight;
+  std::string css;
+  css += ":root{--client-width:" + std::to_string(clientWidth) +
+         ";--client-height:" + std::to_string(clientHeight) +
+         ";--extent-width:" + std::to_string(window.extentWidth) +
+         ";--extent-height:" + std::to_string(window.extentHeight) +
+         ";--frame:" + std::to_string(kFrameWidth) +
+         ";--titlebar:" + std::to_string(kTitleBarHeight) +
+         ";--font-height:" + std::to_string(window.fontPixelHeight) + "}\n";
+  for (const form::ControlSpec& control : form::Controls()) {
+    const form::Rect& r = control.bounds;
+    css += "#" + Name(control) + "{left:" + Units(r.left) + ";top:" + Units(r.top);
+    // A caption takes the width of its text in the page's font, as a label
+    // with AutoSize does; every other control keeps its stored size.
+    const bool autoSize =
+        control.kind == form::ControlKind::Label && control.result == form::Result::None;
+    if (!autoSize) css += ";width:" + Units(r.width);
+    css += ";height:" + Units(r.height) + "}\n";
+  }
+  return css;
+}
+
+}  // namespace vorwiderstand::web
