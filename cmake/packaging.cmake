@@ -1,6 +1,10 @@
 # The licence and the changelog of each package where Debian keeps them, and the two Debian
 # packages (`cpack` in a build folder, as scripts/package does): `vorwiderstand`, the window
 # with its desktop files, and `vorwiderstand-cli`, the command line alone, with no Qt.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging-windows.cmake)
+  return()
+endif()
 if(NOT UNIX OR APPLE)
   return()
 endif()

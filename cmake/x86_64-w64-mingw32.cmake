@@ -1,9 +1,10 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64
-# (g++-mingw-w64-x86-64-posix); the programs and tests run under Wine, in a
-# Wine prefix of the build folder's own (see run-under-wine beside this file).
+# (g++-mingw-w64-x86-64-posix): the window on Windows' own controls, the
+# command line and the tests (GoogleTest built from Debian's googletest
+# sources); they run under Wine, in a Wine prefix of the build folder's own
+# (see run-under-wine beside this file).
 #   cmake -S . -B build-windows -G Ninja \
-#     -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-#     -DVW_BUILD_UI=OFF -DVW_GTEST_SOURCE_DIR=/usr/src/googletest
+#     -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

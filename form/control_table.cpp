@@ -9,6 +9,8 @@ namespace {
 
 using K = ControlKind;
 
+constexpr std::string_view kWindowFontFamily = "MS Sans Serif";
+
 constexpr ControlSpec Caption(std::string_view name, int left, int top, int width,
                               std::string_view caption, std::string_view describes) {
   return {name, K::Label, "", {left, top, width, 13}, caption, -1, {}, Result::None,
@@ -100,6 +102,14 @@ std::span<const ControlSpec* const> TabStops() {
   return stops;
 }
 
+const ControlSpec& NextTabStop(const ControlSpec* from, bool forward) {
+  const auto stops = TabStops();
+  const auto n = stops.size();
+  if (!from || from->tabOrder < 0) return *stops[forward ? 0 : n - 1];
+  const auto at = static_cast<std::size_t>(from->tabOrder);
+  return *stops[(at + (forward ? 1 : n - 1)) % n];
+}
+
 std::span<const InputField> StartupOrder() {
   static constexpr std::array<InputField, 5> order{InputField::VOLT, InputField::D_P,
                                                    InputField::D_R, InputField::V_F,
@@ -110,8 +120,14 @@ std::span<const InputField> StartupOrder() {
 const WindowSpec& Window() {
   static constexpr WindowSpec window{
       "Form1", "Vorwiderstand berechnen \u2013 \u00a9 die Autoren", 200, 108, 424, 480, 369, 417,
-      "MS Sans Serif", 11, 13};
+      kWindowFontFamily, 11, 13};
   return window;
+}
+
+std::span<const std::string_view> FontFamilies() {
+  static constexpr std::array<std::string_view, 3> families{kWindowFontFamily,
+                                                            "Liberation Sans", "Arimo"};
+  return families;
 }
 
 Rect Scaled(Rect bounds, int textHeight) {

@@ -62,6 +62,11 @@ const ControlSpec& ResultControl(Result result);
 // The tab stops in tab order: VOLT, D_P, D_R, Berechnen, V_F, I_F.
 std::span<const ControlSpec* const> TabStops();
 
+// The tab stop that Tab (forward) or Shift+Tab (backward) reaches from `from`, wrapping
+// around; from a control that is no tab stop (or none), the first or the last.
+//   VOLT, forward -> D_P;  I_F, forward -> VOLT;  VOLT, backward -> I_F
+const ControlSpec& NextTabStop(const ControlSpec* from, bool forward);
+
 // The five fields in the order start-up writes their texts: VOLT, D_P, D_R, V_F, I_F.
 std::span<const InputField> StartupOrder();
 
@@ -77,6 +82,11 @@ struct WindowSpec {
   int designTextHeight;           // 13: the height of "0" the layout was made for
 };
 const WindowSpec& Window();
+
+// The families a front end asks for, in this order, for the window's font: the classic
+// dialog sans serif where the system has it, then its nearest free match in metrics.
+//   {"MS Sans Serif", "Liberation Sans", "Arimo"}
+std::span<const std::string_view> FontFamilies();
 
 // A control's rectangle scaled for a font whose text height is `textHeight`
 // instead of the design's 13: each edge multiplied by textHeight / 13, rounded

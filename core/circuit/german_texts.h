@@ -17,6 +17,10 @@ namespace vorwiderstand {
 //   EOverflow   -> "Überlauf bei Fließkommaoperation"
 std::string_view FaultMessage(MathErrorKind kind);
 
+// What the error box reads for an error that is no fault of the arithmetic and tells nothing
+// of itself (it should never be seen).
+inline constexpr std::string_view kUnknownFaultMessage = "Unbekannter Fehler";
+
 // The low-voltage notice of the calculation and its box's caption.
 inline constexpr std::string_view kNoticeText = "Spannung zu klein";
 inline constexpr std::string_view kNoticeCaption = "Hinweis";

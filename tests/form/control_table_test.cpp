@@ -97,5 +97,35 @@ TEST(Scaled, MultipliesEachEdgeByTextHeightOverThirteen) {
   }
 }
 
+// The window's font is asked for by its own family first; the substitutes come after it.
+TEST(Window, FontFamiliesBeginWithTheDesignFont) {
+  const auto families = FontFamilies();
+  ASSERT_EQ(families.size(), 3u);
+  EXPECT_EQ(families[0], Window().fontFamily);
+  EXPECT_EQ(families[0], "MS Sans Serif");
+  EXPECT_EQ(families[1], "Liberation Sans");
+}
+
+// Tab and Shift+Tab go round the six stops, past the wrap; the panels and captions are no
+// stops, and from them Tab starts at the first stop and Shift+Tab at the last.
+TEST(TabStops, NextTabStopGoesRound) {
+  std::vector<std::string_view> forward;
+  std::vector<std::string_view> backward;
+  const ControlSpec* at = FindControl("VOLT");
+  const ControlSpec* back = FindControl("VOLT");
+  for (int i = 0; i < 7; ++i) {
+    at = &NextTabStop(at, true);
+    back = &NextTabStop(back, false);
+    forward.push_back(at->name);
+    backward.push_back(back->name);
+  }
+  EXPECT_EQ(forward, (std::vector<std::string_view>{"D_P", "D_R", "Berechnen", "V_F", "I_F",
+                                                    "VOLT", "D_P"}));
+  EXPECT_EQ(backward, (std::vector<std::string_view>{"I_F", "V_F", "Berechnen", "D_R", "D_P",
+                                                     "VOLT", "I_F"}));
+  EXPECT_EQ(NextTabStop(FindControl("Panel1"), true).name, "VOLT");
+  EXPECT_EQ(NextTabStop(nullptr, false).name, "I_F");
+}
+
 }  // namespace
 }  // namespace vorwiderstand::form

@@ -1,0 +1,611 @@
+#include "win32/form1.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "win32/controls.h"
+#include "win32/message_boxes.h"
+#include "win32/wide_text.h"
+#include "win32/window_font.h"
+
+namespace vorwiderstand::win32 {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TForm1";
+constexpr int kFirstControlId = 100;
+
+// Where each control of the form's table is kept in the window class.
+constexpr std::pair<std::string_view, HWND TForm1::*> kMembers[] = {
+    {"V_F", &TForm1::V_F},           {"I_F", &TForm1::I_F},
+    {"Label1", &TForm1::Label1},     {"Label2", &TForm1::Label2},
+    {"D_P", &TForm1::D_P},           {"D_R", &TForm1::D_R},
+    {"Image1", &TForm1::Image1},     {"Image2", &TForm1::Image2},
+    {"Image3", &TForm1::Image3},     {"Image4", &TForm1::Image4},
+    {"Image5", &TForm1::Image5},     {"Label3", &TForm1::Label3},
+    {"Label4", &TForm1::Label4},     {"Label5", &TForm1::Label5},
+    {"VOLT", &TForm1::VOLT},         {"Spannung", &TForm1::Spannung},
+    {"Berechnen", &TForm1::Berechnen}, {"Panel1", &TForm1::Panel1},
+    {"R_V", &TForm1::R_V},           {"Image6", &TForm1::Image6},
+    {"Image7", &TForm1::Image7},     {"Panel2", &TForm1::Panel2},
+    {"WATT", &TForm1::WATT},         {"Label6", &TForm1::Label6},
+};
+
+std::size_t IndexOf(std::string_view name) {
+  const auto controls = form::Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].name == name) return i;
+  }
+  throw std::logic_error("no control of that name in the form's table");
+}
+
+void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW formClass{};
+  if (GetClassInfoExW(instance, kFormClass, &formClass)) return;
+  formClass.cbSize = sizeof formClass;
+  formClass.lpfnWndProc = procedure;
+  formClass.hInstance = instance;
+  // The window has no icon of its own: it shows the program's.
+  formClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXICON),
+                                                  GetSystemMetrics(SM_CYICON), 0));
+  formClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON),
+                                                    GetSystemMetrics(SM_CYSMICON), 0));
+  formClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  formClass.lpszClassName = kFormClass;
+  RegisterClassExW(&formClass);
+}
+
+bool KeyHeld(int key) {
+  return GetKeyState(key) < 0;
+}
+
+bool HighSurrogate(wchar_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool LowSurrogate(wchar_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Whether position `at` of the field's text lies inside a pair of surrogates: between the
+// two halves of one character.
+bool InsidePair(HWND edit, DWORD at) {
+  const std::wstring text = WindowText(edit);
+  return at > 0 && at < text.size() && HighSurrogate(text[at - 1]) && LowSurrogate(text[at]);
+}
+
+DWORD CaretOf(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start == end) return start;
+  // The caret is at whichever end of the selection it is drawn at.
+  POINT caret{};
+  GetCaretPos(&caret);
+  const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
+  return static_cast<short>(LOWORD(at)) == caret.x ? start : end;
+}
+
+// Before Backspace or Delete with nothing selected: selects the whole character that the key
+// removes when it is a pair of surrogates, so that both halves go.
+void SelectPairToRemove(HWND edit, WPARAM key) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start != end) return;
+  const std::wstring text = WindowText(edit);
+  if (key == VK_BACK && start >= 2 && HighSurrogate(text[start - 2]) &&
+      LowSurrogate(text[start - 1])) {
+    SendMessageW(edit, EM_SETSEL, start - 2, start);
+  } else if (key == VK_DELETE && start + 2 <= text.size() && HighSurrogate(text[start]) &&
+             LowSurrogate(text[start + 1])) {
+    SendMessageW(edit, EM_SETSEL, start, start + 2);
+  }
+}
+
+// Writes a text from the program into a field: no handler runs, and the caret goes to the
+// end of the text, as after typing it.
+void SetFieldText(HWND edit, const std::wstring& text) {
+  SetWindowTextW(edit, text.c_str());
+  const auto end = static_cast<WPARAM>(text.size());
+  SendMessageW(edit, EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(title)) {
+  RegisterFormClass(instance, WindowProc);
+  RegisterPanelClass(instance);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  const WindowFont font = CreateWindowFont(dpi);
+  font_ = font.font;
+  textHeight_ = font.layoutTextHeight;
+  const form::WindowSpec& spec = form::Window();
+  const form::Rect extent = form::Scaled({0, 0, spec.extentWidth, spec.extentHeight}, textHeight_);
+  extent_ = {extent.width, extent.height};
+
+  // The window keeps its outer size at any resolution; only the controls are scaled.
+  CreateWindowExW(0, kFormClass, Wide(spec.caption).c_str(),
+                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, spec.outerLeft, spec.outerTop,
+                  spec.outerWidth, spec.outerHeight, nullptr, nullptr, instance, this);
+  if (!window_) throw std::runtime_error("the window could not be created");
+  createControls(instance);
+  updateScrollBars();
+  // The last step of building the window: it is first shown already filled in.
+  run(&TForm1::FormCreate, window_);
+}
+
+TForm1::~TForm1() {
+  if (window_) {
+    // Destroying the controls must run no handler on a window that is half gone.
+    focused_ = nullptr;
+    for (HWND control : controls_) {
+      if (control) RemoveWindowSubclass(control, ControlProc, 0);
+    }
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      if (form::Controls()[i].kind == form::ControlKind::Image) ReleasePicture(controls_[i]);
+    }
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+  DeleteObject(font_);
+}
+
+void TForm1::createControls(HINSTANCE instance) {
+  const form::Pixels resistor = form::ResistorPixels();
+  const form::Pixels led = form::LedPixels();
+  const auto controls = form::Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const form::ControlSpec& spec = controls[i];
+    HWND parent = spec.parent.empty() ? window_ : controls_[IndexOf(spec.parent)];
+    form::Rect bounds = form::Scaled(spec.bounds, textHeight_);
+    const wchar_t* windowClass = L"STATIC";
+    std::wstring text = Wide(spec.caption);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    DWORD exStyle = 0;
+    switch (spec.kind) {
+      case form::ControlKind::Label:
+        if (spec.result != form::Result::None) {
+          style |= SS_OWNERDRAW;  // centred on one line, cut at both ends
+        } else {
+          // A caption takes the size of its text in the window's font, on one line.
+          style |= SS_LEFTNOWORDWRAP;
+          const SIZE size = TextExtent(font_, text);
+          bounds.width = size.cx;
+          bounds.height = size.cy;
+        }
+        break;
+      case form::ControlKind::Edit:
+        windowClass = L"EDIT";
+        // A field carries its own name as text until start-up replaces it.
+        text = Wide(spec.name);
+        style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+        exStyle = WS_EX_CLIENTEDGE;
+        break;
+      case form::ControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= WS_TABSTOP | BS_PUSHBUTTON;
+        break;
+      case form::ControlKind::Panel:
+        windowClass = kPanelClass;
+        style |= WS_CLIPCHILDREN;
+        break;
+      case form::ControlKind::Image:
+        style |= SS_OWNERDRAW;
+        text.clear();
+        break;
+    }
+    HWND control = CreateWindowExW(
+        exStyle, windowClass, text.c_str(), style, bounds.left, bounds.top, bounds.width,
+        bounds.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(i))),
+        instance, nullptr);
+    if (!control) throw std::runtime_error("a control could not be created");
+    controls_[i] = control;
+    bounds_[i] = bounds;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    switch (spec.kind) {
+      case form::ControlKind::Edit:
+        SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
+        edits_[static_cast<std::size_t>(*spec.field)] = control;
+        SetWindowSubclass(control, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        break;
+      case form::ControlKind::Button:
+        SetWindowSubclass(control, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        break;
+      case form::ControlKind::Image:
+        SetPicture(control, spec.picture == form::Picture::Resistor ? resistor : led);
+        break;
+      default:
+        break;
+    }
+  }
+  for (const auto& [name, member] : kMembers) this->*member = controls_[IndexOf(name)];
+  for (const form::ControlSpec* stop : form::TabStops()) {
+    tabStops_[static_cast<std::size_t>(stop->tabOrder)] = controls_[IndexOf(stop->name)];
+  }
+}
+
+HWND TForm1::control(std::string_view name) const {
+  const auto controls = form::Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].name == name) return controls_[i];
+  }
+  return nullptr;
+}
+
+void TForm1::show(int showCommand) {
+  int command = SW_SHOWNORMAL;
+  if (showCommand == SW_SHOWMAXIMIZED) command = SW_SHOWMAXIMIZED;
+  if (showCommand == SW_SHOWMINNOACTIVE) command = SW_SHOWMINNOACTIVE;
+  ShowWindow(window_, command);
+  UpdateWindow(window_);
+}
+
+// Scroll bars come only while the client area is smaller than the controls' extent; showing
+// one narrows the client area for the other, so the two are settled together.
+void TForm1::updateScrollBars() {
+  if (updatingScrollBars_) return;
+  updatingScrollBars_ = true;
+  for (int pass = 0; pass < 3; ++pass) {
+    RECT client;
+    GetClientRect(window_, &client);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = extent_.cx - 1;
+    info.nPage = static_cast<UINT>(std::max<LONG>(client.right, 0));
+    info.nPos = scrolled_.x;
+    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
+    info.nMax = extent_.cy - 1;
+    info.nPage = static_cast<UINT>(std::max<LONG>(client.bottom, 0));
+    info.nPos = scrolled_.y;
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+  }
+  updatingScrollBars_ = false;
+  place();
+}
+
+void TForm1::scroll(int bar, WORD request) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(window_, bar, &info);
+  int position = info.nPos;
+  const int line = textHeight_;
+  switch (request) {
+    case SB_LINEUP:
+      position -= line;
+      break;
+    case SB_LINEDOWN:
+      position += line;
+      break;
+    case SB_PAGEUP:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      return;
+  }
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  SetScrollInfo(window_, bar, &info, TRUE);
+  place();
+}
+
+// Puts the controls of the client area where the scroll bars say; the controls of a panel
+// move with it.
+void TForm1::place() {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_POS;
+  POINT scrolled{};
+  if (GetWindowLongW(window_, GWL_STYLE) & WS_HSCROLL && GetScrollInfo(window_, SB_HORZ, &info)) {
+    scrolled.x = info.nPos;
+  }
+  if (GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL && GetScrollInfo(window_, SB_VERT, &info)) {
+    scrolled.y = info.nPos;
+  }
+  if (scrolled.x == scrolled_.x && scrolled.y == scrolled_.y) return;
+  scrolled_ = scrolled;
+  const auto controls = form::Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (!controls[i].parent.empty()) continue;
+    SetWindowPos(controls_[i], nullptr, bounds_[i].left - scrolled_.x, bounds_[i].top - scrolled_.y,
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!form) return DefWindowProcW(window, message, wParam, lParam);
+  // No error ever reaches Windows: whatever escapes is shown in the error box.
+  try {
+    return form->handle(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    ReportEventError(error);
+  } catch (...) {
+    ReportUnknownError();
+  }
+  return 0;
+}
+
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam)) return 0;
+      if (!activated_) {
+        // The first activation: the focus goes to the first tab stop, its text selected.
+        activated_ = true;
+        if (!focused_) {
+          focused_ = tabStops_.front();
+          SetFocus(focused_);
+          SendMessageW(focused_, EM_SETSEL, 0, -1);
+          return 0;
+        }
+      }
+      // Activated again: the focus goes back to the control held, which is no focus move.
+      if (focused_) SetFocus(focused_);
+      return 0;
+    case WM_SETFOCUS:
+      if (focused_) SetFocus(focused_);
+      return 0;
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lParam) == Berechnen && HIWORD(wParam) == BN_CLICKED) {
+        run(&TForm1::BerechnenClick, Berechnen);
+      }
+      return 0;
+    case WM_CTLCOLORSTATIC: {
+      // Captions are opaque in the colour of the window's face.
+      auto dc = reinterpret_cast<HDC>(wParam);
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DRAWITEM:
+      DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_SIZE:
+      updateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+      scroll(SB_HORZ, LOWORD(wParam));
+      return 0;
+    case WM_VSCROLL:
+      scroll(SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_NCDESTROY: {
+      HWND window = std::exchange(window_, nullptr);
+      return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+      return DefWindowProcW(window_, message, wParam, lParam);
+  }
+}
+
+LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR /*id*/, DWORD_PTR data) {
+  auto* form = reinterpret_cast<TForm1*>(data);
+  try {
+    return form->handleControl(control, message, wParam, lParam);
+  } catch (const std::exception& error) {
+    ReportEventError(error);
+  } catch (...) {
+    ReportUnknownError();
+  }
+  return 0;
+}
+
+LRESULT TForm1::handleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool field = isField(control);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      // The press moves the focus here first; an error box opened by the commit of the field
+      // it leaves takes the press with it (the user lets go of the mouse on the box).
+      if (control != focused_ && !moveFocus(control, How::Mouse)) return 0;
+      break;
+    case WM_KEYDOWN:
+      switch (wParam) {
+        case VK_TAB:
+          // Tab with Ctrl or Alt held is no focus move.
+          if (!KeyHeld(VK_CONTROL) && !KeyHeld(VK_MENU)) {
+            moveAlongTabOrder(control, !KeyHeld(VK_SHIFT), How::Keyboard);
+          }
+          return 0;
+        case VK_RETURN:
+          // In a field Enter presses no button; on the button it presses it.
+          if (!field) run(&TForm1::BerechnenClick, control);
+          return 0;
+        case VK_ESCAPE:
+          return 0;
+        case VK_RIGHT:
+        case VK_DOWN:
+        case VK_LEFT:
+        case VK_UP:
+          // On the button the arrows move the focus.
+          if (!field) {
+            moveAlongTabOrder(control, wParam == VK_RIGHT || wParam == VK_DOWN, How::Keyboard);
+            return 0;
+          }
+          {
+            // Inside a field they move the caret by whole characters: a step that ends
+            // between the two halves of a pair of surrogates is taken once more.
+            const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+            if (InsidePair(control, CaretOf(control))) {
+              DefSubclassProc(control, message, wParam, lParam);
+            }
+            return result;
+          }
+        case VK_BACK:
+        case VK_DELETE:
+          if (field) SelectPairToRemove(control, wParam);
+          break;
+        default:
+          break;
+      }
+      break;
+    case WM_CHAR:
+      switch (wParam) {
+        case L'\t':
+        case L'\r':
+        case L'\n':
+        case 0x1B:  // Esc
+          return 0;
+        case 0x01:  // Ctrl+A
+          if (field) SendMessageW(control, EM_SETSEL, 0, -1);
+          return 0;
+        default:
+          break;
+      }
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (!field) {
+        // The button is drawn as the default button only while it has the focus.
+        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        SendMessageW(control, BM_SETSTYLE,
+                     message == WM_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        return result;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(control, message, wParam, lParam);
+}
+
+bool TForm1::moveFocus(HWND to, How how) {
+  HWND from = focused_;
+  // From here on the window holds `to` as focused: a box opened by the commit below gives
+  // the focus back to it.
+  focused_ = to;
+  faulted_ = false;
+  if (from != to && isField(from)) runExit(from);
+  const bool committed = !faulted_;
+  SetFocus(to);
+  // Entered by the keyboard, a field has its whole text selected, ready to be typed over.
+  if (how == How::Keyboard && isField(to)) SendMessageW(to, EM_SETSEL, 0, -1);
+  return committed;
+}
+
+bool TForm1::moveAlongTabOrder(HWND from, bool forward, How how) {
+  const form::ControlSpec* spec = nullptr;
+  const auto controls = form::Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls_[i] == from) spec = &controls[i];
+  }
+  return moveFocus(control(form::NextTabStop(spec, forward).name), how);
+}
+
+bool TForm1::isField(HWND control) const {
+  return control && std::find(edits_.begin(), edits_.end(), control) != edits_.end();
+}
+
+InputField TForm1::fieldOf(HWND control) const {
+  return static_cast<InputField>(std::find(edits_.begin(), edits_.end(), control) -
+                                 edits_.begin());
+}
+
+HWND TForm1::editOf(InputField field) const {
+  return edits_[form::FieldIndex(field)];
+}
+
+bool TForm1::run(void (TForm1::*handler)(HWND), HWND sender) noexcept {
+  faulted_ = false;
+  try {
+    (this->*handler)(sender);
+  } catch (const std::exception& error) {
+    faulted_ = true;
+    ReportEventError(error);
+  } catch (...) {
+    faulted_ = true;
+    ReportUnknownError();
+  }
+  return !faulted_;
+}
+
+void TForm1::runExit(HWND field) {
+  static constexpr void (TForm1::*kExits[])(HWND) = {
+      &TForm1::VOLTExit, &TForm1::V_FExit, &TForm1::I_FExit, &TForm1::D_PExit, &TForm1::D_RExit};
+  run(kExits[form::FieldIndex(fieldOf(field))], field);
+}
+
+void TForm1::FormCreate(HWND /*Sender*/) {
+  const form::StartAnswer start = session_.Start();
+  // Writing a text from the program runs no handler.
+  for (const InputField field : form::StartupOrder()) {
+    SetFieldText(editOf(field), FieldTextOf(start.fields[form::FieldIndex(field)]));
+  }
+  // The first calculation, exactly as a press of Berechnen.
+  showPress(start.press);
+}
+
+void TForm1::BerechnenClick(HWND /*Sender*/) {
+  showPress(session_.Press());
+}
+
+void TForm1::showPress(const form::PressAnswer& answer) {
+  // The notice comes first, while the labels still show the old results.
+  if (answer.notice) ShowBox(*answer.notice);
+  if (answer.results) {
+    SetWindowTextW(R_V, FieldTextOf(answer.results->Resistance).c_str());
+    SetWindowTextW(WATT, FieldTextOf(answer.results->Power).c_str());
+  } else if (answer.error) {
+    faulted_ = true;  // the labels keep their texts
+    ShowBox(*answer.error);
+  }
+}
+
+void TForm1::VOLTExit(HWND /*Sender*/) {
+  leave(InputField::VOLT);
+}
+void TForm1::V_FExit(HWND /*Sender*/) {
+  leave(InputField::V_F);
+}
+void TForm1::I_FExit(HWND /*Sender*/) {
+  leave(InputField::I_F);
+}
+void TForm1::D_PExit(HWND /*Sender*/) {
+  leave(InputField::D_P);
+}
+void TForm1::D_RExit(HWND /*Sender*/) {
+  leave(InputField::D_R);
+}
+
+void TForm1::leave(InputField field) {
+  HWND edit = editOf(field);
+  const form::LeaveAnswer answer = session_.Leave(field, FieldBytesOf(WindowText(edit)));
+  if (answer.shown) {
+    SetFieldText(edit, FieldTextOf(*answer.shown));
+  } else if (answer.error) {
+    faulted_ = true;  // the field keeps what was typed
+    ShowBox(*answer.error);
+  }
+}
+
+}  // namespace vorwiderstand::win32
