@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/circuit/german_texts.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
 #include "web/json_text.h"
@@ -76,6 +77,28 @@ std::string RecommendationJson(const Recommendation& recommendation) {
          ",\"worst_case\":" + WorstCaseJson(recommendation.worstCase) +
          ",\"rating\":" + JsonStringOrNull(recommendation.rating) +
          ",\"reason\":" + JsonStringOrNull(recommendation.reason) + "}";
+}
+
+std::string DesignerJson(const DesignerRequest& designer,
+                         const std::optional<Recommendation>& recommendation) {
+  std::string problems;
+  for (std::size_t i = 0; i < kDesignerInputs; ++i) {
+    if (designer.problems[i] == RequestTextProblem::None) continue;
+    if (!problems.empty()) problems += ',';
+    problems += JsonString(DesignerInputId(static_cast<DesignerInput>(i))) + ':' +
+                JsonString(RequestTextProblemText(designer.problems[i]));
+  }
+  std::string json = "{\"problems\":{" + problems + "}";
+  if (designer.request && recommendation) {
+    const std::optional<StandardSeries>& series = designer.request->series;
+    json +=
+        ",\"series\":" + (series ? JsonString(StandardSeriesName(*series)) : std::string{"null"}) +
+        ",\"worst_case\":" + JsonBool(designer.request->WorstCaseAsked()) +
+        ",\"recommendation\":" + RecommendationJson(*recommendation);
+  } else {
+    json += ",\"recommendation\":null";
+  }
+  return json + "}";
 }
 
 }  // namespace vorwiderstand::web

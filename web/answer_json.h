@@ -4,6 +4,7 @@
 
 #include "core/circuit/recommendation.h"
 #include "form/session.h"
+#include "web/designer_request.h"
 
 // The session's answers as the page's script reads them: one JSON object each,
 // texts in UTF-8 (a field's bytes through FieldTextUtf8, so the page shows what
@@ -27,5 +28,11 @@ std::string PressJson(const form::PressAnswer& answer);
 //   "above":...} or null, "worst_case":{...} or null, "rating":"0.5" or null,
 //   "reason":... or null}
 std::string RecommendationJson(const Recommendation& recommendation);
+
+// What "Bauteile wählen" shows: {"problems":{"margin":"Kleiner als 1.", ...},
+// "series":"E12" or null,"worst_case":bool,"recommendation":{...} or null}; the
+// recommendation is there exactly when every text fits.
+std::string DesignerJson(const DesignerRequest& designer,
+                         const std::optional<Recommendation>& recommendation);
 
 }  // namespace vorwiderstand::web

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/circuit/german_texts.h"
 #include "core/circuit/recommendation.h"
 #include "form/box.h"
 #include "form/field_text.h"
@@ -110,10 +109,8 @@ EMSCRIPTEN_KEEPALIVE const char* vw_press() {
 }
 
 // "Bauteile wählen": the seven texts of DesignerInput, one after the other in
-// `texts`, with their lengths in `lengths`. Answers
-// {"problems":{"margin":"Kleiner als 1.", ...},"series":"E12" or null,"worst_case":bool,
-//  "recommendation":{...} or null}, the recommendation for the last completed
-// calculation when every text fits.
+// `texts`, with their lengths in `lengths`. Answers DesignerJson, with the
+// recommendation for the last completed calculation.
 EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int32_t* lengths) {
   try {
     std::array<std::string, kDesignerInputs> read;
@@ -124,25 +121,9 @@ EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int3
       at += length;
     }
     const DesignerRequest designer = ReadDesignerTexts(read);
-    std::string problems;
-    for (std::size_t i = 0; i < kDesignerInputs; ++i) {
-      if (designer.problems[i] == RequestTextProblem::None) continue;
-      if (!problems.empty()) problems += ',';
-      problems += JsonString(DesignerInputId(static_cast<DesignerInput>(i))) + ':' +
-                  JsonString(RequestTextProblemText(designer.problems[i]));
-    }
-    std::string json = "{\"problems\":{" + problems + "}";
-    if (designer.request) {
-      const std::optional<StandardSeries>& series = designer.request->series;
-      json += ",\"series\":" +
-              (series ? JsonString(StandardSeriesName(*series)) : std::string{"null"}) +
-              ",\"worst_case\":" + JsonBool(designer.request->WorstCaseAsked()) +
-              ",\"recommendation\":" +
-              RecommendationJson(Recommend(ThePage().calculated, *designer.request));
-    } else {
-      json += ",\"recommendation\":null";
-    }
-    return Answer(json + "}");
+    std::optional<Recommendation> recommendation;
+    if (designer.request) recommendation = Recommend(ThePage().calculated, *designer.request);
+    return Answer(DesignerJson(designer, recommendation));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
