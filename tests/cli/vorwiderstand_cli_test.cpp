@@ -300,7 +300,7 @@ TEST(VorwiderstandCli, ExtrasSayWhyNothingCanBeRecommended) {
             "Strombereich je LED:  keine Angabe\n"
             "Leistung höchstens:   keine Angabe\n"
             "Belastbarkeit:        keine Angabe\n"
-            "Grund:                Spannung zu klein: kein Vorwiderstand nötig\n");
+            "Grund:                Spannung zu klein: die LEDs leuchten nicht\n");
   EXPECT_EQ(tooSmall.err, "vorwiderstand-cli: Hinweis: Spannung zu klein\n");
 
   // Only the margin: the rating of the exact power 0.148 W, 3 * 0.148 = 0.444.
