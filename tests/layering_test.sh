@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The layers see only what lies below them: the number layer knows no circuit, the circuit no
+# window, the form no platform, and the number layer's internals (namespace detail) stay inside
+# it. A wrong include would build today and make the next front end impossible tomorrow.
+# Usage: layering_test.sh <source root>
+set -uo pipefail
+cd "$1" || exit 2
+failures=0
+
+# forbid <folder> <pattern> <why>
+forbid() {
+  local hits
+  hits=$(grep -rnE --include='*.h' --include='*.cpp' "$2" "$1" 2>/dev/null)
+  if [ -n "$hits" ]; then
+    echo "$1 must not use $2 ($3):"
+    echo "$hits"
+    failures=$((failures + 1))
+  fi
+}
+
+platform='#include *[<"](Q[A-Za-z]*|qt[a-z]*/|windows\.h|winuser\.h|commctrl\.h|emscripten)'
+front_ends='#include *"(ui|qt|cli|win32|web)/'
+for layer in core form; do
+  forbid "$layer" "$platform" "no platform below the front ends"
+  forbid "$layer" "$front_ends" "no front end below the front ends"
+done
+forbid core/number '#include *"(core/circuit|form)/' "numbers know no circuit"
+forbid core/circuit '#include *"form/' "the circuit knows no window"
+
+# detail:: is the number layer's own; its tests may look inside.
+hits=$(grep -rnE --include='*.h' --include='*.cpp' 'detail::' . |
+       grep -vE '^\./(core/number|tests/core/number)/' | grep -vE '^\./build')
+if [ -n "$hits" ]; then
+  echo "only core/number may name detail::"
+  echo "$hits"
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "layers are clean"
+exit $((failures > 0))
