@@ -3,34 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 
-#include "core/number/math_error.h"
-#include "core/number/parse_number.h"
+#include "cli/option_check.h"
 
 namespace vorwiderstand::cli {
 
 namespace {
-
-// The text as typed, with control characters written as \xHH so the usage
-// error stays on one line.
-std::string Shown(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xF];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
-std::string Quoted(std::string_view text) {
-  return '"' + Shown(text) + '"';
-}
 
 // Both output forms of one run with every option, as the program prints them.
 constexpr const char* kExamples =
@@ -54,45 +31,10 @@ a resistor of 5 % from E12:
   Belastbarkeit:        0.25 W
 With --json the same run prints one line:
   {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","current":"22.50","power":"0.061"},"above":{"ohms":"150","current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null}
-Without --e-series, --power-margin and the three worst-case options the output is only the
-first seven lines (or the JSON up to "defaulted").
+Without --e-series, --power-margin, the three worst-case options, --led and --leds the output
+is only the first seven lines (or the JSON up to "defaulted"). --led and --leds add the colour
+bands of the standard values, where the power goes, the preset and the plan.
 )";
-
-// A finite number, or why the text is not one. `what` names the text in the
-// problem ("MIN" for one end of a range, empty for a whole option).
-OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view what) {
-  const std::string named = what.empty() ? std::string{} : std::string{what} + ' ';
-  OptionReading<Extended80> reading;
-  ParsedNumber parsed;
-  try {
-    parsed = ParseNumber(text);
-  } catch (const EMathError&) {
-    reading.problem = named + Shown(text) + " is too large";
-    return reading;
-  }
-  if (parsed.errorPosition != 0) {
-    reading.problem = named + Quoted(text) + " is not a number";
-  } else if (parsed.value.IsInfinity()) {
-    reading.problem = named + Shown(text) + " is too large";
-  } else {
-    reading.value = parsed.value;
-  }
-  return reading;
-}
-
-template <typename T>
-OptionReading<T> Problem(std::string problem) {
-  OptionReading<T> reading;
-  reading.problem = std::move(problem);
-  return reading;
-}
-
-// CLI11 calls a check with the text and takes a non-empty answer as the
-// problem, reported as "--option: problem".
-template <typename T>
-CLI::Validator Check(OptionReading<T> (*read)(std::string_view)) {
-  return CLI::Validator([read](std::string& text) { return read(text).problem; }, "");
-}
 
 }  // namespace
 

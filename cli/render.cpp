@@ -100,7 +100,8 @@ void AppendReportLine(std::string& out, std::string_view caption, std::string_vi
   out += '\n';
 }
 
-std::string RenderJson(const RunRecord& record, const Recommendation* recommendation) {
+std::string RenderJson(const RunRecord& record, const Recommendation* recommendation,
+                       const DesignReport* design) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const InputField field : kInputFields) {
     json[std::string{InputFieldName(field)}] = ToUtf8(record.shown[FieldIndex(field)]);
@@ -130,7 +131,10 @@ std::string RenderJson(const RunRecord& record, const Recommendation* recommenda
     defaulted.push_back(std::string{InputFieldName(field)});
   }
   json["defaulted"] = std::move(defaulted);
-  if (recommendation) AppendRecommendationJson(json, *recommendation);
+  if (recommendation) {
+    AppendRecommendationJson(json, *recommendation, design != nullptr);
+    if (design) AppendDesignJson(json, *design, recommendation->efficiency);
+  }
   return json.dump();
 }
 

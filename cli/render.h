@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/field_run.h"
+#include "cli/render_design.h"
 #include "core/number/math_error.h"
 #include "core/circuit/recommendation.h"
 
@@ -24,10 +25,13 @@ void AppendReportLine(std::string& out, std::string_view caption, std::string_vi
 
 // One JSON object on one line, without the line end, keys in this order:
 // VOLT, V_F, I_F, D_P, D_R, R_V, WATT, notice, error, defaulted, and with a
-// recommendation its four keys after them (see AppendRecommendationJson).
+// recommendation its four keys after them (see AppendRecommendationJson), and
+// with a design (which comes with a recommendation) the colour bands in the
+// standard values and its keys after those (see AppendDesignJson).
 //   {"VOLT":"12.0","V_F":"3.3","I_F":"20.0","D_P":"2","D_R":"3","R_V":" 52.5",
 //    "WATT":"0.084","notice":false,"error":null,"defaulted":[]}
-std::string RenderJson(const RunRecord& record, const Recommendation* recommendation = nullptr);
+std::string RenderJson(const RunRecord& record, const Recommendation* recommendation = nullptr,
+                       const DesignReport* design = nullptr);
 
 struct HumanText {
   std::string out;  // for stdout: one "caption: text" line per field, then the results

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/circuit/colour_bands.h"
 #include "core/circuit/recommendation.h"
+#include "core/circuit/worst_case.h"
 
 namespace vorwiderstand::cli {
 
@@ -15,7 +19,18 @@ namespace vorwiderstand::cli {
 //                 "current_min":"19.05","current_max":"21.05","power_max":"0.156"},
 //   "rating":"0.5",
 //   "reason":null
-void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation& recommendation);
+// With `withBands` each standard value also has its colour bands after "ohms":
+//   {"ohms":"330","bands":["orange","orange","brown","silver"],"current":...}
+void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation& recommendation,
+                              bool withBands = false);
+
+// ["yellow","violet","brown","gold"]
+nlohmann::ordered_json BandsJson(const std::vector<BandColour>& bands);
+
+// The worst case's object, or null:
+//   {"resistance_min":"351.50","resistance_max":"388.50","current_min":"19.05",
+//    "current_max":"21.05","power_max":"0.156"}
+nlohmann::ordered_json WorstCaseJson(const std::optional<WorstCaseTexts>& worst);
 
 // The report lines for a person, "caption: text" with the texts lined up
 // after `captionWidth` characters of caption, for what `request` asked:
@@ -27,9 +42,11 @@ void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation
 //   Leistung höchstens:   0.156 W
 //   Belastbarkeit:        0.5 W
 //   Grund:                ... (only when a part is missing)
-// A part that was asked for but is empty shows "keine Angabe".
+// A part that was asked for but is empty shows "keine Angabe". With
+// `withBands` each standard value also shows its colour bands:
+//   Normwert darüber:     390 Ohm (orange-weiß-braun-silber), 18.97 mA je LED, ...
 std::string RenderRecommendationText(const Recommendation& recommendation,
-                                     const RecommendationRequest& request,
-                                     std::size_t captionWidth);
+                                     const RecommendationRequest& request, std::size_t captionWidth,
+                                     bool withBands = false);
 
 }  // namespace vorwiderstand::cli

@@ -80,6 +80,11 @@ std::string ColourBandsText(std::span<const BandColour> bands) {
   return text;
 }
 
+std::string PlanHeading(std::int32_t leds, std::string_view series, std::string_view headroom) {
+  return std::to_string(leds) + " LED, Normreihe " + std::string{series} + ", mindestens " +
+         std::string{headroom} + " V am Vorwiderstand";
+}
+
 std::string NoHeadroomReason(std::string_view headroomText) {
   return "Keine Anordnung lässt im ungünstigsten Fall mindestens " + std::string{headroomText} +
          " V am Vorwiderstand: keine Empfehlung";

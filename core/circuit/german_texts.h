@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,7 +70,11 @@ std::string_view BandColourGermanName(BandColour colour);
 //   yellow violet brown gold -> "gelb-violett-braun-gold";  none -> ""
 std::string ColourBandsText(std::span<const BandColour> bands);
 
-// The LED presets: what the report adds to a preset's values.
+// Words the reports share.
+inline constexpr std::string_view kNoFigure = "keine Angabe";  // a part asked for but missing
+inline constexpr std::string_view kWordTo = "bis";             // "2.8 bis 3.6 V"
+
+// The LED presets: the report's caption and what it adds to a preset's values.
 inline constexpr std::string_view kLedPresetCaption = "LED-Typ";
 inline constexpr std::string_view kLedPresetTypical = "typisch";
 inline constexpr std::string_view kLedPresetNote =
@@ -83,10 +88,12 @@ inline constexpr std::string_view kEfficiencyCaption = "Wirkungsgrad";
 
 // The arrangement planner: its report and why it plans nothing or recommends nothing.
 inline constexpr std::string_view kPlanCaption = "Anordnung";
+inline constexpr std::string_view kPlanResistorsCaption = "Vorwiderstände";
 inline constexpr std::string_view kPlanOwnResistors =
-    "jeder Strang mit eigenem Vorwiderstand: an einem gemeinsamen nähme der Strang mit der "
-    "kleinsten Diodenspannung den meisten Strom";
-inline constexpr std::string_view kPlanRecommendedMark = "* empfohlen";
+    "je Strang ein eigener; an einem gemeinsamen nähme der Strang mit der kleinsten "
+    "Diodenspannung den meisten Strom";
+inline constexpr std::string_view kPlanReasonCaption = "Grund Anordnung";
+inline constexpr std::string_view kPlanRecommended = "empfohlen";
 inline constexpr std::string_view kPlanColumnNumber = "Nr";
 inline constexpr std::string_view kPlanColumnPerString = "LED je Strang";
 inline constexpr std::string_view kPlanColumnStrings = "Stränge";
@@ -94,10 +101,16 @@ inline constexpr std::string_view kPlanColumnCurrent = "Stromaufnahme";
 inline constexpr std::string_view kPlanColumnLedPower = "LEDs";
 inline constexpr std::string_view kPlanColumnResistorPower = "Widerstände";
 inline constexpr std::string_view kPlanColumnEfficiency = "Wirkungsgrad";
+inline constexpr std::string_view kPlanExact = "exakt";
 inline constexpr std::string_view kPlanPerString = "je Strang";
 inline constexpr std::string_view kPlanWorstCase = "Grenzfälle";
 inline constexpr std::string_view kPlanAtMost = "höchstens";
 inline constexpr std::string_view kPlanRating = "Belastbarkeit";
+
+// The planner's first line:
+//   (10, "E24", "1.0") -> "10 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand"
+std::string PlanHeading(std::int32_t leds, std::string_view series, std::string_view headroom);
+
 inline constexpr std::string_view kReasonLedCountOutOfRange =
     "Anzahl LED nicht zwischen 1 und 1000: keine Anordnung möglich";
 inline constexpr std::string_view kReasonNoArrangement =

@@ -247,17 +247,24 @@ const std::string kExampleJson =
     R"("rating":"0.25","reason":null})"
     "\n";
 
-TEST(VorwiderstandCli, ExtrasExampleInBothFormsAsTheHelpShowsIt) {
-  const Outcome text = RunCli(kExampleArgs);
-  EXPECT_EQ(text.exitCode, 0);
-  EXPECT_EQ(text.out, kExampleText);
-  EXPECT_EQ(text.err, "");
+// A run that succeeds prints `text`, and with --json `json`, nothing on stderr.
+void ExpectBothForms(const std::vector<std::string>& args, const std::string& text,
+                     const std::string& json) {
+  const Outcome report = RunCli(args);
+  EXPECT_EQ(report.exitCode, 0);
+  EXPECT_EQ(report.out, text);
+  EXPECT_EQ(report.err, "");
 
-  std::vector<std::string> jsonArgs = kExampleArgs;
+  std::vector<std::string> jsonArgs = args;
   jsonArgs.push_back("--json");
-  const Outcome json = RunCli(jsonArgs);
-  EXPECT_EQ(json.exitCode, 0);
-  EXPECT_EQ(json.out, kExampleJson);
+  const Outcome object = RunCli(jsonArgs);
+  EXPECT_EQ(object.exitCode, 0);
+  EXPECT_EQ(object.out, json);
+  EXPECT_EQ(object.err, "");
+}
+
+TEST(VorwiderstandCli, ExtrasExampleInBothFormsAsTheHelpShowsIt) {
+  ExpectBothForms(kExampleArgs, kExampleText, kExampleJson);
 
   // The help shows the same run, each line indented by two blanks.
   const Outcome help = RunCli({"--help"});
@@ -311,4 +318,118 @@ TEST(VorwiderstandCli, ExtrasSayWhyNothingCanBeRecommended) {
             R"("WATT":"0.148","notice":false,"error":null,"defaulted":[],"standard":null,)"
             R"("worst_case":null,"rating":"0.5","reason":null})"
             "\n");
+}
+
+// Five red LEDs' preset on 5 V, two LEDs to plan. The figures come from
+// tests/core/circuit/design_model.py; 150 ohms at 1.8 to 2.2 V: (5 - 2.2) /
+// 150 and (5 - 1.8) / 150 A, 3.2^2 / 150 W. Two in a string leave 0.6 V in
+// the worst case, under the 1.0 V headroom: one per string is recommended.
+const std::vector<std::string> kDesignArgs = {"--supply", "5", "--led", "rot", "--leds", "2"};
+
+const std::string kDesignText =
+    "Spannung in Volt:     5.0\n"
+    "Diodenspannung [V]:   2.0\n"
+    "Diodenstrom [mA]:     20.0\n"
+    "Anzah LED parallel:   1\n"
+    "Anzahl LED in Reihe:  1\n"
+    "Vorwiderstand in Ohm: 150.0\n"
+    "Leistung in Watt:     0.060\n"
+    "LED-Typ:              rot, typisch 2.0 V, 1.8 bis 2.2 V; Richtwerte für 5-mm-LEDs bei 20 "
+    "mA; maßgeblich ist das Datenblatt der LED\n"
+    "Widerstandsbereich:   150.00 bis 150.00 Ohm\n"
+    "Strombereich je LED:  18.67 bis 21.33 mA\n"
+    "Leistung höchstens:   0.068 W\n"
+    "Belastbarkeit:        0.25 W\n"
+    "Stromaufnahme:        20.00 mA\n"
+    "Leistung der LEDs:    0.040 W\n"
+    "Leistung Widerstand:  0.060 W\n"
+    "Wirkungsgrad:         40.0 %\n"
+    "Anordnung:            2 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand\n"
+    "Vorwiderstände:       je Strang ein eigener; an einem gemeinsamen nähme der Strang mit der "
+    "kleinsten Diodenspannung den meisten Strom\n"
+    "  Nr  LED je Strang  Stränge  Stromaufnahme  LEDs     Widerstände  Wirkungsgrad\n"
+    "  1   2              1        19.61 mA       0.078 W  0.020 W      80.0 %\n"
+    "      1 × (2 LED + 51 Ohm) grün-braun-schwarz-gold, exakt 50.00 Ohm: 19.61 mA je Strang, "
+    "0.020 W, Belastbarkeit 0.125 W; Grenzfälle 11.76 bis 27.45 mA, höchstens 0.038 W\n"
+    "* 2   1              2        40.00 mA       0.080 W  0.120 W      40.0 %\n"
+    "      2 × (1 LED + 150 Ohm) braun-grün-braun-gold, exakt 150.00 Ohm: 20.00 mA je Strang, "
+    "0.060 W, Belastbarkeit 0.25 W; Grenzfälle 18.67 bis 21.33 mA, höchstens 0.068 W\n"
+    "* empfohlen\n";
+
+const std::string kDesignJson =
+    R"({"VOLT":"5.0","V_F":"2.0","I_F":"20.0","D_P":"1","D_R":"1","R_V":"150.0",)"
+    R"("WATT":"0.060","notice":false,"error":null,"defaulted":[],"standard":null,)"
+    R"("worst_case":{"resistance_min":"150.00","resistance_max":"150.00",)"
+    R"("current_min":"18.67","current_max":"21.33","power_max":"0.068"},"rating":"0.25",)"
+    R"("reason":null,"led":{"name":"rot","typical":"2.0","min":"1.8","max":"2.2"},)"
+    R"("efficiency":{"supply_current":"20.00","led_power":"0.040","resistor_power":"0.060",)"
+    R"("percent":"40.0"},"plan":{"leds":2,"series":"E24","headroom":"1.0","recommended":1,)"
+    R"("reason":null,"arrangements":[{"per_string":2,"strings":1,"groups":[{"count":1,)"
+    R"("length":2,"exact":"50.00","ohms":"51","bands":["green","brown","black","gold"],)"
+    R"("current":"19.61","power":"0.020","rating":"0.125","worst_case":{"resistance_min":)"
+    R"("51.00","resistance_max":"51.00","current_min":"11.76","current_max":"27.45",)"
+    R"("power_max":"0.038"}}],"supply_current":"19.61","led_power":"0.078",)"
+    R"("resistor_power":"0.020","efficiency":"80.0"},{"per_string":1,"strings":2,"groups":)"
+    R"([{"count":2,"length":1,"exact":"150.00","ohms":"150","bands":["brown","green",)"
+    R"("brown","gold"],"current":"20.00","power":"0.060","rating":"0.25","worst_case":)"
+    R"({"resistance_min":"150.00","resistance_max":"150.00","current_min":"18.67",)"
+    R"("current_max":"21.33","power_max":"0.068"}}],"supply_current":"40.00",)"
+    R"("led_power":"0.080","resistor_power":"0.120","efficiency":"40.0"}]}})"
+    "\n";
+
+TEST(VorwiderstandCli, DesignInBothForms) {
+  ExpectBothForms(kDesignArgs, kDesignText, kDesignJson);
+}
+
+TEST(VorwiderstandCli, DesignShowsTheColourBandsOfBothStandardValues) {
+  // 12 V, 3 white LEDs: 2.4 V over 120 ohms; 100 and 120 from E12 (silver, 10 %).
+  const Outcome outcome =
+      RunCli({"--supply", "12", "--series", "3", "--led", "WEISS", "--e-series", "E12"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.out.find("Normwert darunter:    100 Ohm (braun-schwarz-braun-silber), 24.00 "
+                             "mA je LED, 0.058 W\n"
+                             "Normwert darüber:     120 Ohm (braun-rot-braun-silber), 20.00 mA je "
+                             "LED, 0.048 W (empfohlen)\n"),
+            std::string::npos)
+      << outcome.out;
+}
+
+TEST(VorwiderstandCli, DesignUsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--supply-range", "11:13"},
+       "--supply not given: the field's default 9.0 V is outside --supply-range 11 to 13"},
+      {{"--supply", "14", "--supply-range", "11:13", "--json"},
+       "--supply 14.0 V is outside --supply-range 11 to 13"},
+      {{"--forward-voltage-range", "2.9:3.3"},
+       "--forward-voltage not given: the field's default 1.6 V is outside "
+       "--forward-voltage-range 2.9 to 3.3"},
+      {{"--led", "rot", "--forward-voltage", "3.2"},
+       "--forward-voltage 3.2 V is outside --led rot 1.8 to 2.2"},
+      {{"--led", "weiss", "--forward-voltage-range", "1.8:2.2"},
+       "--forward-voltage 3.2 V from --led weiss is outside --forward-voltage-range 1.8 to 2.2"},
+      {{"--led", "lila"},
+       "--led: \"lila\" is not one of ir, rot, orange, gelb, gelbgruen, gruen, blau, weiss, uv"},
+      {{"--leds", "0"}, "--leds: 0 is not between 1 and 1000"},
+      {{"--leds", "2.5"}, "--leds: 2.5 is not a whole number"},
+      {{"--leds="}, "--leds: \"\" is not a number"},
+      {{"--leds", "3", "--headroom", "-1"}, "--headroom: -1 is negative"},
+      {{"--headroom", "2"}, "--headroom requires --leds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const Outcome outcome = RunCli(c.args);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "vorwiderstand-cli: " + c.err + " (try --help)\n");
+  }
+}
+
+TEST(VorwiderstandCli, HelpNamesTheDesignOptions) {
+  const Outcome outcome = RunCli({"--help"});
+  for (const char* option : {"--led NAME", "--leds N", "--headroom VOLTS"}) {
+    EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
+  }
 }
