@@ -5,6 +5,7 @@
 //   build-bench/bench/vw_bench_cli
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,9 @@
 #include "cli/app.h"
 #include "core/circuit/calculate.h"
 #include "core/circuit/circuit_values.h"
+#include "core/circuit/recommendation.h"
 #include "core/number/parse_number.h"
 #include "core/number/real48.h"
-#include "core/circuit/recommendation.h"
 
 namespace {
 
@@ -74,8 +75,9 @@ void BM_Core_recommend(benchmark::State& state) {
   request.supply = Interval{Number("11.5"), Number("12.5")};
   request.forwardVoltage = Interval{Number("2.9"), Number("3.3")};
   request.tolerancePercent = Number("5");
+  const std::optional<CircuitValues> calculated = values;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Recommend(&values, request));
+    benchmark::DoNotOptimize(Recommend(calculated, request));
   }
 }
 BENCHMARK(BM_Core_recommend)->Name("BM_Core/recommend");

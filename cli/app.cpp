@@ -27,8 +27,6 @@ namespace vorwiderstand::cli {
 
 namespace {
 
-constexpr const char* kProgram = "vorwiderstand-cli";
-
 struct OptionSpec {
   InputField field;
   const char* name;
@@ -79,17 +77,17 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
       "Computes the series resistor of LEDs and the power it dissipates, exactly as the "
       "Vorwiderstand window does. Each TEXT is committed like a field of the window: text "
       "that is not a number falls back to the field's default.",
-      kProgram};
+      std::string{kProgram}};
   // The same options on every system: without this, Windows would also take
   // "/supply" for "--supply".
   app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string{kProgram} + " " + VW_VERSION);
 
-  PerField<std::string> texts;
-  PerField<CLI::Option*> options{};
+  form::PerField<std::string> texts;
+  form::PerField<CLI::Option*> options{};
   for (const OptionSpec& option : kOptions) {
-    options[FieldIndex(option.field)] =
-        app.add_option(option.name, texts[FieldIndex(option.field)], HelpText(option))
+    options[form::FieldIndex(option.field)] =
+        app.add_option(option.name, texts[form::FieldIndex(option.field)], HelpText(option))
             ->option_text("TEXT");
   }
   ExtrasTexts extras;
@@ -113,16 +111,18 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     return kExitUsageError;
   }
 
-  PerField<std::optional<std::string>> given;
+  form::PerField<std::optional<std::string>> given;
   for (const InputField field : kInputFields) {
-    if (options[FieldIndex(field)]->count() > 0) {
-      given[FieldIndex(field)] = texts[FieldIndex(field)];
+    if (options[form::FieldIndex(field)]->count() > 0) {
+      given[form::FieldIndex(field)] = texts[form::FieldIndex(field)];
     }
   }
   // A preset's typical forward voltage is committed exactly as if typed.
   const std::optional<LedPreset> preset = PresetFrom(design);
-  const bool forwardVoltageFromPreset = preset && !given[FieldIndex(InputField::V_F)];
-  if (forwardVoltageFromPreset) given[FieldIndex(InputField::V_F)] = std::string{preset->typical};
+  const bool forwardVoltageFromPreset = preset && !given[form::FieldIndex(InputField::V_F)];
+  if (forwardVoltageFromPreset) {
+    given[form::FieldIndex(InputField::V_F)] = std::string{preset->typical};
+  }
 
   const RunRecord record = RunFields(given);
   if (const std::optional<std::string> problem =
@@ -132,7 +132,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   }
   const std::optional<RecommendationRequest> request = WithDesign(RequestFrom(extras), design);
   std::optional<Recommendation> recommendation;
-  if (request) recommendation = Recommend(record.results ? &record.values : nullptr, *request);
+  if (request) {
+    recommendation =
+        Recommend(record.results ? std::optional{record.values} : std::nullopt, *request);
+  }
   std::optional<DesignReport> report;
   if (design.Asked()) {
     report.emplace();
@@ -146,9 +149,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   }
 
   if (json) {
-    out << RenderJson(record, recommendation ? &*recommendation : nullptr,
-                      report ? &*report : nullptr)
-        << '\n';
+    out << RenderJson(record, recommendation, report) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();

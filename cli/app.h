@@ -1,8 +1,12 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 namespace vorwiderstand::cli {
+
+// The name the program gives itself in --help, --version and every stderr line.
+inline constexpr std::string_view kProgram = "vorwiderstand-cli";
 
 // Exit codes of vorwiderstand-cli.
 inline constexpr int kExitComputed = 0;    // results printed, with or without the notice

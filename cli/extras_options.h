@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "cli/option_text.h"
-#include "core/number/extended80.h"
 #include "core/circuit/recommendation.h"
 #include "core/circuit/standard_series.h"
 #include "core/circuit/worst_case.h"
+#include "core/number/extended80.h"
 
 namespace CLI {
 class App;

@@ -2,48 +2,41 @@
 
 #include <utility>
 
-#include "core/circuit/circuit_values.h"
-#include "core/circuit/commit_field.h"
+#include "cli/app.h"
 
 namespace vorwiderstand::cli {
 
-RunRecord RunFields(const PerField<std::optional<std::string>>& given) {
+RunRecord RunFields(const form::PerField<std::optional<std::string>>& given) {
+  form::Session session{std::string{kProgram}};
   RunRecord record;
   record.given = given;
-  record.values = DefaultCircuitValues();
-  CircuitValues& values = record.values;
+  // Start-up's own press of Berechnen, with the defaults, shows neither notice nor fault; the
+  // run reports the press after the commits.
+  record.shown = session.Start().fields;
 
   for (const InputField field : kInputFields) {
-    const std::optional<std::string>& text = given[FieldIndex(field)];
-    std::string& shown = record.shown[FieldIndex(field)];
-    if (!text) {
-      shown = InputFieldStartupText(field);
+    const std::optional<std::string>& text = given[form::FieldIndex(field)];
+    if (!text) continue;
+    form::LeaveAnswer left = session.Leave(field, *text);
+    std::string& shown = record.shown[form::FieldIndex(field)];
+    if (left.fault) {
+      shown = *text;
+      if (!record.error) record.error = RunError{field, *left.fault, std::move(*left.error)};
       continue;
     }
-    try {
-      CommittedText committed = CommitField(values, field, *text);
-      shown = std::move(committed.Shown);
-      if (committed.Defaulted) {
-        record.defaulted.push_back(field);
-      }
-    } catch (const EMathError& e) {
-      shown = *text;
-      if (!record.error) {
-        record.error = RunError{field, e.Kind()};
-      }
-    }
-  }
-  if (record.error) {
-    return record;
+    shown = std::move(*left.shown);
+    if (left.defaulted) record.defaulted.push_back(field);
   }
 
-  try {
-    record.results = Calculate(values, [&record](std::string_view text, std::string_view caption) {
-      record.notice = Notice{std::string{text}, std::string{caption}};
-    });
-  } catch (const EMathError& e) {
-    record.error = RunError{std::nullopt, e.Kind()};
+  if (!record.error) {
+    form::PressAnswer pressed = session.Press();
+    record.notice = std::move(pressed.notice);
+    record.results = std::move(pressed.results);
+    if (pressed.fault) {
+      record.error = RunError{std::nullopt, *pressed.fault, std::move(*pressed.error)};
+    }
   }
+  record.values = session.values();
   return record;
 }
 

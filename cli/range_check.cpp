@@ -11,7 +11,7 @@ namespace {
 
 // Where the nominal value of `field` came from, as far as the record tells.
 void SetSource(NominalCheck& check, const RunRecord& record, InputField field) {
-  const std::optional<std::string>& given = record.given[FieldIndex(field)];
+  const std::optional<std::string>& given = record.given[form::FieldIndex(field)];
   if (!given) {
     check.source = NominalSource::NotGiven;
   } else if (std::find(record.defaulted.begin(), record.defaulted.end(), field) !=
@@ -19,7 +19,7 @@ void SetSource(NominalCheck& check, const RunRecord& record, InputField field) {
     check.source = NominalSource::Defaulted;
     check.typed = *given;
   }
-  check.shown = record.shown[FieldIndex(field)];
+  check.shown = record.shown[form::FieldIndex(field)];
 }
 
 // The range typed as "MIN:MAX" for `rangeOption`.

@@ -1,6 +1,7 @@
 #include "cli/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -8,7 +9,6 @@
 #include "cli/json_text.h"
 #include "cli/render_extras.h"
 #include "core/circuit/german_texts.h"
-#include "core/circuit/error_box_text.h"
 
 namespace vorwiderstand::cli {
 
@@ -100,11 +100,11 @@ void AppendReportLine(std::string& out, std::string_view caption, std::string_vi
   out += '\n';
 }
 
-std::string RenderJson(const RunRecord& record, const Recommendation* recommendation,
-                       const DesignReport* design) {
+std::string RenderJson(const RunRecord& record, const std::optional<Recommendation>& recommendation,
+                       const std::optional<DesignReport>& design) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const InputField field : kInputFields) {
-    json[std::string{InputFieldName(field)}] = ToUtf8(record.shown[FieldIndex(field)]);
+    json[std::string{InputFieldName(field)}] = ToUtf8(record.shown[form::FieldIndex(field)]);
   }
   std::optional<std::string> resistance;
   std::optional<std::string> power;
@@ -121,7 +121,7 @@ std::string RenderJson(const RunRecord& record, const Recommendation* recommenda
                          ? nlohmann::ordered_json(std::string{InputFieldName(*record.error->field)})
                          : nlohmann::ordered_json(nullptr);
     error["kind"] = std::string{MathErrorKindName(record.error->kind)};
-    error["message"] = ErrorBoxText(FaultMessage(record.error->kind));
+    error["message"] = record.error->box.text;
     json["error"] = std::move(error);
   } else {
     json["error"] = nullptr;
@@ -132,18 +132,26 @@ std::string RenderJson(const RunRecord& record, const Recommendation* recommenda
   }
   json["defaulted"] = std::move(defaulted);
   if (recommendation) {
-    AppendRecommendationJson(json, *recommendation, design != nullptr);
+    AppendRecommendationJson(json, *recommendation, design.has_value());
     if (design) AppendDesignJson(json, *design, recommendation->efficiency);
   }
   return json.dump();
 }
 
+std::size_t CaptionWidth(std::span<const std::string_view> captions) {
+  std::size_t width = 0;
+  for (const std::string_view caption : captions) width = std::max(width, CodePoints(caption));
+  return width;
+}
+
 std::size_t ReportCaptionWidth() {
-  std::size_t captionWidth = std::max(kResistanceCaption.size(), kPowerCaption.size());
+  std::array<std::string_view, kInputFields.size() + 2> captions;
   for (const InputField field : kInputFields) {
-    captionWidth = std::max(captionWidth, InputFieldCaption(field).size());
+    captions[form::FieldIndex(field)] = InputFieldCaption(field);
   }
-  return captionWidth;
+  captions[kInputFields.size()] = kResistanceCaption;
+  captions[kInputFields.size() + 1] = kPowerCaption;
+  return CaptionWidth(captions);
 }
 
 HumanText RenderHuman(const RunRecord& record, std::string_view program) {
@@ -151,7 +159,7 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
 
   HumanText text;
   for (const InputField field : kInputFields) {
-    AppendReportLine(text.out, InputFieldCaption(field), record.shown[FieldIndex(field)],
+    AppendReportLine(text.out, InputFieldCaption(field), record.shown[form::FieldIndex(field)],
                      captionWidth);
   }
   if (record.results) {
@@ -161,9 +169,9 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
 
   const std::string prefix = std::string{program} + ": ";
   for (const InputField field : record.defaulted) {
-    const std::optional<std::string>& given = record.given[FieldIndex(field)];
+    const std::optional<std::string>& given = record.given[form::FieldIndex(field)];
     text.err += prefix + "warning: " + FieldLabel(field) + ": \"" + ToUtf8(given.value_or("")) +
-                "\" is not a number; using " + record.shown[FieldIndex(field)] + '\n';
+                "\" is not a number; using " + record.shown[form::FieldIndex(field)] + '\n';
   }
   if (record.notice) {
     text.err += prefix + record.notice->caption + ": " + record.notice->text + '\n';
@@ -173,7 +181,7 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
     if (record.error->field) {
       text.err += FieldLabel(*record.error->field) + ": ";
     }
-    text.err += ErrorBoxText(FaultMessage(record.error->kind)) + '\n';
+    text.err += record.error->box.text + '\n';
   }
   return text;
 }

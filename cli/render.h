@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "cli/field_run.h"
 #include "cli/render_design.h"
-#include "core/number/math_error.h"
 #include "core/circuit/recommendation.h"
+#include "core/number/math_error.h"
 
 namespace vorwiderstand::cli {
 
@@ -30,15 +33,21 @@ void AppendReportLine(std::string& out, std::string_view caption, std::string_vi
 // standard values and its keys after those (see AppendDesignJson).
 //   {"VOLT":"12.0","V_F":"3.3","I_F":"20.0","D_P":"2","D_R":"3","R_V":" 52.5",
 //    "WATT":"0.084","notice":false,"error":null,"defaulted":[]}
-std::string RenderJson(const RunRecord& record, const Recommendation* recommendation = nullptr,
-                       const DesignReport* design = nullptr);
+std::string RenderJson(const RunRecord& record,
+                       const std::optional<Recommendation>& recommendation = std::nullopt,
+                       const std::optional<DesignReport>& design = std::nullopt);
 
 struct HumanText {
   std::string out;  // for stdout: one "caption: text" line per field, then the results
   std::string err;  // for stderr: warnings, the notice, the error
 };
 
-// Characters of caption before the texts of the report's lines.
+// Characters (not bytes: captions hold umlauts) of the longest of `captions`,
+// the width AppendReportLine pads to so that the texts line up.
+//   {"Grün", "Rot"} -> 4
+std::size_t CaptionWidth(std::span<const std::string_view> captions);
+
+// CaptionWidth of the report's captions: the five fields' and the two results'.
 std::size_t ReportCaptionWidth();
 
 // The report for a person. The result lines are left out when no calculation

@@ -1,8 +1,9 @@
 # CLI11 and nlohmann-json are header-only, so a cross build needs nothing of
 # them built for the target: it takes their headers from the host's Debian
 # packages (libcli11-dev, nlohmann-json3-dev). Only their own folders reach the
-# include path, through links in a folder of the build tree; the host's whole
-# include folder never does, as its C library headers are not the target's.
+# include path, copied into a folder of the build tree (a copy, not a link, so no
+# system needs the right to make symbolic links); the host's whole include folder
+# never does, as its C library headers are not the target's.
 # Defines the same target names as the packages' CMake files.
 set(VW_HOST_INCLUDE_DIR /usr/include CACHE PATH
     "Where the host's header-only libraries are installed (cross builds)")
@@ -15,7 +16,12 @@ function(vw_host_header_library target folder package)
     message(FATAL_ERROR "${VW_HOST_INCLUDE_DIR}/${folder} not found: install ${package}")
   endif()
   file(MAKE_DIRECTORY ${vw_host_headers})
-  file(CREATE_LINK ${VW_HOST_INCLUDE_DIR}/${folder} ${vw_host_headers}/${folder} SYMBOLIC)
+  # A build tree made before the copy holds a link there; copying through it would write into
+  # the host's folder.
+  if(IS_SYMLINK ${vw_host_headers}/${folder})
+    file(REMOVE ${vw_host_headers}/${folder})
+  endif()
+  file(COPY ${VW_HOST_INCLUDE_DIR}/${folder} DESTINATION ${vw_host_headers})
   add_library(${target} INTERFACE IMPORTED)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${vw_host_headers})
 endfunction()

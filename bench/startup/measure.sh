@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up of the window beside a minimal Qt Widgets program that shows one empty window:
+# Start-up of the window beside a minimal Qt Widgets program that shows one empty window (each
+# built with a report of its first paint; the window is the program's own, run as it runs it):
 # the time from starting the process to the first paint of its window, and its resident
 # memory (VmRSS) at that moment; the median of several runs each, and the ratios.
 # Runs under a virtual X server with openbox (started here when no display is set).
@@ -9,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 runs=${2:-15}
-ours=$build/bin/vorwiderstand
+ours=$build/bench/vw_bench_window
 minimal=$build/bench/vw_bench_minimal_window
 for program in "$ours" "$minimal"; do
   [ -x "$program" ] || { echo "missing $program (build with -DVW_BUILD_BENCH=ON)" >&2; exit 1; }
@@ -31,7 +32,7 @@ measure() {
   local out=$work/out pid start shown rss
   : >"$out"
   start=${EPOCHREALTIME/./}
-  VW_REPORT_SHOWN=1 QT_QPA_PLATFORM=xcb "$1" >"$out" 2>/dev/null &
+  QT_QPA_PLATFORM=xcb "$1" >"$out" 2>/dev/null &
   pid=$!
   for _ in $(seq 4000); do
     grep -q '^shown ' "$out" && break

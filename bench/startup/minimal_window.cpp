@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "ui/shown_report.h"
+#include "bench/startup/shown_report.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -40,14 +40,14 @@ StandardChoices PickStandard(const RecommendationRequest& request, Extended80 re
 }
 
 // Why the circuit as calculated cannot be built, or empty when it can.
-std::optional<std::string_view> Unbuildable(const CircuitValues* values,
+std::optional<std::string_view> Unbuildable(const CircuitValues& values,
                                             Extended80 resistorVoltage) {
   if (IsLess(resistorVoltage, kExtendedZero)) return kReasonLedsStayDark;
   if (!IsPositive(resistorVoltage)) return kReasonNoCurrentLimit;
-  if (!IsPositive(LoadReal48(values->TotalCurrent))) return kReasonCurrentNotPositive;
+  if (!IsPositive(LoadReal48(values.TotalCurrent))) return kReasonCurrentNotPositive;
   // Positive voltage over positive current: zero only when the quotient fell
   // below the Real48 range, a resistor too small to limit anything.
-  if (!IsPositive(LoadReal48(values->Resistance))) return kReasonResistanceBelowRange;
+  if (!IsPositive(LoadReal48(values.Resistance))) return kReasonResistanceBelowRange;
   return std::nullopt;
 }
 
@@ -103,14 +103,15 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
   return assessment;
 }
 
-Recommendation Recommend(const CircuitValues* values, const RecommendationRequest& request) {
-  if (values == nullptr) return NothingBecause(kReasonNoCalculation);
+Recommendation Recommend(const std::optional<CircuitValues>& values,
+                         const RecommendationRequest& request) {
+  if (!values) return NothingBecause(kReasonNoCalculation);
   if (values->ParallelCount < 1 || values->SeriesCount < 1) {
     return NothingBecause(kReasonCountBelowOne);
   }
   // The calculation completed, so recomputing its resistor voltage cannot raise.
   const Extended80 resistorVoltage = LoadReal48(ResistorVoltage(*values));
-  if (const auto reason = Unbuildable(values, resistorVoltage)) return NothingBecause(*reason);
+  if (const auto reason = Unbuildable(*values, resistorVoltage)) return NothingBecause(*reason);
   const Extended80 resistance = LoadReal48(values->Resistance);
 
   Recommendation recommendation;

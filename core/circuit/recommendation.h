@@ -85,7 +85,7 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
                                   Extended80 ohms, Extended80 power);
 
 // Answers `request` for the circuit in `values`, which a completed Calculate
-// has filled in; pass nullptr when the calculation raised. Nothing can be
+// has filled in; empty when the calculation raised. Nothing can be
 // recommended (every part empty) when the calculation raised, a count is
 // below 1, the resistor voltage is below 0 (the LEDs do not light) or exactly
 // 0 (they would light without any current limit), the total current is not
@@ -109,6 +109,7 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
 //     0.030 W, 0.140 W, 17.8 %, no reason
 // Raises nothing: a fault in the worst case's arithmetic empties it and
 // becomes the reason.
-Recommendation Recommend(const CircuitValues* values, const RecommendationRequest& request);
+Recommendation Recommend(const std::optional<CircuitValues>& values,
+                         const RecommendationRequest& request);
 
 }  // namespace vorwiderstand

@@ -9,7 +9,7 @@
 namespace vorwiderstand::cli {
 namespace {
 
-using Given = PerField<std::optional<std::string>>;
+using Given = form::PerField<std::optional<std::string>>;
 
 Given Texts(std::optional<std::string> volt, std::optional<std::string> vf,
             std::optional<std::string> current, std::optional<std::string> parallel,
@@ -17,13 +17,18 @@ Given Texts(std::optional<std::string> volt, std::optional<std::string> vf,
   return Given{volt, vf, current, parallel, series};
 }
 
+struct Fault {
+  std::optional<InputField> field;
+  MathErrorKind kind;
+};
+
 struct RunCase {
   const char* name;
   Given given;
-  PerField<std::string> shown;
+  form::PerField<std::string> shown;
   std::optional<ResultTexts> results;
   bool notice;
-  std::optional<RunError> error;
+  std::optional<Fault> error;
   std::vector<InputField> defaulted;
 };
 
@@ -64,21 +69,21 @@ TEST(RunFields, CommitsInOrderAndCalculatesOnlyWhenAllCommitsSucceeded) {
        {"1e39", "1.6", "5.0", "1e10", "1"},
        none,
        false,
-       RunError{VOLT, MathErrorKind::EOverflow},
+       Fault{VOLT, MathErrorKind::EOverflow},
        {V_F}},
       {"a calculation fault",
        Texts(none, none, none, "0", none),
        {"9.0", "1.6", "20.0", "0", "1"},
        none,
        false,
-       RunError{none, MathErrorKind::EZeroDivide},
+       Fault{none, MathErrorKind::EZeroDivide},
        {}},
       {"the notice is due before the division fails",
        Texts("3", none, "0", none, "2"),
        {"3.0", "1.6", "0.0", "1", "2"},
        none,
        true,
-       RunError{none, MathErrorKind::EZeroDivide},
+       Fault{none, MathErrorKind::EZeroDivide},
        {}},
   };
   for (const RunCase& c : cases) {
@@ -92,7 +97,11 @@ TEST(RunFields, CommitsInOrderAndCalculatesOnlyWhenAllCommitsSucceeded) {
       EXPECT_EQ(record.results->Power, c.results->Power);
     }
     EXPECT_EQ(record.notice.has_value(), c.notice);
-    EXPECT_EQ(record.error, c.error);
+    ASSERT_EQ(record.error.has_value(), c.error.has_value());
+    if (c.error) {
+      EXPECT_EQ(record.error->field, c.error->field);
+      EXPECT_EQ(record.error->kind, c.error->kind);
+    }
     EXPECT_EQ(record.defaulted, c.defaulted);
   }
 }

@@ -8,7 +8,7 @@
 namespace vorwiderstand::cli {
 namespace {
 
-using Given = PerField<std::optional<std::string>>;
+using Given = form::PerField<std::optional<std::string>>;
 
 struct Options {
   Given given;

@@ -101,17 +101,17 @@ TEST(RenderLedText, TheValuesAndThatTheDataSheetRules) {
 
 // One LED on 5 V: 150 ohms, 20 mA, 0.06 W; 2.0 V * 20 mA = 0.04 W, 40 %.
 TEST(RenderJson, TheDesignKeysInOrder) {
-  PerField<std::optional<std::string>> given{"5", "2.0"};
+  form::PerField<std::optional<std::string>> given{"5", "2.0"};
   const RunRecord record = RunFields(given);
   RecommendationRequest request;
   request.series = StandardSeries::E24;
-  const Recommendation recommendation = Recommend(&record.values, request);
+  const Recommendation recommendation = Recommend(record.values, request);
   ArrangementRequest arrangement;
   arrangement.leds = 1;
   arrangement.resistors = request;
   DesignReport design{kLedPresets[1], PlanArrangements(record.values, arrangement)};
   EXPECT_EQ(
-      RenderJson(record, &recommendation, &design),
+      RenderJson(record, recommendation, design),
       R"({"VOLT":"5.0","V_F":"2.0","I_F":"20.0","D_P":"1","D_R":"1","R_V":"150.0",)"
       R"("WATT":"0.060","notice":false,"error":null,"defaulted":[],)"
       R"("standard":{"series":"E24",)"
@@ -129,13 +129,13 @@ TEST(RenderJson, TheDesignKeysInOrder) {
 
 TEST(RenderJson, AGroupWithoutAStandardValueIsNullFromOhmsOn) {
   // 7.4 V / 1e-7 mA: 74 gigohms, beyond the decades.
-  PerField<std::optional<std::string>> given{std::nullopt, std::nullopt, "1e-7"};
+  form::PerField<std::optional<std::string>> given{std::nullopt, std::nullopt, "1e-7"};
   const RunRecord record = RunFields(given);
-  const Recommendation recommendation = Recommend(&record.values, RecommendationRequest{});
+  const Recommendation recommendation = Recommend(record.values, RecommendationRequest{});
   ArrangementRequest arrangement;
   arrangement.leds = 1;
   DesignReport design{std::nullopt, PlanArrangements(record.values, arrangement)};
-  const std::string json = RenderJson(record, &recommendation, &design);
+  const std::string json = RenderJson(record, recommendation, design);
   EXPECT_NE(json.find(R"("groups":[{"count":1,"length":1,"exact":"74000000000.00","ohms":null,)"
                       R"("bands":null,"current":null,"power":null,"rating":null,)"
                       R"("worst_case":null}],"supply_current":null,"led_power":null,)"

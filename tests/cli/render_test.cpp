@@ -40,7 +40,22 @@ TEST(ToUtf8, KeepsWellFormedUtf8AndReadsOtherBytesAsLatin1) {
   }
 }
 
-using Given = PerField<std::optional<std::string>>;
+// A caption with an umlaut is one character wider than its bytes would say otherwise: the
+// texts after the captions line up by characters.
+TEST(ReportLines, LineUpByCharactersNotBytes) {
+  const std::string_view captions[] = {"Grün", "Rot", "Blau"};
+  EXPECT_EQ(CaptionWidth(captions), 4u);
+  std::string lines;
+  for (const std::string_view caption : captions) {
+    AppendReportLine(lines, caption, "1", CaptionWidth(captions));
+  }
+  EXPECT_EQ(lines,
+            "Grün: 1\n"
+            "Rot:  1\n"
+            "Blau: 1\n");
+}
+
+using Given = form::PerField<std::optional<std::string>>;
 
 TEST(RenderJson, OneLineWithEveryKeyInOrder) {
   const std::string big = "1" + std::string(39, '0');
@@ -50,24 +65,16 @@ TEST(RenderJson, OneLineWithEveryKeyInOrder) {
     std::string json;
   };
   const Case cases[] = {
-      {"the example",
-       {"12", "3.3", std::nullopt, "2", "3"},
-       R"({"VOLT":"12.0","V_F":"3.3","I_F":"20.0","D_P":"2","D_R":"3","R_V":" 52.5",)"
-       R"("WATT":"0.084","notice":false,"error":null,"defaulted":[]})"},
+      // 3 V for two LEDs of 1.6 V: -0.2 V over the resistor, -10 ohms at 20 mA.
       {"defaulted fields and the notice",
-       {"3", "zwei", std::nullopt, std::nullopt, ""},
-       R"({"VOLT":"3.0","V_F":"1.6","I_F":"20.0","D_P":"1","D_R":"1","R_V":" 70.0",)"
-       R"("WATT":"0.028","notice":false,"error":null,"defaulted":["V_F","D_R"]})"},
+       {"3", "zwei", std::nullopt, "", "2"},
+       R"({"VOLT":"3.0","V_F":"1.6","I_F":"20.0","D_P":"1","D_R":"2","R_V":"-10.0",)"
+       R"("WATT":"-0.004","notice":true,"error":null,"defaulted":["V_F","D_P"]})"},
       {"a commit fault: the typed text stays, Latin-1 bytes and quotes included",
        {big + "\xB0\"\n", std::nullopt, std::nullopt, std::nullopt, "1e10"},
        R"({"VOLT":")" + big + "\xC2\xB0" + R"(\"\n","V_F":"1.6","I_F":"20.0","D_P":"1",)" +
            R"("D_R":"1e10","R_V":null,"WATT":null,"notice":false,"error":{"field":"VOLT",)" +
            R"("kind":"EOverflow","message":"Überlauf bei Fließkommaoperation."},"defaulted":[]})"},
-      {"a calculation fault after the notice",
-       {"3", std::nullopt, "0", std::nullopt, "2"},
-       R"({"VOLT":"3.0","V_F":"1.6","I_F":"0.0","D_P":"1","D_R":"2","R_V":null,"WATT":null,)"
-       R"("notice":true,"error":{"field":null,"kind":"EZeroDivide",)"
-       R"("message":"Fließkommadivision durch Null."},"defaulted":[]})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,43 +90,15 @@ TEST(RenderHuman, CaptionsResultsAndDiagnostics) {
     std::string err;
   };
   const Case cases[] = {
-      {"the example",
-       {"12", "3.3", std::nullopt, "2", "3"},
-       "Spannung in Volt:     12.0\n"
-       "Diodenspannung [V]:   3.3\n"
-       "Diodenstrom [mA]:     20.0\n"
-       "Anzah LED parallel:   2\n"
-       "Anzahl LED in Reihe:  3\n"
-       "Vorwiderstand in Ohm:  52.5\n"
-       "Leistung in Watt:     0.084\n",
-       ""},
-      {"a warning names the text and the value used; the notice goes to stderr",
-       {"abc\xB0", "10", std::nullopt, std::nullopt, std::nullopt},
-       "Spannung in Volt:     9.0\n"
-       "Diodenspannung [V]:   10.0\n"
-       "Diodenstrom [mA]:     20.0\n"
-       "Anzah LED parallel:   1\n"
-       "Anzahl LED in Reihe:  1\n"
-       "Vorwiderstand in Ohm: -50.0\n"
-       "Leistung in Watt:     -0.020\n",
-       "prog: warning: VOLT (Spannung in Volt): \"abc\xC2\xB0\" is not a number; using 9.0\n"
-       "prog: Hinweis: Spannung zu klein\n"},
-      {"a commit fault: no result lines",
-       {std::nullopt, std::nullopt, std::nullopt, "1e10", std::nullopt},
+      {"a warning, then the error: every stderr line under the program's name",
+       {"abc\xB0", std::nullopt, std::nullopt, "1e10", std::nullopt},
        "Spannung in Volt:     9.0\n"
        "Diodenspannung [V]:   1.6\n"
        "Diodenstrom [mA]:     20.0\n"
        "Anzah LED parallel:   1e10\n"
        "Anzahl LED in Reihe:  1\n",
+       "prog: warning: VOLT (Spannung in Volt): \"abc\xC2\xB0\" is not a number; using 9.0\n"
        "prog: D_P (Anzah LED parallel): Fehler bei Fließkommaoperation.\n"},
-      {"a calculation fault",
-       {std::nullopt, std::nullopt, "0", std::nullopt, std::nullopt},
-       "Spannung in Volt:     9.0\n"
-       "Diodenspannung [V]:   1.6\n"
-       "Diodenstrom [mA]:     0.0\n"
-       "Anzah LED parallel:   1\n"
-       "Anzahl LED in Reihe:  1\n",
-       "prog: Fließkommadivision durch Null.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -147,12 +147,12 @@ TEST(Recommend, WorkedCircuits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CircuitValues values = Calculated(c.in);
-    EXPECT_EQ(Describe(Recommend(&values, c.request)), c.expected);
+    EXPECT_EQ(Describe(Recommend(values, c.request)), c.expected);
   }
 }
 
 TEST(Recommend, NothingWithoutACalculation) {
-  EXPECT_EQ(Describe(Recommend(nullptr, Series(StandardSeries::E3))),
+  EXPECT_EQ(Describe(Recommend(std::nullopt, Series(StandardSeries::E3))),
             "standard none | worst none | rating none | reason Berechnung fehlgeschlagen: keine "
             "Empfehlung möglich");
 }
@@ -161,7 +161,7 @@ TEST(Recommend, AFaultInTheWorstCaseBecomesTheReason) {
   RecommendationRequest request = Series(StandardSeries::E12);
   request.supply = Interval{Parsed("9"), Parsed("1e3000")};
   const CircuitValues values = Calculated({});
-  EXPECT_EQ(Describe(Recommend(&values, request)),
+  EXPECT_EQ(Describe(Recommend(values, request)),
             "standard E12 below 330 22.42 0.166 above 390 18.97 0.140 | worst none | rating none "
             "| reason Grenzfälle nicht berechenbar: Überlauf bei Fließkommaoperation");
 }
@@ -172,7 +172,7 @@ TEST(Recommend, TheNominalCornerMatchesTheStandardValue) {
   RecommendationRequest request = Series(StandardSeries::E24);
   request.tolerancePercent = kExtendedZero;
   const CircuitValues values = Calculated({"12", "3.3", "20", 2, 3});  // 52.5 ohms
-  const Recommendation r = Recommend(&values, request);
+  const Recommendation r = Recommend(values, request);
   ASSERT_TRUE(r.standard && r.standard->above && r.worstCase);
   EXPECT_EQ(r.standard->above->ohms, "56");
   EXPECT_EQ(r.worstCase->currentMin, r.standard->above->current);
@@ -233,7 +233,7 @@ TEST(Recommend, BandsAndEfficiency) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CircuitValues values = Calculated(c.in);
-    const Recommendation r = Recommend(&values, c.request);
+    const Recommendation r = Recommend(values, c.request);
     if (c.request.series) {
       ASSERT_TRUE(r.standard && r.standard->below && r.standard->above);
       EXPECT_EQ(Names(r.standard->below->bands), c.below);
@@ -245,9 +245,9 @@ TEST(Recommend, BandsAndEfficiency) {
 
 TEST(Recommend, NoEfficiencyWithoutTheResistorToBuy) {
   const CircuitValues values = Calculated({"9", "1.6", "1e-7", 1, 1});  // 74 gigohms
-  EXPECT_EQ(Describe(Recommend(&values, Series(StandardSeries::E12)).efficiency), "none");
+  EXPECT_EQ(Describe(Recommend(values, Series(StandardSeries::E12)).efficiency), "none");
   const CircuitValues dark = Calculated({"3", "1.6", "20", 1, 2});
-  EXPECT_EQ(Describe(Recommend(&dark, RecommendationRequest{}).efficiency), "none");
+  EXPECT_EQ(Describe(Recommend(dark, RecommendationRequest{}).efficiency), "none");
 }
 
 }  // namespace

@@ -1,0 +1,380 @@
+#include "qt/form1.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QHash>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/circuit/input_field.h"
+#include "form/control_table.h"
+#include "form/field_text.h"
+#include "qt/boxes/message_boxes.h"
+#include "qt/boxes/run_handler.h"
+#include "qt/program/application_title.h"
+#include "qt/program/pictures.h"
+
+namespace vorwiderstand {
+namespace {
+
+const QPoint kOuterPosition(form::Window().outerLeft, form::Window().outerTop);
+const QSize kOuterSize(form::Window().outerWidth, form::Window().outerHeight);
+const QSize kControlsExtent(form::Window().extentWidth, form::Window().extentHeight);
+
+}  // namespace
+
+// The nearest free match of the classic 8-point dialog sans serif: its character height of
+// 11 pixels, and metrics compatible with the common desktop sans serif, so the captions come
+// within a few pixels of their intended widths.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QString::fromUtf8(form::Window().fontFamily.data(),
+                                      static_cast<qsizetype>(form::Window().fontFamily.size())),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(form::Window().fontPixelHeight);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A field's text as the bytes the core reads, and the core's bytes as a field's text, by the
+// form's one rule.
+std::string ToCore(const QString& text) {
+  return FieldBytes(text.toStdU16String());
+}
+
+QString FromCore(std::string_view bytes) {
+  return QString::fromStdU16String(FieldText(bytes));
+}
+
+QRect ToQRect(const form::Rect& r) {
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+// One control of the form's table, realised as a Qt widget.
+QWidget* Realise(const form::ControlSpec& spec, QWidget* parent, const QImage& resistor,
+                 const QImage& led) {
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case form::ControlKind::Label: {
+      auto* label = new vcl::Label(FromUtf8(spec.caption), parent);
+      if (spec.result != form::Result::None) {
+        label->setAutoSize(false);
+        label->setGeometry(ToQRect(spec.bounds));
+      } else {
+        // A caption takes the size of its text in the window's font.
+        label->move(spec.bounds.left, spec.bounds.top);
+      }
+      if (spec.centred) label->setHorizontalAlignment(Qt::AlignHCenter);
+      widget = label;
+      break;
+    }
+    case form::ControlKind::Edit: {
+      // A field carries its own name as text until start-up replaces it.
+      auto* edit = new vcl::Edit(FromUtf8(spec.name), parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+      widget = edit;
+      break;
+    }
+    case form::ControlKind::Button:
+      widget = new vcl::Button(FromUtf8(spec.caption), parent);
+      break;
+    case form::ControlKind::Panel:
+      widget = new vcl::Panel(FromUtf8(spec.caption), parent);
+      break;
+    case form::ControlKind::Image: {
+      auto* image = new vcl::Image(parent);
+      // Each control holds its own picture; Qt shares the pixels until one of them would change.
+      image->setPicture(spec.picture == form::Picture::Resistor ? resistor : led);
+      image->setStretch(true);
+      image->setCenter(spec.centred);
+      widget = image;
+      break;
+    }
+  }
+  widget->setObjectName(FromUtf8(spec.name));
+  if (spec.kind != form::ControlKind::Label || spec.result != form::Result::None) {
+    widget->setGeometry(ToQRect(spec.bounds));
+  }
+  return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), session_(ApplicationTitle().toStdString()) {
+  setObjectName(FromUtf8(form::Window().name));
+  setWindowTitle(FromUtf8(form::Window().caption));
+  setFont(WindowFont());
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setGeometry(QRect(kOuterPosition, kOuterSize));
+
+  clientArea_ = new QScrollArea(this);
+  clientArea_->setObjectName(QStringLiteral("ClientArea"));
+  clientArea_->setFrameShape(QFrame::NoFrame);
+  clientArea_->setFocusPolicy(Qt::NoFocus);
+  clientArea_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  clientArea_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  clientArea_->setBackgroundRole(QPalette::Button);
+  clientArea_->setGeometry(rect());
+  auto* canvas = new QWidget;
+  canvas->setObjectName(QStringLiteral("Canvas"));
+  canvas->setMinimumSize(kControlsExtent);
+  canvas->setBackgroundRole(QPalette::Button);
+  canvas->setAutoFillBackground(true);
+  canvas->setFocusPolicy(Qt::NoFocus);
+  clientArea_->setWidget(canvas);
+  clientArea_->setWidgetResizable(true);  // grows with the client area, never below the extent
+
+  const QImage resistor = ResistorPicture();
+  const QImage led = LedPicture();
+  // The form's table in creation order; all places are client coordinates, R_V and WATT
+  // relative to their panel, which is created before them.
+  QHash<QString, QWidget*> created;
+  for (const form::ControlSpec& spec : form::Controls()) {
+    QWidget* parentWidget = spec.parent.empty() ? canvas : created.value(FromUtf8(spec.parent));
+    created.insert(FromUtf8(spec.name), Realise(spec, parentWidget, resistor, led));
+  }
+  const auto take = [&created](auto*& member, const char* name) {
+    member = qobject_cast<std::remove_reference_t<decltype(member)>>(
+        created.value(QString::fromLatin1(name)));
+    Q_ASSERT(member);
+  };
+  take(V_F, "V_F");
+  take(I_F, "I_F");
+  take(Label1, "Label1");
+  take(Label2, "Label2");
+  take(D_P, "D_P");
+  take(D_R, "D_R");
+  take(Image1, "Image1");
+  take(Image2, "Image2");
+  take(Image3, "Image3");
+  take(Image4, "Image4");
+  take(Image5, "Image5");
+  take(Label3, "Label3");
+  take(Label4, "Label4");
+  take(Label5, "Label5");
+  take(VOLT, "VOLT");
+  take(Spannung, "Spannung");
+  take(Berechnen, "Berechnen");
+  take(Panel1, "Panel1");
+  take(R_V, "R_V");
+  take(Image6, "Image6");
+  take(Image7, "Image7");
+  take(Panel2, "Panel2");
+  take(WATT, "WATT");
+  take(Label6, "Label6");
+  for (const InputField field : kInputFields) {
+    edits_[form::FieldIndex(field)] =
+        qobject_cast<vcl::Edit*>(created.value(FromUtf8(form::FieldControl(field).name)));
+  }
+  for (const form::ControlSpec* stop : form::TabStops()) {
+    tabStops_[static_cast<std::size_t>(stop->tabOrder)] = created.value(FromUtf8(stop->name));
+  }
+
+  // Each field is announced by its caption; no caption holds a mnemonic, so nothing shows.
+  // A label's accessible name would replace its text, so the results get only a description.
+  for (const form::ControlSpec& spec : form::Controls()) {
+    if (spec.describes.empty()) continue;
+    auto* caption = qobject_cast<vcl::Label*>(created.value(FromUtf8(spec.name)));
+    QWidget* described = created.value(FromUtf8(spec.describes));
+    if (qobject_cast<vcl::Edit*>(described)) {
+      caption->setBuddy(described);
+    } else {
+      described->setAccessibleDescription(caption->text());
+    }
+  }
+
+  const auto stops = tabStops();
+  for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+
+  wireHandlers();
+  // The last step of building the window: it is first shown already filled in.
+  RunHandler(*this, &TForm1::FormCreate, this);
+}
+
+void TForm1::wireHandlers() {
+  connect(Berechnen, &vcl::Button::pushed, this,
+          [this](QObject* sender) { RunHandler(*this, &TForm1::BerechnenClick, sender); });
+  connect(VOLT, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::VOLTExit, sender); });
+  connect(V_F, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::V_FExit, sender); });
+  connect(I_F, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::I_FExit, sender); });
+  connect(D_P, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::D_PExit, sender); });
+  connect(D_R, &vcl::Edit::exited, this,
+          [this](QObject* sender) { runExit(&TForm1::D_RExit, sender); });
+  for (QWidget* control : tabStops()) control->installEventFilter(this);
+}
+
+void TForm1::runExit(void (TForm1::*handler)(QObject*), QObject* sender) {
+  const bool byMouse = focusMovedByMouse_;
+  faulted_ = false;
+  if (RunHandler(*this, handler, sender) && !faulted_) return;
+  if (byMouse) {
+    // An error box opened by a commit that a mouse press started takes that press: the user
+    // releases the button on the box, so the press must not go on to the control afterwards.
+    cancelPress_ = true;
+  } else if (auto* entered = qobject_cast<vcl::Edit*>(focusWidget())) {
+    // The box took the activation in the middle of the move, so the field being entered gets
+    // the focus back only as the window is activated again, which selects nothing; entered
+    // by the keyboard, it is selected all the same, ready to be typed over.
+    entered->selectAll();
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusOut: {
+      // Losing the activation (a box opening, another program) is no focus move.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        focusMovedByMouse_ = reason == Qt::MouseFocusReason;
+        cancelPress_ = false;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (cancelPress_) {
+        cancelPress_ = false;
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+TForm1::~TForm1() {
+  // Destroying the controls must not run a handler on a window that is half gone.
+  for (QWidget* control : tabStops()) {
+    disconnect(control, nullptr, this, nullptr);
+    control->removeEventFilter(this);
+  }
+}
+
+std::array<QWidget*, 6> TForm1::tabStops() const {
+  return tabStops_;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  const auto stops = tabStops();
+  const auto n = static_cast<std::ptrdiff_t>(stops.size());
+  const auto found = std::find(stops.begin(), stops.end(), focusWidget());
+  std::ptrdiff_t index = found - stops.begin();
+  if (found == stops.end()) {
+    index = next ? 0 : n - 1;
+  } else {
+    index = (index + (next ? 1 : n - 1)) % n;
+  }
+  stops[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason
+                                                        : Qt::BacktabFocusReason);
+  return true;
+}
+
+bool TForm1::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      if (!activated_) {
+        activated_ = true;
+        fitOuterFrame();
+        if (!focusWidget()) VOLT->setFocus(Qt::TabFocusReason);
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  clientArea_->setGeometry(rect());
+}
+
+void TForm1::fitOuterFrame() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() <= 0 && frame.height() <= 0) return;
+  if (isMaximized() || isMinimized() || isFullScreen()) return;
+  resize(kOuterSize - frame);
+  move(kOuterPosition);  // a window's position is that of its frame
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  const form::StartAnswer start = session_.Start();
+  // Writing a text from the program runs no handler.
+  for (const InputField field : form::StartupOrder()) {
+    editOf(field)->setText(FromCore(start.fields[form::FieldIndex(field)]));
+  }
+  // The first calculation, exactly as a press of Berechnen.
+  showPress(start.press);
+}
+
+void TForm1::BerechnenClick(QObject* /*Sender*/) {
+  showPress(session_.Press());
+}
+
+void TForm1::showPress(const form::PressAnswer& answer) {
+  // The notice comes first, while the labels still show the old results.
+  if (answer.notice) ShowNoticeBox(FromUtf8(answer.notice->text), FromUtf8(answer.notice->caption));
+  if (answer.results) {
+    R_V->setCaption(FromCore(answer.results->Resistance));
+    WATT->setCaption(FromCore(answer.results->Power));
+  } else if (answer.error) {
+    faulted_ = true;  // the labels keep their texts
+    ShowErrorBox(*answer.error);
+  }
+}
+
+void TForm1::VOLTExit(QObject* /*Sender*/) {
+  leave(InputField::VOLT);
+}
+void TForm1::V_FExit(QObject* /*Sender*/) {
+  leave(InputField::V_F);
+}
+void TForm1::I_FExit(QObject* /*Sender*/) {
+  leave(InputField::I_F);
+}
+void TForm1::D_PExit(QObject* /*Sender*/) {
+  leave(InputField::D_P);
+}
+void TForm1::D_RExit(QObject* /*Sender*/) {
+  leave(InputField::D_R);
+}
+
+void TForm1::leave(InputField field) {
+  vcl::Edit* edit = editOf(field);
+  const form::LeaveAnswer answer = session_.Leave(field, ToCore(edit->text()));
+  if (answer.shown) {
+    edit->setText(FromCore(*answer.shown));
+  } else if (answer.error) {
+    faulted_ = true;  // the field keeps what was typed
+    ShowErrorBox(*answer.error);
+  }
+}
+
+vcl::Edit* TForm1::editOf(InputField field) const {
+  return edits_[form::FieldIndex(field)];
+}
+
+void TForm1::ShowNoticeBox(const QString& text, const QString& caption) {
+  ShowAppMessageBox(text, caption, BoxIcon::None);
+}
+
+}  // namespace vorwiderstand

@@ -1,0 +1,5 @@
+#include "qt/program/run_window.h"
+
+int main(int argc, char** argv) {
+  return vorwiderstand::RunWindow(argc, argv);
+}
