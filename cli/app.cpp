@@ -155,13 +155,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     const std::size_t width = ReportCaptionWidth();
     out << text.out;
     if (report && report->led) out << RenderLedText(*report->led, width);
-    if (recommendation) {
-      out << RenderRecommendationText(*recommendation, *request, width, report.has_value());
-    }
-    if (report) {
-      out << RenderEfficiencyText(recommendation->efficiency, width);
-      if (report->plan) out << RenderPlanText(*report->plan, width);
-    }
+    if (recommendation) out << RenderRecommendationText(*recommendation, *request, width);
+    if (report && report->plan) out << RenderPlanText(*report->plan, width);
     err << text.err;
   }
   return record.error ? kExitMathError : kExitComputed;

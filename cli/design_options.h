@@ -46,9 +46,9 @@ struct DesignTexts {
   std::optional<std::string> leds;
   std::optional<std::string> headroom;
 
-  // The report shows the design (colour bands, the power balance, the
-  // preset, the plan) only when one of these options is given, so a run
-  // without them prints what it always printed.
+  // Whether a preset or a plan is asked for. Like the other options beyond
+  // the five fields, each asks for the recommendation with its colour bands
+  // and power balance; the report shows the preset and the plan only then.
   bool Asked() const { return led || leds; }
 };
 

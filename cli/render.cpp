@@ -63,7 +63,8 @@ std::string FieldLabel(InputField field) {
   return std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + ')';
 }
 
-// Characters, not bytes: some captions hold umlauts.
+}  // namespace
+
 std::size_t CodePoints(std::string_view text) {
   std::size_t count = 0;
   for (const char c : text) {
@@ -71,8 +72,6 @@ std::size_t CodePoints(std::string_view text) {
   }
   return count;
 }
-
-}  // namespace
 
 std::string ToUtf8(std::string_view bytes) {
   std::string out;
@@ -132,8 +131,8 @@ std::string RenderJson(const RunRecord& record, const std::optional<Recommendati
   }
   json["defaulted"] = std::move(defaulted);
   if (recommendation) {
-    AppendRecommendationJson(json, *recommendation, design.has_value());
-    if (design) AppendDesignJson(json, *design, recommendation->efficiency);
+    AppendRecommendationJson(json, *recommendation);
+    if (design) AppendDesignJson(json, *design);
   }
   return json.dump();
 }

@@ -20,16 +20,6 @@ constexpr std::string_view kColumnGap = "  ";
 constexpr std::string_view kGroupIndent = "      ";
 constexpr std::string_view kNoCell = "-";
 
-nlohmann::ordered_json BalanceJson(const std::optional<PowerBalanceTexts>& balance) {
-  if (!balance) return nullptr;
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["supply_current"] = balance->supplyCurrent;
-  json["led_power"] = balance->ledPower;
-  json["resistor_power"] = balance->resistorPower;
-  json["percent"] = balance->percent;
-  return json;
-}
-
 nlohmann::ordered_json GroupJson(const PlannedGroup& group) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["count"] = group.strings.count;
@@ -76,12 +66,6 @@ nlohmann::ordered_json PlanJson(const ArrangementPlan& plan) {
   return json;
 }
 
-// Characters, not bytes: the table holds umlauts.
-std::size_t Width(std::string_view text) {
-  return std::count_if(text.begin(), text.end(),
-                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
 constexpr std::size_t kColumns = 7;
 using Row = std::array<std::string, kColumns>;
 
@@ -91,7 +75,7 @@ std::vector<std::string> TableLines(const std::vector<Row>& rows,
                                     const std::vector<std::string_view>& marks) {
   std::array<std::size_t, kColumns> widths{};
   for (const Row& row : rows) {
-    for (std::size_t i = 0; i < kColumns; ++i) widths[i] = std::max(widths[i], Width(row[i]));
+    for (std::size_t i = 0; i < kColumns; ++i) widths[i] = std::max(widths[i], CodePoints(row[i]));
   }
   std::vector<std::string> lines;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -99,7 +83,7 @@ std::vector<std::string> TableLines(const std::vector<Row>& rows,
     for (std::size_t i = 0; i < kColumns; ++i) {
       if (i > 0) line += kColumnGap;
       line += rows[r][i];
-      line.append(widths[i] - Width(rows[r][i]), ' ');
+      line.append(widths[i] - CodePoints(rows[r][i]), ' ');
     }
     line.erase(line.find_last_not_of(' ') + 1);
     lines.push_back(std::move(line));
@@ -146,8 +130,7 @@ std::string GroupLine(const PlannedGroup& group) {
 
 }  // namespace
 
-void AppendDesignJson(nlohmann::ordered_json& json, const DesignReport& design,
-                      const std::optional<PowerBalanceTexts>& efficiency) {
+void AppendDesignJson(nlohmann::ordered_json& json, const DesignReport& design) {
   if (design.led) {
     nlohmann::ordered_json led = nlohmann::ordered_json::object();
     led["name"] = std::string{design.led->name};
@@ -156,7 +139,6 @@ void AppendDesignJson(nlohmann::ordered_json& json, const DesignReport& design,
     led["max"] = std::string{design.led->max};
     json["led"] = std::move(led);
   }
-  json["efficiency"] = BalanceJson(efficiency);
   if (design.plan) json["plan"] = PlanJson(*design.plan);
 }
 
@@ -168,22 +150,6 @@ std::string RenderLedText(const LedPreset& preset, std::size_t captionWidth) {
                        std::string{kWordTo} + " " + std::string{preset.max} + " V; " +
                        std::string{kLedPresetNote},
                    captionWidth);
-  return out;
-}
-
-std::string RenderEfficiencyText(const std::optional<PowerBalanceTexts>& efficiency,
-                                 std::size_t captionWidth) {
-  const auto text = [&efficiency](const std::string PowerBalanceTexts::*figure,
-                                  std::string_view unit) {
-    return efficiency ? (*efficiency).*figure + " " + std::string{unit} : std::string{kNoFigure};
-  };
-  std::string out;
-  AppendReportLine(out, kSupplyCurrentCaption, text(&PowerBalanceTexts::supplyCurrent, "mA"),
-                   captionWidth);
-  AppendReportLine(out, kLedPowerCaption, text(&PowerBalanceTexts::ledPower, "W"), captionWidth);
-  AppendReportLine(out, kResistorPowerCaption, text(&PowerBalanceTexts::resistorPower, "W"),
-                   captionWidth);
-  AppendReportLine(out, kEfficiencyCaption, text(&PowerBalanceTexts::percent, "%"), captionWidth);
   return out;
 }
 

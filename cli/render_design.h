@@ -7,7 +7,6 @@
 
 #include "core/circuit/arrangement_plan.h"
 #include "core/circuit/led_preset.h"
-#include "core/circuit/power_balance.h"
 
 namespace vorwiderstand::cli {
 
@@ -18,12 +17,9 @@ struct DesignReport {
   std::optional<ArrangementPlan> plan;
 };
 
-// Adds, after the recommendation's keys, "led" (only with a preset),
-// "efficiency" (always, null when there is none) and "plan" (only with
-// --leds), in this order:
+// Adds, after the recommendation's keys, "led" (only with a preset) and
+// "plan" (only with --leds), in this order:
 //   "led":{"name":"weiss","typical":"3.2","min":"2.8","max":"3.6"},
-//   "efficiency":{"supply_current":"18.97","led_power":"0.030",
-//                 "resistor_power":"0.140","percent":"17.8"},
 //   "plan":{"leds":10,"series":"E24","headroom":"1.0","recommended":0,"reason":null,
 //           "arrangements":[{"per_string":4,"strings":3,"groups":[{"count":1,
 //             "length":4,"exact":"50.00","ohms":"51","bands":["green","brown",
@@ -32,20 +28,11 @@ struct DesignReport {
 //             "resistor_power":"0.140","efficiency":"74.0"},...]}
 // A group without a standard value has null from "ohms" on; an arrangement
 // without a balance null in its last four keys.
-void AppendDesignJson(nlohmann::ordered_json& json, const DesignReport& design,
-                      const std::optional<PowerBalanceTexts>& efficiency);
+void AppendDesignJson(nlohmann::ordered_json& json, const DesignReport& design);
 
 // The preset's line of the report:
 //   LED-Typ:             weiss, typisch 3.2 V, 2.8 bis 3.6 V; Richtwerte für ...
 std::string RenderLedText(const LedPreset& preset, std::size_t captionWidth);
-
-// The four lines of the power balance, "keine Angabe" when there is none:
-//   Stromaufnahme:        18.97 mA
-//   Leistung der LEDs:    0.030 W
-//   Leistung Widerstand:  0.140 W
-//   Wirkungsgrad:         17.8 %
-std::string RenderEfficiencyText(const std::optional<PowerBalanceTexts>& efficiency,
-                                 std::size_t captionWidth);
 
 // The plan: a heading, why each string has its own resistor, a table of the
 // arrangements with the recommended one marked "*", under each its groups'

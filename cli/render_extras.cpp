@@ -11,21 +11,31 @@ namespace vorwiderstand::cli {
 
 namespace {
 
-nlohmann::ordered_json ChoiceJson(const std::optional<StandardChoice>& choice, bool withBands) {
+nlohmann::ordered_json ChoiceJson(const std::optional<StandardChoice>& choice) {
   if (!choice) return nullptr;
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["ohms"] = choice->ohms;
-  if (withBands) json["bands"] = BandsJson(choice->bands);
+  json["bands"] = BandsJson(choice->bands);
   json["current"] = choice->current;
   json["power"] = choice->power;
   return json;
 }
 
-std::string ChoiceText(const std::optional<StandardChoice>& choice, bool withBands) {
+std::string ChoiceText(const std::optional<StandardChoice>& choice) {
   if (!choice) return std::string{kNoFigure};
   std::string ohms = choice->ohms + " Ohm";
-  if (withBands && !choice->bands.empty()) ohms += " (" + ColourBandsText(choice->bands) + ")";
+  if (!choice->bands.empty()) ohms += " (" + ColourBandsText(choice->bands) + ")";
   return ohms + ", " + choice->current + " mA je LED, " + choice->power + " W";
+}
+
+nlohmann::ordered_json EfficiencyJson(const std::optional<PowerBalanceTexts>& efficiency) {
+  if (!efficiency) return nullptr;
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["supply_current"] = efficiency->supplyCurrent;
+  json["led_power"] = efficiency->ledPower;
+  json["resistor_power"] = efficiency->resistorPower;
+  json["percent"] = efficiency->percent;
+  return json;
 }
 
 }  // namespace
@@ -47,13 +57,12 @@ nlohmann::ordered_json WorstCaseJson(const std::optional<WorstCaseTexts>& worst)
   return json;
 }
 
-void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation& recommendation,
-                              bool withBands) {
+void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation& recommendation) {
   if (recommendation.standard) {
     nlohmann::ordered_json standard = nlohmann::ordered_json::object();
     standard["series"] = std::string{StandardSeriesName(recommendation.standard->series)};
-    standard["below"] = ChoiceJson(recommendation.standard->below, withBands);
-    standard["above"] = ChoiceJson(recommendation.standard->above, withBands);
+    standard["below"] = ChoiceJson(recommendation.standard->below);
+    standard["above"] = ChoiceJson(recommendation.standard->above);
     json["standard"] = std::move(standard);
   } else {
     json["standard"] = nullptr;
@@ -61,19 +70,19 @@ void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation
   json["worst_case"] = WorstCaseJson(recommendation.worstCase);
   json["rating"] = TextOrNull(recommendation.rating);
   json["reason"] = TextOrNull(recommendation.reason);
+  json["efficiency"] = EfficiencyJson(recommendation.efficiency);
 }
 
 std::string RenderRecommendationText(const Recommendation& recommendation,
-                                     const RecommendationRequest& request, std::size_t captionWidth,
-                                     bool withBands) {
+                                     const RecommendationRequest& request,
+                                     std::size_t captionWidth) {
   std::string out;
   if (request.series) {
     AppendReportLine(out, "Normreihe", StandardSeriesName(*request.series), captionWidth);
     const StandardChoices* standard = recommendation.standard ? &*recommendation.standard : nullptr;
     AppendReportLine(out, "Normwert darunter",
-                     ChoiceText(standard ? standard->below : std::nullopt, withBands),
-                     captionWidth);
-    std::string above = ChoiceText(standard ? standard->above : std::nullopt, withBands);
+                     ChoiceText(standard ? standard->below : std::nullopt), captionWidth);
+    std::string above = ChoiceText(standard ? standard->above : std::nullopt);
     if (standard && standard->above) above += " (empfohlen)";
     AppendReportLine(out, "Normwert darüber", above, captionWidth);
   }
@@ -94,6 +103,22 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
                    recommendation.rating ? *recommendation.rating + " W" : std::string{kNoFigure},
                    captionWidth);
   if (recommendation.reason) AppendReportLine(out, "Grund", *recommendation.reason, captionWidth);
+  return out + RenderEfficiencyText(recommendation.efficiency, captionWidth);
+}
+
+std::string RenderEfficiencyText(const std::optional<PowerBalanceTexts>& efficiency,
+                                 std::size_t captionWidth) {
+  const auto text = [&efficiency](const std::string PowerBalanceTexts::*figure,
+                                  std::string_view unit) {
+    return efficiency ? (*efficiency).*figure + " " + std::string{unit} : std::string{kNoFigure};
+  };
+  std::string out;
+  AppendReportLine(out, kSupplyCurrentCaption, text(&PowerBalanceTexts::supplyCurrent, "mA"),
+                   captionWidth);
+  AppendReportLine(out, kLedPowerCaption, text(&PowerBalanceTexts::ledPower, "W"), captionWidth);
+  AppendReportLine(out, kResistorPowerCaption, text(&PowerBalanceTexts::resistorPower, "W"),
+                   captionWidth);
+  AppendReportLine(out, kEfficiencyCaption, text(&PowerBalanceTexts::percent, "%"), captionWidth);
   return out;
 }
 

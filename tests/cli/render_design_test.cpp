@@ -79,20 +79,6 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
             "keine Anordnung möglich\n");
 }
 
-TEST(RenderEfficiencyText, FourLinesOrNoFigure) {
-  EXPECT_EQ(RenderEfficiencyText(PowerBalanceTexts{"18.97", "0.030", "0.140", "17.8"},
-                                 ReportCaptionWidth()),
-            "Stromaufnahme:        18.97 mA\n"
-            "Leistung der LEDs:    0.030 W\n"
-            "Leistung Widerstand:  0.140 W\n"
-            "Wirkungsgrad:         17.8 %\n");
-  EXPECT_EQ(RenderEfficiencyText(std::nullopt, ReportCaptionWidth()),
-            "Stromaufnahme:        keine Angabe\n"
-            "Leistung der LEDs:    keine Angabe\n"
-            "Leistung Widerstand:  keine Angabe\n"
-            "Wirkungsgrad:         keine Angabe\n");
-}
-
 TEST(RenderLedText, TheValuesAndThatTheDataSheetRules) {
   EXPECT_EQ(RenderLedText(kLedPresets[0], ReportCaptionWidth()),
             "LED-Typ:              ir, typisch 1.3 V, 1.1 bis 1.6 V; Richtwerte für 5-mm-LEDs "
@@ -118,8 +104,8 @@ TEST(RenderJson, TheDesignKeysInOrder) {
       R"("below":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"},)"
       R"("above":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"}},)"
       R"("worst_case":null,"rating":"0.125","reason":null,)"
-      R"("led":{"name":"rot","typical":"2.0","min":"1.8","max":"2.2"},)"
       R"("efficiency":{"supply_current":"20.00","led_power":"0.040","resistor_power":"0.060","percent":"40.0"},)"
+      R"("led":{"name":"rot","typical":"2.0","min":"1.8","max":"2.2"},)"
       R"("plan":{"leds":1,"series":"E24","headroom":"1.0","recommended":0,"reason":null,)"
       R"("arrangements":[{"per_string":1,"strings":1,"groups":[{"count":1,"length":1,)"
       R"("exact":"150.00","ohms":"150","bands":["brown","green","brown","gold"],)"
