@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/design_options.h"
 #include "cli/extras_options.h"
 #include "cli/field_run.h"
+#include "cli/range_check.h"
 #include "cli/render.h"
+#include "cli/render_design.h"
 #include "cli/render_extras.h"
+#include "core/circuit/arrangement_plan.h"
 #include "core/circuit/commit_field.h"
 #include "core/circuit/recommendation.h"
 
@@ -54,7 +58,8 @@ std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
     const bool emptyText =
         std::any_of(std::begin(kOptions), std::end(kOptions),
                     [&](const OptionSpec& option) { return emptyTextOf(option.name); }) ||
-        std::any_of(kExtrasOptionNames.begin(), kExtrasOptionNames.end(), emptyTextOf);
+        std::any_of(kExtrasOptionNames.begin(), kExtrasOptionNames.end(), emptyTextOf) ||
+        std::any_of(kDesignOptionNames.begin(), kDesignOptionNames.end(), emptyTextOf);
     if (emptyText) {
       args.emplace_back();
       args.emplace_back(arg.substr(0, arg.size() - 1));
@@ -87,6 +92,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   }
   ExtrasTexts extras;
   AddExtrasOptions(app, extras);
+  DesignTexts design;
+  AddDesignOptions(app, design);
   bool json = false;
   app.add_flag("--json", json, "print one JSON object instead of the report");
 
@@ -110,22 +117,46 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
       given[form::FieldIndex(field)] = texts[form::FieldIndex(field)];
     }
   }
+  // A preset's typical forward voltage is committed exactly as if typed.
+  const std::optional<LedPreset> preset = PresetFrom(design);
+  const bool forwardVoltageFromPreset = preset && !given[form::FieldIndex(InputField::V_F)];
+  if (forwardVoltageFromPreset) {
+    given[form::FieldIndex(InputField::V_F)] = std::string{preset->typical};
+  }
+
   const RunRecord record = RunFields(given);
-  const std::optional<RecommendationRequest> request = RequestFrom(extras);
+  if (const std::optional<std::string> problem =
+          RangeProblem(record, extras, design, forwardVoltageFromPreset)) {
+    err << kProgram << ": " << ToUtf8(*problem) << " (try --help)\n";
+    return kExitUsageError;
+  }
+  const std::optional<RecommendationRequest> request = WithDesign(RequestFrom(extras), design);
   std::optional<Recommendation> recommendation;
   if (request) {
     recommendation =
         Recommend(record.results ? std::optional{record.values} : std::nullopt, *request);
   }
+  std::optional<DesignReport> report;
+  if (design.Asked()) {
+    report.emplace();
+    report->led = preset;
+    if (const std::optional<ArrangementRequest> arrangement = ArrangementFrom(design, *request)) {
+      // The planner needs only the committed fields, not the window's calculation.
+      const bool committed = !(record.error && record.error->field);
+      report->plan =
+          PlanArrangements(committed ? std::optional{record.values} : std::nullopt, *arrangement);
+    }
+  }
 
   if (json) {
-    out << RenderJson(record, recommendation) << '\n';
+    out << RenderJson(record, recommendation, report) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
+    const std::size_t width = ReportCaptionWidth();
     out << text.out;
-    if (recommendation) {
-      out << RenderRecommendationText(*recommendation, *request, ReportCaptionWidth());
-    }
+    if (report && report->led) out << RenderLedText(*report->led, width);
+    if (recommendation) out << RenderRecommendationText(*recommendation, *request, width);
+    if (report && report->plan) out << RenderPlanText(*report->plan, width);
     err << text.err;
   }
   return record.error ? kExitMathError : kExitComputed;

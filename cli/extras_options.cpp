@@ -4,32 +4,11 @@
 #include <functional>
 
 #include "core/circuit/request_texts.h"
+#include "cli/option_check.h"
 
 namespace vorwiderstand::cli {
 
 namespace {
-
-// The text as typed, with control characters written as \xHH so the usage
-// error stays on one line.
-std::string Shown(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xF];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
-std::string Quoted(std::string_view text) {
-  return '"' + Shown(text) + '"';
-}
 
 // Both output forms of one run with every option, as the program prints them.
 constexpr const char* kExamples =
@@ -45,16 +24,22 @@ a resistor of 5 % from E12:
   Vorwiderstand in Ohm: 135.0
   Leistung in Watt:     0.054
   Normreihe:            E12
-  Normwert darunter:    120 Ohm, 22.50 mA je LED, 0.061 W
-  Normwert darüber:     150 Ohm, 18.00 mA je LED, 0.049 W (empfohlen)
+  Normwert darunter:    120 Ohm (braun-rot-braun-gold), 22.50 mA je LED, 0.061 W
+  Normwert darüber:     150 Ohm (braun-grün-braun-gold), 18.00 mA je LED, 0.049 W (empfohlen)
   Widerstandsbereich:   142.50 bis 157.50 Ohm
   Strombereich je LED:  10.16 bis 26.67 mA
   Leistung höchstens:   0.101 W
   Belastbarkeit:        0.25 W
+  Stromaufnahme:        18.00 mA
+  Leistung der LEDs:    0.167 W
+  Leistung Widerstand:  0.049 W
+  Wirkungsgrad:         77.5 %
 With --json the same run prints one line:
-  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","current":"22.50","power":"0.061"},"above":{"ohms":"150","current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null}
-Without --e-series, --power-margin and the three worst-case options the output is only the
-first seven lines (or the JSON up to "defaulted").
+  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"current":"22.50","power":"0.061"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null,"efficiency":{"supply_current":"18.00","led_power":"0.167","resistor_power":"0.049","percent":"77.5"}}
+Without --e-series, --power-margin, the three worst-case options, --led and --leds the output
+is only the first seven lines (or the JSON up to "defaulted"). Any of them adds the rating and
+where the power goes, and each what it asks for: --e-series the standard values with their
+colour bands, the worst-case options the worst case, --led the preset, --leds the plan.
 )";
 
 // One English phrase for a problem with `text`, which `named` names in front
@@ -85,13 +70,6 @@ std::string Phrase(RequestTextProblem problem, std::string_view text, std::strin
 template <typename T>
 OptionReading<T> Reading(const RequestTextReading<T>& reading, std::string_view text) {
   return OptionReading<T>{reading.value, Phrase(reading.problem, text)};
-}
-
-// CLI11 calls a check with the text and takes a non-empty answer as the
-// problem, reported as "--option: problem".
-template <typename T>
-CLI::Validator Check(OptionReading<T> (*read)(std::string_view)) {
-  return CLI::Validator([read](std::string& text) { return read(text).problem; }, "");
 }
 
 }  // namespace

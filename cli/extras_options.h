@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/option_text.h"
 #include "core/circuit/recommendation.h"
 #include "core/circuit/standard_series.h"
 #include "core/circuit/worst_case.h"
@@ -25,14 +26,6 @@ inline constexpr std::string_view kForwardVoltageRangeOption = "--forward-voltag
 inline constexpr std::string_view kToleranceOption = "--resistor-tolerance";
 inline constexpr std::array<std::string_view, 5> kExtrasOptionNames = {
     kSeriesOption, kMarginOption, kSupplyRangeOption, kForwardVoltageRangeOption, kToleranceOption};
-
-// What one option's text says: its value, or what is wrong with it (one
-// English phrase naming the text, without the option's name).
-template <typename T>
-struct OptionReading {
-  std::optional<T> value;
-  std::string problem;
-};
 
 // E3 ... E192 in any case.
 //   "e12" -> E12;  "E7" -> "\"E7\" is not one of E3, E6, E12, E24, E48, E96, E192"

@@ -63,7 +63,8 @@ std::string FieldLabel(InputField field) {
   return std::string{InputFieldName(field)} + " (" + std::string{InputFieldCaption(field)} + ')';
 }
 
-// Characters, not bytes: some captions hold umlauts.
+}  // namespace
+
 std::size_t CodePoints(std::string_view text) {
   std::size_t count = 0;
   for (const char c : text) {
@@ -71,8 +72,6 @@ std::size_t CodePoints(std::string_view text) {
   }
   return count;
 }
-
-}  // namespace
 
 std::string ToUtf8(std::string_view bytes) {
   std::string out;
@@ -100,8 +99,8 @@ void AppendReportLine(std::string& out, std::string_view caption, std::string_vi
   out += '\n';
 }
 
-std::string RenderJson(const RunRecord& record,
-                       const std::optional<Recommendation>& recommendation) {
+std::string RenderJson(const RunRecord& record, const std::optional<Recommendation>& recommendation,
+                       const std::optional<DesignReport>& design) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const InputField field : kInputFields) {
     json[std::string{InputFieldName(field)}] = ToUtf8(record.shown[form::FieldIndex(field)]);
@@ -131,7 +130,10 @@ std::string RenderJson(const RunRecord& record,
     defaulted.push_back(std::string{InputFieldName(field)});
   }
   json["defaulted"] = std::move(defaulted);
-  if (recommendation) AppendRecommendationJson(json, *recommendation);
+  if (recommendation) {
+    AppendRecommendationJson(json, *recommendation);
+    if (design) AppendDesignJson(json, *design);
+  }
   return json.dump();
 }
 

@@ -15,6 +15,7 @@ nlohmann::ordered_json ChoiceJson(const std::optional<StandardChoice>& choice) {
   if (!choice) return nullptr;
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["ohms"] = choice->ohms;
+  json["bands"] = BandsJson(choice->bands);
   json["current"] = choice->current;
   json["power"] = choice->power;
   return json;
@@ -22,10 +23,39 @@ nlohmann::ordered_json ChoiceJson(const std::optional<StandardChoice>& choice) {
 
 std::string ChoiceText(const std::optional<StandardChoice>& choice) {
   if (!choice) return std::string{kNothingText};
-  return choice->ohms + " Ohm, " + choice->current + " mA je LED, " + choice->power + " W";
+  std::string ohms = choice->ohms + " Ohm";
+  if (!choice->bands.empty()) ohms += " (" + ColourBandsText(choice->bands) + ")";
+  return ohms + ", " + choice->current + " mA je LED, " + choice->power + " W";
+}
+
+nlohmann::ordered_json EfficiencyJson(const std::optional<PowerBalanceTexts>& efficiency) {
+  if (!efficiency) return nullptr;
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["supply_current"] = efficiency->supplyCurrent;
+  json["led_power"] = efficiency->ledPower;
+  json["resistor_power"] = efficiency->resistorPower;
+  json["percent"] = efficiency->percent;
+  return json;
 }
 
 }  // namespace
+
+nlohmann::ordered_json BandsJson(const std::vector<BandColour>& bands) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::array();
+  for (const BandColour band : bands) json.push_back(std::string{BandColourName(band)});
+  return json;
+}
+
+nlohmann::ordered_json WorstCaseJson(const std::optional<WorstCaseTexts>& worst) {
+  if (!worst) return nullptr;
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["resistance_min"] = worst->resistanceMin;
+  json["resistance_max"] = worst->resistanceMax;
+  json["current_min"] = worst->currentMin;
+  json["current_max"] = worst->currentMax;
+  json["power_max"] = worst->powerMax;
+  return json;
+}
 
 void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation& recommendation) {
   if (recommendation.standard) {
@@ -37,20 +67,10 @@ void AppendRecommendationJson(nlohmann::ordered_json& json, const Recommendation
   } else {
     json["standard"] = nullptr;
   }
-  if (recommendation.worstCase) {
-    const WorstCaseTexts& worst = *recommendation.worstCase;
-    nlohmann::ordered_json worstCase = nlohmann::ordered_json::object();
-    worstCase["resistance_min"] = worst.resistanceMin;
-    worstCase["resistance_max"] = worst.resistanceMax;
-    worstCase["current_min"] = worst.currentMin;
-    worstCase["current_max"] = worst.currentMax;
-    worstCase["power_max"] = worst.powerMax;
-    json["worst_case"] = std::move(worstCase);
-  } else {
-    json["worst_case"] = nullptr;
-  }
+  json["worst_case"] = WorstCaseJson(recommendation.worstCase);
   json["rating"] = TextOrNull(recommendation.rating);
   json["reason"] = TextOrNull(recommendation.reason);
+  json["efficiency"] = EfficiencyJson(recommendation.efficiency);
 }
 
 std::string RenderRecommendationText(const Recommendation& recommendation,
@@ -92,6 +112,22 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
       captionWidth);
   if (recommendation.reason)
     AppendReportLine(out, kReasonCaption, *recommendation.reason, captionWidth);
+  return out + RenderEfficiencyText(recommendation.efficiency, captionWidth);
+}
+
+std::string RenderEfficiencyText(const std::optional<PowerBalanceTexts>& efficiency,
+                                 std::size_t captionWidth) {
+  const auto text = [&efficiency](const std::string PowerBalanceTexts::*figure,
+                                  std::string_view unit) {
+    return efficiency ? (*efficiency).*figure + " " + std::string{unit} : std::string{kNothingText};
+  };
+  std::string out;
+  AppendReportLine(out, kSupplyCurrentCaption, text(&PowerBalanceTexts::supplyCurrent, "mA"),
+                   captionWidth);
+  AppendReportLine(out, kLedPowerCaption, text(&PowerBalanceTexts::ledPower, "W"), captionWidth);
+  AppendReportLine(out, kResistorPowerCaption, text(&PowerBalanceTexts::resistorPower, "W"),
+                   captionWidth);
+  AppendReportLine(out, kEfficiencyCaption, text(&PowerBalanceTexts::percent, "%"), captionWidth);
   return out;
 }
 

@@ -52,4 +52,64 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
   return {};
 }
 
+std::string JoinedReasons(std::span<const std::string> reasons) {
+  std::string joined;
+  for (const std::string& reason : reasons) {
+    if (!joined.empty()) joined += "; ";
+    joined += reason;
+  }
+  return joined;
+}
+
+std::string_view BandColourGermanName(BandColour colour) {
+  switch (colour) {
+    case BandColour::Black:
+      return "schwarz";
+    case BandColour::Brown:
+      return "braun";
+    case BandColour::Red:
+      return "rot";
+    case BandColour::Orange:
+      return "orange";
+    case BandColour::Yellow:
+      return "gelb";
+    case BandColour::Green:
+      return "grün";
+    case BandColour::Blue:
+      return "blau";
+    case BandColour::Violet:
+      return "violett";
+    case BandColour::Grey:
+      return "grau";
+    case BandColour::White:
+      return "weiß";
+    case BandColour::Gold:
+      return "gold";
+    case BandColour::Silver:
+      return "silber";
+    case BandColour::Pink:
+      return "rosa";
+  }
+  return {};
+}
+
+std::string ColourBandsText(std::span<const BandColour> bands) {
+  std::string text;
+  for (const BandColour band : bands) {
+    if (!text.empty()) text += '-';
+    text += BandColourGermanName(band);
+  }
+  return text;
+}
+
+std::string PlanHeading(std::int32_t leds, std::string_view series, std::string_view headroom) {
+  return std::to_string(leds) + " LED, Normreihe " + std::string{series} + ", mindestens " +
+         std::string{headroom} + " V am Vorwiderstand";
+}
+
+std::string NoHeadroomReason(std::string_view headroomText) {
+  return "Keine Anordnung lässt im ungünstigsten Fall mindestens " + std::string{headroomText} +
+         " V am Vorwiderstand: keine Empfehlung";
+}
+
 }  // namespace vorwiderstand

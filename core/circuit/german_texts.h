@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "core/circuit/colour_bands.h"
 #include "core/circuit/input_field.h"
 #include "core/circuit/request_texts.h"
 #include "core/number/math_error.h"
@@ -51,8 +55,16 @@ inline constexpr std::string_view kReasonNoCalculation =
     "Berechnung fehlgeschlagen: keine Empfehlung möglich";
 inline constexpr std::string_view kReasonCountBelowOne =
     "Anzahl LED kleiner als 1: keine Empfehlung möglich";
-inline constexpr std::string_view kReasonSupplyTooSmall =
-    "Spannung zu klein: kein Vorwiderstand nötig";
+// The supply does not exceed the LEDs' forward voltages: below them the LEDs
+// stay dark, at exactly them nothing would limit their current.
+inline constexpr std::string_view kReasonLedsStayDark =
+    "Spannung zu klein: die LEDs leuchten nicht";
+inline constexpr std::string_view kReasonNoCurrentLimit =
+    "Spannung gleich der Summe der Diodenspannungen: die LEDs leuchten ohne Strombegrenzung";
+// A positive resistor voltage over a current so large that the resistance lies
+// below the smallest stored number.
+inline constexpr std::string_view kReasonResistanceBelowRange =
+    "Vorwiderstand kleiner als darstellbar: die LEDs leuchten ohne Strombegrenzung";
 inline constexpr std::string_view kReasonCurrentNotPositive =
     "Diodenstrom nicht positiv: keine Empfehlung möglich";
 inline constexpr std::string_view kReasonBelowSmallest =
@@ -90,5 +102,66 @@ inline constexpr std::string_view kPageUnsupportedText =
 // Why a text given for a recommendation does not fit, as one short sentence:
 //   NotANumber -> "Keine Zahl.";  MinAboveMax -> "„von“ ist größer als „bis“."
 std::string_view RequestTextProblemText(RequestTextProblem problem);
+
+// Reasons joined as one text: "; " between two.
+//   {"a", "b"} -> "a; b"
+std::string JoinedReasons(std::span<const std::string> reasons);
+
+// The German name of a band's colour: schwarz, braun, rot, orange, gelb, grün,
+// blau, violett, grau, weiß, gold, silber, rosa.
+std::string_view BandColourGermanName(BandColour colour);
+
+// The bands by their German names, "-" between two:
+//   yellow violet brown gold -> "gelb-violett-braun-gold";  none -> ""
+std::string ColourBandsText(std::span<const BandColour> bands);
+
+// The LED presets: the report's caption and what it adds to a preset's values.
+inline constexpr std::string_view kLedPresetCaption = "LED-Typ";
+inline constexpr std::string_view kLedPresetTypical = "typisch";
+inline constexpr std::string_view kLedPresetNote =
+    "Richtwerte für 5-mm-LEDs bei 20 mA; maßgeblich ist das Datenblatt der LED";
+
+// Where the power goes.
+inline constexpr std::string_view kSupplyCurrentCaption = "Stromaufnahme";
+inline constexpr std::string_view kLedPowerCaption = "Leistung der LEDs";
+inline constexpr std::string_view kResistorPowerCaption = "Leistung Widerstand";
+inline constexpr std::string_view kEfficiencyCaption = "Wirkungsgrad";
+
+// The arrangement planner: its report and why it plans nothing or recommends nothing.
+inline constexpr std::string_view kPlanCaption = "Anordnung";
+inline constexpr std::string_view kPlanResistorsCaption = "Vorwiderstände";
+inline constexpr std::string_view kPlanOwnResistors =
+    "je Strang ein eigener; an einem gemeinsamen nähme der Strang mit der kleinsten "
+    "Diodenspannung den meisten Strom";
+inline constexpr std::string_view kPlanReasonCaption = "Grund Anordnung";
+inline constexpr std::string_view kPlanRecommended = "empfohlen";
+inline constexpr std::string_view kPlanColumnNumber = "Nr";
+inline constexpr std::string_view kPlanColumnPerString = "LED je Strang";
+inline constexpr std::string_view kPlanColumnStrings = "Stränge";
+inline constexpr std::string_view kPlanColumnCurrent = "Stromaufnahme";
+inline constexpr std::string_view kPlanColumnLedPower = "LEDs";
+inline constexpr std::string_view kPlanColumnResistorPower = "Widerstände";
+inline constexpr std::string_view kPlanColumnEfficiency = "Wirkungsgrad";
+inline constexpr std::string_view kPlanExact = "exakt";
+inline constexpr std::string_view kPlanPerString = "je Strang";
+inline constexpr std::string_view kPlanWorstCase = "Grenzfälle";
+inline constexpr std::string_view kPlanAtMost = "höchstens";
+inline constexpr std::string_view kPlanRating = "Belastbarkeit";
+
+// The planner's first line:
+//   (10, "E24", "1.0") -> "10 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand"
+std::string PlanHeading(std::int32_t leds, std::string_view series, std::string_view headroom);
+
+inline constexpr std::string_view kReasonLedCountOutOfRange =
+    "Anzahl LED nicht zwischen 1 und 1000: keine Anordnung möglich";
+inline constexpr std::string_view kReasonNoArrangement =
+    "Spannung zu klein für eine LED mit eigenem Vorwiderstand: keine Anordnung möglich";
+// Followed by the fault's message.
+inline constexpr std::string_view kReasonPlanFault = "Anordnung nicht berechenbar: ";
+
+// No arrangement keeps the headroom, given as its text ("1.0"):
+//   "Keine Anordnung lässt im ungünstigsten Fall mindestens 1.0 V am Vorwiderstand:
+//    keine Empfehlung"
+std::string NoHeadroomReason(std::string_view headroomText);
 
 }  // namespace vorwiderstand

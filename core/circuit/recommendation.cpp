@@ -2,27 +2,17 @@
 
 #include <vector>
 
+#include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
 #include "core/circuit/power_rating.h"
 #include "core/circuit/resistor_load.h"
 #include "core/circuit/resistor_voltage.h"
-#include "core/number/format_fixed.h"
 #include "core/number/math_error.h"
 #include "core/number/real48.h"
 
 namespace vorwiderstand {
 
 namespace {
-
-// Width 1: the texts carry no leading blanks.
-constexpr int kTextWidth = 1;
-constexpr int kOhmsDecimals = 2;
-constexpr int kCurrentDecimals = 2;
-constexpr int kPowerDecimals = 3;
-
-std::string Text(Extended80 x, int decimals) {
-  return FormatFixed(x, kTextWidth, decimals);
-}
 
 bool IsPositive(Extended80 x) {
   return IsLess(kExtendedZero, x);
@@ -34,47 +24,84 @@ Recommendation NothingBecause(std::string_view reason) {
   return nothing;
 }
 
-struct Standard {
-  StandardChoices choices;
-  std::optional<Extended80> aboveOhms;
-  std::optional<Extended80> abovePower;
-};
-
-// A standard value with its texts, and the exact figures the rating and the worst case need.
-struct Choice {
-  StandardChoice texts;
-  Extended80 ohms;
-  Extended80 power;
-};
-
-Choice Choose(StandardValue value, Extended80 resistorVoltage, std::int32_t parallelCount) {
-  const Extended80 ohms = StandardValueOhms(value);
-  const Extended80 power = ResistorPower(resistorVoltage, ohms);
-  return Choice{
-      StandardChoice{StandardValueText(value),
-                     Text(CurrentPerLed(resistorVoltage, ohms, parallelCount), kCurrentDecimals),
-                     Text(power, kPowerDecimals)},
-      ohms, power};
-}
-
-Standard PickStandard(StandardSeries series, Extended80 resistance, Extended80 resistorVoltage,
-                      std::int32_t parallelCount) {
-  const StandardNeighbours neighbours = FindStandardNeighbours(series, resistance);
-  Standard standard{StandardChoices{series, std::nullopt, std::nullopt}, std::nullopt,
-                    std::nullopt};
+StandardChoices PickStandard(const RecommendationRequest& request, Extended80 resistance,
+                             Extended80 resistorVoltage, std::int32_t parallelCount) {
+  const StandardNeighbours neighbours = FindStandardNeighbours(*request.series, resistance);
+  StandardChoices choices{*request.series, std::nullopt, std::nullopt};
   if (neighbours.below) {
-    standard.choices.below = Choose(*neighbours.below, resistorVoltage, parallelCount).texts;
+    choices.below = ChooseStandard(*neighbours.below, *request.series, request.tolerancePercent,
+                                   resistorVoltage, parallelCount);
   }
   if (neighbours.above) {
-    Choice above = Choose(*neighbours.above, resistorVoltage, parallelCount);
-    standard.choices.above = std::move(above.texts);
-    standard.aboveOhms = above.ohms;
-    standard.abovePower = above.power;
+    choices.above = ChooseStandard(*neighbours.above, *request.series, request.tolerancePercent,
+                                   resistorVoltage, parallelCount);
   }
-  return standard;
+  return choices;
+}
+
+// Why the circuit as calculated cannot be built, or empty when it can.
+std::optional<std::string_view> Unbuildable(const CircuitValues& values,
+                                            Extended80 resistorVoltage) {
+  if (IsLess(resistorVoltage, kExtendedZero)) return kReasonLedsStayDark;
+  if (!IsPositive(resistorVoltage)) return kReasonNoCurrentLimit;
+  if (!IsPositive(LoadReal48(values.TotalCurrent))) return kReasonCurrentNotPositive;
+  // Positive voltage over positive current: zero only when the quotient fell
+  // below the Real48 range, a resistor too small to limit anything.
+  if (!IsPositive(LoadReal48(values.Resistance))) return kReasonResistanceBelowRange;
+  return std::nullopt;
 }
 
 }  // namespace
+
+StandardChoice ChooseStandard(StandardValue value, StandardSeries series,
+                              std::optional<Extended80> tolerancePercent,
+                              Extended80 resistorVoltage, std::int32_t parallelCount) {
+  const Extended80 ohms = StandardValueOhms(value);
+  const Extended80 current = CurrentPerLed(resistorVoltage, ohms, parallelCount);
+  const Extended80 power = ResistorPower(resistorVoltage, ohms);
+  return StandardChoice{StandardValueText(value),
+                        CurrentText(current),
+                        PowerText(power),
+                        ColourBands(value, series, tolerancePercent),
+                        value,
+                        current,
+                        power};
+}
+
+ResistorAssessment AssessResistor(const CircuitValues& values, const RecommendationRequest& request,
+                                  Extended80 ohms, Extended80 power) {
+  ResistorAssessment assessment;
+  std::optional<Extended80> ratedPower = power;
+  if (request.WorstCaseAsked()) {
+    ratedPower.reset();
+    const Extended80 supply = LoadReal48(values.SupplyVoltage);
+    const Extended80 forwardVoltage = LoadReal48(values.ForwardVoltage);
+    const WorstCaseCircuit circuit{
+        request.supply.value_or(Interval{supply, supply}),
+        request.forwardVoltage.value_or(Interval{forwardVoltage, forwardVoltage}),
+        values.ParallelCount,
+        values.SeriesCount,
+        ohms,
+        request.tolerancePercent.value_or(kExtendedZero)};
+    try {
+      const WorstCase worst = ComputeWorstCase(circuit);
+      assessment.worstCase = TextsOf(worst);
+      ratedPower = worst.powerMax;
+    } catch (const EMathError& e) {
+      assessment.reasons.push_back(std::string{kReasonWorstCaseFault} +
+                                   std::string{FaultMessage(e.Kind())});
+    }
+  }
+  if (ratedPower) {
+    if (const std::optional<PowerRating> rating =
+            PowerRatingFor(*ratedPower, request.powerMargin)) {
+      assessment.rating = std::string{rating->text};
+    } else {
+      assessment.reasons.emplace_back(kReasonRatingAboveLargest);
+    }
+  }
+  return assessment;
+}
 
 Recommendation Recommend(const std::optional<CircuitValues>& values,
                          const RecommendationRequest& request) {
@@ -84,75 +111,49 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
   }
   // The calculation completed, so recomputing its resistor voltage cannot raise.
   const Extended80 resistorVoltage = LoadReal48(ResistorVoltage(*values));
-  if (!IsPositive(resistorVoltage)) return NothingBecause(kReasonSupplyTooSmall);
-  if (!IsPositive(LoadReal48(values->TotalCurrent))) {
-    return NothingBecause(kReasonCurrentNotPositive);
-  }
-  // Positive voltage over positive current: zero only when the quotient fell
-  // below the Real48 range, a resistor too small to be needed at all.
+  if (const auto reason = Unbuildable(*values, resistorVoltage)) return NothingBecause(*reason);
   const Extended80 resistance = LoadReal48(values->Resistance);
-  if (!IsPositive(resistance)) return NothingBecause(kReasonSupplyTooSmall);
 
   Recommendation recommendation;
-  std::vector<std::string_view> reasons;
-  std::string faultReason;
-  // The resistor the worst case and the rating are about, when there is one.
+  std::vector<std::string> reasons;
+  // The resistor the worst case, the rating and the efficiency are about,
+  // when there is one, with the current through it.
   std::optional<Extended80> ohms = resistance;
   std::optional<Extended80> power = LoadReal48(values->Power);
+  std::optional<Extended80> totalCurrent = LoadReal48(values->TotalCurrent);
 
   if (request.series) {
-    Standard standard =
-        PickStandard(*request.series, resistance, resistorVoltage, values->ParallelCount);
-    if (!standard.choices.below) reasons.push_back(kReasonBelowSmallest);
-    if (!standard.choices.above) reasons.push_back(kReasonAboveLargest);
-    recommendation.standard = std::move(standard.choices);
-    ohms = standard.aboveOhms;
-    power = standard.abovePower;
-  }
-
-  if (request.WorstCaseAsked()) {
+    StandardChoices standard =
+        PickStandard(request, resistance, resistorVoltage, values->ParallelCount);
+    if (!standard.below) reasons.emplace_back(kReasonBelowSmallest);
+    ohms.reset();
     power.reset();
-    if (ohms) {
-      const Extended80 supply = LoadReal48(values->SupplyVoltage);
-      const Extended80 forwardVoltage = LoadReal48(values->ForwardVoltage);
-      const WorstCaseCircuit circuit{
-          request.supply.value_or(Interval{supply, supply}),
-          request.forwardVoltage.value_or(Interval{forwardVoltage, forwardVoltage}),
-          values->ParallelCount,
-          values->SeriesCount,
-          *ohms,
-          request.tolerancePercent.value_or(kExtendedZero)};
-      try {
-        const WorstCase worst = ComputeWorstCase(circuit);
-        recommendation.worstCase = WorstCaseTexts{
-            Text(worst.resistanceMin, kOhmsDecimals), Text(worst.resistanceMax, kOhmsDecimals),
-            Text(worst.currentMin, kCurrentDecimals), Text(worst.currentMax, kCurrentDecimals),
-            Text(worst.powerMax, kPowerDecimals)};
-        power = worst.powerMax;
-      } catch (const EMathError& e) {
-        faultReason = std::string{kReasonWorstCaseFault} + std::string{FaultMessage(e.Kind())};
-        reasons.push_back(faultReason);
-      }
-    }
-  }
-
-  if (power) {
-    const std::optional<PowerRating> rating = PowerRatingFor(*power, request.powerMargin);
-    if (rating) {
-      recommendation.rating = std::string{rating->text};
+    totalCurrent.reset();
+    if (standard.above) {
+      ohms = StandardValueOhms(standard.above->value);
+      power = standard.above->watts;
+      totalCurrent = CurrentPerLed(resistorVoltage, *ohms, 1);
     } else {
-      reasons.push_back(kReasonRatingAboveLargest);
+      reasons.emplace_back(kReasonAboveLargest);
     }
+    recommendation.standard = std::move(standard);
   }
 
-  if (!reasons.empty()) {
-    std::string reason;
-    for (const std::string_view part : reasons) {
-      if (!reason.empty()) reason += "; ";
-      reason += part;
+  if (ohms) {
+    // Figures of stored quantities and a resistor of 0.1 ohm or more stay far
+    // inside the Extended80 range: this cannot raise.
+    const ResistorBranch branch{1, values->SeriesCount, *totalCurrent, *power};
+    if (const auto balance = BalancePower(LoadReal48(values->SupplyVoltage),
+                                          LoadReal48(values->ForwardVoltage), {&branch, 1})) {
+      recommendation.efficiency = TextsOf(*balance);
     }
-    recommendation.reason = std::move(reason);
+    ResistorAssessment assessment = AssessResistor(*values, request, *ohms, *power);
+    recommendation.worstCase = std::move(assessment.worstCase);
+    recommendation.rating = std::move(assessment.rating);
+    for (std::string& reason : assessment.reasons) reasons.push_back(std::move(reason));
   }
+
+  if (!reasons.empty()) recommendation.reason = JoinedReasons(reasons);
   return recommendation;
 }
 

@@ -1,5 +1,6 @@
 #include "core/circuit/worst_case.h"
 
+#include "core/circuit/figure_texts.h"
 #include "core/circuit/resistor_load.h"
 
 namespace vorwiderstand {
@@ -35,6 +36,12 @@ WorstCase ComputeWorstCase(const WorstCaseCircuit& circuit) {
   result.currentMax = high.current;
   result.powerMax = high.power;
   return result;
+}
+
+WorstCaseTexts TextsOf(const WorstCase& worst) {
+  return WorstCaseTexts{OhmsText(worst.resistanceMin), OhmsText(worst.resistanceMax),
+                        CurrentText(worst.currentMin), CurrentText(worst.currentMax),
+                        PowerText(worst.powerMax)};
 }
 
 }  // namespace vorwiderstand

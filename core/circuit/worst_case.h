@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/number/extended80.h"
 
@@ -49,5 +50,18 @@ struct WorstCase {
   Extended80 powerMax;    // W
 };
 WorstCase ComputeWorstCase(const WorstCaseCircuit& circuit);
+
+// The worst case as shown: resistances and currents with 2 decimals, power
+// with 3 (see figure_texts.h).
+//   {351.5, 388.5, 19.0476..., 21.0526..., 0.15579...}
+//     -> "351.50" "388.50" "19.05" "21.05" "0.156"
+struct WorstCaseTexts {
+  std::string resistanceMin;
+  std::string resistanceMax;
+  std::string currentMin;
+  std::string currentMax;
+  std::string powerMax;
+};
+WorstCaseTexts TextsOf(const WorstCase& worst);
 
 }  // namespace vorwiderstand

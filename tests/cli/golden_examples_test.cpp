@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifndef VW_SOURCE_DIR
@@ -129,21 +130,27 @@ std::vector<Example> MarkdownExamples(const std::string& text) {
   return examples;
 }
 
-// roff's escapes as they occur in the examples.
+// roff's escapes as they occur in the examples, with the characters they stand for.
+constexpr std::pair<std::string_view, std::string_view> kRoffEscapes[] = {
+    {"\\-", "-"},   {"\\(dq", "\""}, {"\\e", "\\"},  {"\\(:a", "ä"},
+    {"\\(:o", "ö"}, {"\\(:u", "ü"},  {"\\(ss", "ß"}, {"\\(mu", "×"},
+};
+
 std::string Unroff(std::string_view text) {
   std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.substr(i).starts_with("\\-")) {
-      plain += '-';
-      ++i;
-    } else if (text.substr(i).starts_with("\\(dq")) {
-      plain += '"';
-      i += 3;
-    } else if (text.substr(i).starts_with("\\e")) {
-      plain += '\\';
-      ++i;
-    } else {
-      plain += text[i];
+  while (!text.empty()) {
+    bool escaped = false;
+    for (const auto& [escape, character] : kRoffEscapes) {
+      if (text.starts_with(escape)) {
+        plain += character;
+        text.remove_prefix(escape.size());
+        escaped = true;
+        break;
+      }
+    }
+    if (!escaped) {
+      plain += text.front();
+      text.remove_prefix(1);
     }
   }
   return plain;
@@ -206,9 +213,24 @@ std::string Joined(const std::vector<std::string>& lines, std::string_view separ
   return text;
 }
 
+// Whether `shown` stands for `lines`: the same lines, except that where `mayShorten` a shown
+// line ending in "..." stands for every line that begins with what precedes it.
+bool ShowsLines(const std::vector<std::string>& shown, const std::vector<std::string>& lines,
+                bool mayShorten) {
+  if (shown.size() != lines.size()) return false;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    std::string_view line = shown[i];
+    const bool shortened = mayShorten && line.ends_with("...");
+    if (shortened) line.remove_suffix(3);
+    if (shortened ? !lines[i].starts_with(line) : lines[i] != line) return false;
+  }
+  return true;
+}
+
 // Each example must be a golden case and show its output: stdout and then stderr, as a terminal
-// shows them. `mayWrap`: a one-line output may be shown broken over several lines.
-void ExpectGolden(const std::vector<Example>& examples, const char* document, bool mayWrap) {
+// shows them. `abridged`: a one-line output may be shown broken over several lines, and a long
+// line shortened to its beginning and "...".
+void ExpectGolden(const std::vector<Example>& examples, const char* document, bool abridged) {
   ASSERT_FALSE(examples.empty()) << "no examples found in " << document;
   for (const Example& example : examples) {
     SCOPED_TRACE(std::string{document} + ": $ " + example.command);
@@ -223,9 +245,9 @@ void ExpectGolden(const std::vector<Example>& examples, const char* document, bo
     }
     const std::string shown = found->second.stdoutText + found->second.stderrText;
     const std::string asShown = Joined(example.shown, "\n");
-    const bool wrapped = mayWrap && found->second.stdoutText.find('\n') + 1 == shown.size() &&
+    const bool wrapped = abridged && found->second.stdoutText.find('\n') + 1 == shown.size() &&
                          Joined(example.shown, "") + "\n" == shown;
-    if (!wrapped) {
+    if (!wrapped && !ShowsLines(example.shown, Lines(shown), abridged)) {
       EXPECT_EQ(asShown, shown);
     }
   }

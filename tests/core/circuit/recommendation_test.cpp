@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/circuit/calculate.h"
 #include "core/circuit/circuit_values.h"
@@ -115,16 +116,18 @@ TEST(Recommend, WorkedCircuits) {
        RecommendationRequest{},
        "standard none | worst none | rating none | reason Belastbarkeit über 10 W nötig: kein "
        "üblicher Widerstand"},
+      // Below the forward voltages the LEDs stay dark; at exactly them nothing
+      // would limit their current. Neither needs "no resistor".
       {"supply too small",
        {"3", "1.6", "20", 1, 2},
        everything,
-       "standard none | worst none | rating none | reason Spannung zu klein: kein Vorwiderstand "
-       "nötig"},
+       "standard none | worst none | rating none | reason Spannung zu klein: die LEDs leuchten "
+       "nicht"},
       {"supply exactly the forward voltages",
        {"3.2", "1.6", "20", 1, 2},
        everything,
-       "standard none | worst none | rating none | reason Spannung zu klein: kein Vorwiderstand "
-       "nötig"},
+       "standard none | worst none | rating none | reason Spannung gleich der Summe der "
+       "Diodenspannungen: die LEDs leuchten ohne Strombegrenzung"},
       {"no LED in series",
        {"9", "1.6", "20", 1, 0},
        everything,
@@ -175,6 +178,76 @@ TEST(Recommend, TheNominalCornerMatchesTheStandardValue) {
   EXPECT_EQ(r.worstCase->currentMin, r.standard->above->current);
   EXPECT_EQ(r.worstCase->currentMax, r.standard->above->current);
   EXPECT_EQ(r.worstCase->powerMax, r.standard->above->power);
+}
+
+std::string Names(const std::vector<BandColour>& bands) {
+  std::string text;
+  for (const BandColour band : bands)
+    text += (text.empty() ? "" : " ") + std::string{BandColourName(band)};
+  return text;
+}
+
+std::string Describe(const std::optional<PowerBalanceTexts>& e) {
+  return e ? e->supplyCurrent + " " + e->ledPower + " " + e->resistorPower + " " + e->percent
+           : "none";
+}
+
+// Bands of both neighbours, with the request's tolerance when it has one, and
+// the balance of the resistor to buy. Expected balances from
+// tests/core/circuit/design_model.py (exact fractions over the stored inputs).
+TEST(Recommend, BandsAndEfficiency) {
+  RecommendationRequest e24At1 = Series(StandardSeries::E24);
+  e24At1.tolerancePercent = FromInt32(1);
+  const struct {
+    const char* name;
+    Inputs in;
+    RecommendationRequest request;
+    const char* below;
+    const char* above;
+    const char* efficiency;
+  } cases[] = {
+      // 330 and 390 ohms from E12 (10 %: silver).
+      {"defaults in E12",
+       {},
+       Series(StandardSeries::E12),
+       "orange orange brown silver",
+       "orange white brown silver",
+       "18.97 0.030 0.140 17.8"},
+      // The exact resistor: the window's 20 mA and 0.148 W.
+      {"defaults, exact resistor", {}, RecommendationRequest{}, "", "", "20.00 0.032 0.148 17.8"},
+      // 52.5 ohms: 51 and 56 with a 1 % band; 2.1 V / 56 ohms = 37.5 mA for both strings.
+      {"two strings of three",
+       {"12", "3.3", "20", 2, 3},
+       e24At1,
+       "green brown black brown",
+       "green blue black brown",
+       "37.50 0.371 0.079 82.5"},
+      // 15.6 V / 45 mA = 346.67 ohms: 340 and 348 (three digits, x1, 1 %).
+      {"E96",
+       {"24", "2.1", "15", 3, 4},
+       Series(StandardSeries::E96),
+       "orange yellow black black brown",
+       "orange yellow grey black brown",
+       "44.83 0.377 0.699 35.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CircuitValues values = Calculated(c.in);
+    const Recommendation r = Recommend(values, c.request);
+    if (c.request.series) {
+      ASSERT_TRUE(r.standard && r.standard->below && r.standard->above);
+      EXPECT_EQ(Names(r.standard->below->bands), c.below);
+      EXPECT_EQ(Names(r.standard->above->bands), c.above);
+    }
+    EXPECT_EQ(Describe(r.efficiency), c.efficiency);
+  }
+}
+
+TEST(Recommend, NoEfficiencyWithoutTheResistorToBuy) {
+  const CircuitValues values = Calculated({"9", "1.6", "1e-7", 1, 1});  // 74 gigohms
+  EXPECT_EQ(Describe(Recommend(values, Series(StandardSeries::E12)).efficiency), "none");
+  const CircuitValues dark = Calculated({"3", "1.6", "20", 1, 2});
+  EXPECT_EQ(Describe(Recommend(dark, RecommendationRequest{}).efficiency), "none");
 }
 
 }  // namespace

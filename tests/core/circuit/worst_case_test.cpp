@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/circuit/resistor_load.h"
 #include "core/number/extended80.h"
 #include "core/number/math_error.h"
-#include "core/circuit/resistor_load.h"
 #include "tests/support/extended80_images.h"
 #include "tests/support/parsed_text.h"
 
@@ -123,6 +123,17 @@ TEST(ComputeWorstCase, OverflowIsRaised) {
   EXPECT_THROW(ComputeWorstCase(
                    {Range("1", "1e3000"), Range("2", "2"), 1, 1, FromInt32(100), kExtendedZero}),
                EMathError);
+}
+
+// 370 ohms at 5 %, 7.4 V: 351.5 and 388.5 ohms, 7.4 / 388.5 and 7.4 / 351.5
+// A, 7.4^2 / 351.5 W.
+TEST(WorstCaseTexts, TwoDecimalsAndThreeForPower) {
+  const WorstCase worst{Parsed("351.5"), Parsed("388.5"), Parsed("19.0476190476"),
+                        Parsed("21.0526315789"), Parsed("0.155789")};
+  const WorstCaseTexts texts = TextsOf(worst);
+  EXPECT_EQ(texts.resistanceMin + " " + texts.resistanceMax + " " + texts.currentMin + " " +
+                texts.currentMax + " " + texts.powerMax,
+            "351.50 388.50 19.05 21.05 0.156");
 }
 
 }  // namespace

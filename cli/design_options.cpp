@@ -1,0 +1,107 @@
+#include "cli/design_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/option_check.h"
+#include "core/number/trunc_to_integer.h"
+
+namespace vorwiderstand::cli {
+
+namespace {
+
+std::string PresetNames() {
+  std::string names;
+  for (const LedPreset& preset : kLedPresets) {
+    if (!names.empty()) names += ", ";
+    names += preset.name;
+  }
+  return names;
+}
+
+bool SameValue(Extended80 a, Extended80 b) {
+  return !IsLess(a, b) && !IsLess(b, a);
+}
+
+}  // namespace
+
+OptionReading<LedPreset> ReadLedOption(std::string_view text) {
+  if (const std::optional<LedPreset> preset = LedPresetFromName(text)) {
+    return OptionReading<LedPreset>{preset, {}};
+  }
+  return Problem<LedPreset>(Quoted(text) + " is not one of " + PresetNames());
+}
+
+OptionReading<std::int32_t> ReadLedsOption(std::string_view text) {
+  const OptionReading<Extended80> number = ReadNumber(text, "");
+  if (!number.value) return Problem<std::int32_t>(number.problem);
+  const Extended80 value = *number.value;
+  if (IsLess(value, kExtendedOne) || IsLess(FromInt32(kMaxPlannedLeds), value)) {
+    return Problem<std::int32_t>(Shown(text) + " is not between 1 and " +
+                                 std::to_string(kMaxPlannedLeds));
+  }
+  // Between 1 and 1000, so the truncation cannot raise.
+  const std::int32_t leds = TruncToInteger(value);
+  if (!SameValue(FromInt32(leds), value)) {
+    return Problem<std::int32_t>(Shown(text) + " is not a whole number");
+  }
+  return OptionReading<std::int32_t>{leds, {}};
+}
+
+OptionReading<Extended80> ReadHeadroomOption(std::string_view text) {
+  OptionReading<Extended80> reading = ReadNumber(text, "");
+  if (reading.value && IsLess(*reading.value, kExtendedZero)) {
+    return Problem<Extended80>(Shown(text) + " is negative");
+  }
+  return reading;
+}
+
+void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
+  const auto add = [&app](std::string_view name, std::optional<std::string>& text,
+                          const std::string& help, CLI::Validator check, const char* valueName) {
+    return app
+        .add_option_function<std::string>(
+            std::string{name}, [&text](const std::string& given) { text = given; }, help)
+        ->check(std::move(check))
+        ->option_text(valueName);
+  };
+  const std::string ledHelp =
+      "fill in the forward voltage and its worst-case range from typical values of a 5 mm LED "
+      "at 20 mA: " +
+      PresetNames() + " (any case; grün, weiß, gelbgrün too); what you give yourself wins";
+  add(kLedOption, texts.led, ledHelp, Check(&ReadLedOption), "NAME");
+  CLI::Option* leds = add(kLedsOption, texts.leds,
+                          "plan how to wire N equal LEDs (1 to 1000), each string with its own "
+                          "resistor from --e-series (default E24)",
+                          Check(&ReadLedsOption), "N");
+  add(kHeadroomOption, texts.headroom,
+      "with --leds: recommend the arrangement with the most LEDs per string whose resistors keep "
+      "at least VOLTS at the lowest supply and highest forward voltage (default 1.0)",
+      Check(&ReadHeadroomOption), "VOLTS")
+      ->needs(leds);
+}
+
+std::optional<LedPreset> PresetFrom(const DesignTexts& texts) {
+  if (!texts.led) return std::nullopt;
+  return ReadLedOption(*texts.led).value;
+}
+
+std::optional<RecommendationRequest> WithDesign(std::optional<RecommendationRequest> request,
+                                                const DesignTexts& texts) {
+  if (!texts.Asked()) return request;
+  if (!request) request.emplace();
+  const std::optional<LedPreset> preset = PresetFrom(texts);
+  if (preset && !request->forwardVoltage) request->forwardVoltage = LedPresetRange(*preset);
+  return request;
+}
+
+std::optional<ArrangementRequest> ArrangementFrom(const DesignTexts& texts,
+                                                  const RecommendationRequest& request) {
+  if (!texts.leds) return std::nullopt;
+  ArrangementRequest arrangement;
+  arrangement.leds = ReadLedsOption(*texts.leds).value.value();
+  if (texts.headroom) arrangement.headroom = ReadHeadroomOption(*texts.headroom).value.value();
+  arrangement.resistors = request;
+  return arrangement;
+}
+
+}  // namespace vorwiderstand::cli

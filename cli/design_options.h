@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/option_text.h"
+#include "core/circuit/arrangement_plan.h"
+#include "core/circuit/led_preset.h"
+#include "core/circuit/recommendation.h"
+
+namespace CLI {
+class App;
+}
+
+namespace vorwiderstand::cli {
+
+// The options that design the circuit: an LED preset, the arrangement planner
+// and its headroom. Like the other options beyond the five fields, a text
+// that does not fit is a usage error.
+inline constexpr std::string_view kLedOption = "--led";
+inline constexpr std::string_view kLedsOption = "--leds";
+inline constexpr std::string_view kHeadroomOption = "--headroom";
+inline constexpr std::array<std::string_view, 3> kDesignOptionNames = {kLedOption, kLedsOption,
+                                                                       kHeadroomOption};
+
+// A preset's name (LedPresetFromName).
+//   "Weiß" -> weiss;  "lila" -> "\"lila\" is not one of ir, rot, orange, gelb,
+//   gelbgruen, gruen, blau, weiss, uv"
+OptionReading<LedPreset> ReadLedOption(std::string_view text);
+
+// A whole number of LEDs from 1 to 1000.
+//   "10" -> 10;  "10.0" -> 10;  "2.5" -> "2.5 is not a whole number";
+//   "0" -> "0 is not between 1 and 1000";  "zehn" -> "\"zehn\" is not a number"
+OptionReading<std::int32_t> ReadLedsOption(std::string_view text);
+
+// Volts, not negative.
+//   "1.5" -> 1.5;  "-1" -> "-1 is negative"
+OptionReading<Extended80> ReadHeadroomOption(std::string_view text);
+
+// The texts given for the three options, as typed.
+struct DesignTexts {
+  std::optional<std::string> led;
+  std::optional<std::string> leds;
+  std::optional<std::string> headroom;
+
+  // Whether a preset or a plan is asked for. Like the other options beyond
+  // the five fields, each asks for the recommendation with its colour bands
+  // and power balance; the report shows the preset and the plan only then.
+  bool Asked() const { return led || leds; }
+};
+
+// Adds the three options to `app`; parsing then stores each text given into
+// `texts`, turns a text that does not fit into a usage error "--option:
+// problem", and refuses --headroom without --leds. `texts` must outlive the
+// parse.
+void AddDesignOptions(CLI::App& app, DesignTexts& texts);
+
+// The preset asked for; the texts must have passed the parse.
+std::optional<LedPreset> PresetFrom(const DesignTexts& texts);
+
+// The request with what the design adds: a request even when none of the
+// other options asked for one, and the preset's forward-voltage range when
+// no range was given.
+std::optional<RecommendationRequest> WithDesign(std::optional<RecommendationRequest> request,
+                                                const DesignTexts& texts);
+
+// The planner's request, when --leds was given, with the resistors of
+// `request`.
+std::optional<ArrangementRequest> ArrangementFrom(const DesignTexts& texts,
+                                                  const RecommendationRequest& request);
+
+}  // namespace vorwiderstand::cli

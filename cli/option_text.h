@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/number/extended80.h"
+
+namespace vorwiderstand::cli {
+
+// What one option's text says: its value, or what is wrong with it (one
+// English phrase naming the text, without the option's name).
+template <typename T>
+struct OptionReading {
+  std::optional<T> value;
+  std::string problem;
+};
+
+template <typename T>
+OptionReading<T> Problem(std::string problem) {
+  OptionReading<T> reading;
+  reading.problem = std::move(problem);
+  return reading;
+}
+
+// The text as typed, with control characters written as \xHH so a usage
+// error stays on one line.
+//   "5\n" -> "5\x0A"
+std::string Shown(std::string_view text);
+
+// Shown in double quotes: "\"zwei\"".
+std::string Quoted(std::string_view text);
+
+// A finite number, or why the text is not one. `what` names the text in the
+// problem ("MIN" for one end of a range, empty for a whole option).
+//   "2.5" -> 2.5;  "zwei" -> "\"zwei\" is not a number";  "1e5000" -> "1e5000 is too large"
+OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view what);
+
+}  // namespace vorwiderstand::cli

@@ -1,0 +1,37 @@
+#include "core/circuit/figure_texts.h"
+
+#include "core/number/format_fixed.h"
+
+namespace vorwiderstand {
+
+namespace {
+
+constexpr int kNoLeadingBlanks = 1;
+
+std::string Text(Extended80 x, int decimals) {
+  return FormatFixed(x, kNoLeadingBlanks, decimals);
+}
+
+}  // namespace
+
+std::string OhmsText(Extended80 ohms) {
+  return Text(ohms, 2);
+}
+
+std::string CurrentText(Extended80 mA) {
+  return Text(mA, 2);
+}
+
+std::string PowerText(Extended80 watts) {
+  return Text(watts, 3);
+}
+
+std::string PercentText(Extended80 percent) {
+  return Text(percent, 1);
+}
+
+std::string VoltsText(Extended80 volts) {
+  return Text(volts, 1);
+}
+
+}  // namespace vorwiderstand
