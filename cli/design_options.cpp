@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/option_check.h"
-#include "core/number/trunc_to_integer.h"
 
 namespace vorwiderstand::cli {
 
@@ -18,10 +17,6 @@ std::string PresetNames() {
   return names;
 }
 
-bool SameValue(Extended80 a, Extended80 b) {
-  return !IsLess(a, b) && !IsLess(b, a);
-}
-
 }  // namespace
 
 OptionReading<LedPreset> ReadLedOption(std::string_view text) {
@@ -32,27 +27,11 @@ OptionReading<LedPreset> ReadLedOption(std::string_view text) {
 }
 
 OptionReading<std::int32_t> ReadLedsOption(std::string_view text) {
-  const OptionReading<Extended80> number = ReadNumber(text, "");
-  if (!number.value) return Problem<std::int32_t>(number.problem);
-  const Extended80 value = *number.value;
-  if (IsLess(value, kExtendedOne) || IsLess(FromInt32(kMaxPlannedLeds), value)) {
-    return Problem<std::int32_t>(Shown(text) + " is not between 1 and " +
-                                 std::to_string(kMaxPlannedLeds));
-  }
-  // Between 1 and 1000, so the truncation cannot raise.
-  const std::int32_t leds = TruncToInteger(value);
-  if (!SameValue(FromInt32(leds), value)) {
-    return Problem<std::int32_t>(Shown(text) + " is not a whole number");
-  }
-  return OptionReading<std::int32_t>{leds, {}};
+  return Reading(ReadLedCountText(text), text);
 }
 
 OptionReading<Extended80> ReadHeadroomOption(std::string_view text) {
-  OptionReading<Extended80> reading = ReadNumber(text, "");
-  if (reading.value && IsLess(*reading.value, kExtendedZero)) {
-    return Problem<Extended80>(Shown(text) + " is negative");
-  }
-  return reading;
+  return Reading(ReadHeadroomText(text), text);
 }
 
 void AddDesignOptions(CLI::App& app, DesignTexts& texts) {

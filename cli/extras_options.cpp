@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 
-#include "core/circuit/request_texts.h"
 #include "cli/option_check.h"
+#include "core/circuit/request_texts.h"
 
 namespace vorwiderstand::cli {
 
@@ -41,36 +41,6 @@ is only the first seven lines (or the JSON up to "defaulted"). Any of them adds 
 where the power goes, and each what it asks for: --e-series the standard values with their
 colour bands, the worst-case options the worst case, --led the preset, --leds the plan.
 )";
-
-// One English phrase for a problem with `text`, which `named` names in front
-// ("MIN " for one end of a range, empty for a whole option).
-std::string Phrase(RequestTextProblem problem, std::string_view text, std::string_view named = {}) {
-  const std::string name{named};
-  switch (problem) {
-    case RequestTextProblem::None:
-      break;
-    case RequestTextProblem::NotANumber:
-      return name + Quoted(text) + " is not a number";
-    case RequestTextProblem::TooLarge:
-      return name + Shown(text) + " is too large";
-    case RequestTextProblem::BelowOne:
-      return name + Shown(text) + " is below 1";
-    case RequestTextProblem::Negative:
-      return name + Shown(text) + " is negative";
-    case RequestTextProblem::NotBelowHundred:
-      return name + Shown(text) + " is not below 100";
-    case RequestTextProblem::UnknownSeries:
-      return name + Quoted(text) + " is not one of E3, E6, E12, E24, E48, E96, E192";
-    case RequestTextProblem::MinAboveMax:
-      break;  // names both ends: see ReadVoltageRangeOption
-  }
-  return {};
-}
-
-template <typename T>
-OptionReading<T> Reading(const RequestTextReading<T>& reading, std::string_view text) {
-  return OptionReading<T>{reading.value, Phrase(reading.problem, text)};
-}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "cli/option_text.h"
 
-#include "core/number/math_error.h"
-#include "core/number/parse_number.h"
+#include "core/circuit/arrangement_plan.h"
 
 namespace vorwiderstand::cli {
 
@@ -25,24 +24,37 @@ std::string Quoted(std::string_view text) {
   return '"' + Shown(text) + '"';
 }
 
+std::string Phrase(RequestTextProblem problem, std::string_view text, std::string_view named) {
+  const std::string name{named};
+  switch (problem) {
+    case RequestTextProblem::None:
+      break;
+    case RequestTextProblem::NotANumber:
+      return name + Quoted(text) + " is not a number";
+    case RequestTextProblem::TooLarge:
+      return name + Shown(text) + " is too large";
+    case RequestTextProblem::BelowOne:
+      return name + Shown(text) + " is below 1";
+    case RequestTextProblem::Negative:
+      return name + Shown(text) + " is negative";
+    case RequestTextProblem::NotBelowHundred:
+      return name + Shown(text) + " is not below 100";
+    case RequestTextProblem::UnknownSeries:
+      return name + Quoted(text) + " is not one of E3, E6, E12, E24, E48, E96, E192";
+    case RequestTextProblem::NotWhole:
+      return name + Shown(text) + " is not a whole number";
+    case RequestTextProblem::OutsideLedCount:
+      return name + Shown(text) + " is not between 1 and " + std::to_string(kMaxPlannedLeds);
+    case RequestTextProblem::MinAboveMax:
+      break;  // names both ends: see ReadVoltageRangeOption
+  }
+  return {};
+}
+
 OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view what) {
+  const RequestTextReading<Extended80> reading = ReadNumberText(text);
   const std::string named = what.empty() ? std::string{} : std::string{what} + ' ';
-  OptionReading<Extended80> reading;
-  ParsedNumber parsed;
-  try {
-    parsed = ParseNumber(text);
-  } catch (const EMathError&) {
-    reading.problem = named + Shown(text) + " is too large";
-    return reading;
-  }
-  if (parsed.errorPosition != 0) {
-    reading.problem = named + Quoted(text) + " is not a number";
-  } else if (parsed.value.IsInfinity()) {
-    reading.problem = named + Shown(text) + " is too large";
-  } else {
-    reading.value = parsed.value;
-  }
-  return reading;
+  return OptionReading<Extended80>{reading.value, Phrase(reading.problem, text, named)};
 }
 
 }  // namespace vorwiderstand::cli

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/circuit/request_texts.h"
 #include "core/number/extended80.h"
 
 namespace vorwiderstand::cli {
@@ -30,6 +31,19 @@ std::string Shown(std::string_view text);
 
 // Shown in double quotes: "\"zwei\"".
 std::string Quoted(std::string_view text);
+
+// One English phrase for a problem with `text`, which `named` names in front
+// ("MIN " for one end of a range, empty for a whole option); empty for None
+// and for MinAboveMax, whose phrase names both ends.
+//   (NotANumber, "zwei") -> "\"zwei\" is not a number";  (Negative, "-1", "MAX ") -> "MAX -1 is
+//   negative"
+std::string Phrase(RequestTextProblem problem, std::string_view text, std::string_view named = {});
+
+// A reading of the core with its problem put in words.
+template <typename T>
+OptionReading<T> Reading(const RequestTextReading<T>& reading, std::string_view text) {
+  return OptionReading<T>{reading.value, Phrase(reading.problem, text)};
+}
 
 // A finite number, or why the text is not one. `what` names the text in the
 // problem ("MIN" for one end of a range, empty for a whole option).

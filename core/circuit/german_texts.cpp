@@ -48,6 +48,10 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
       return "Keine Normreihe.";
     case RequestTextProblem::MinAboveMax:
       return "„von“ ist größer als „bis“.";
+    case RequestTextProblem::NotWhole:
+      return "Keine ganze Zahl.";
+    case RequestTextProblem::OutsideLedCount:
+      return "Nicht zwischen 1 und 1000.";
   }
   return {};
 }

@@ -1,7 +1,9 @@
 #include "core/circuit/request_texts.h"
 
+#include "core/circuit/arrangement_plan.h"
 #include "core/number/math_error.h"
 #include "core/number/parse_number.h"
+#include "core/number/trunc_to_integer.h"
 
 namespace vorwiderstand {
 namespace {
@@ -13,8 +15,9 @@ RequestTextReading<T> Problem(RequestTextProblem problem) {
   return reading;
 }
 
-// A finite number, or why the text is not one.
-RequestTextReading<Extended80> ReadFiniteNumber(std::string_view text) {
+}  // namespace
+
+RequestTextReading<Extended80> ReadNumberText(std::string_view text) {
   ParsedNumber parsed;
   try {
     parsed = ParseNumber(text);
@@ -26,8 +29,6 @@ RequestTextReading<Extended80> ReadFiniteNumber(std::string_view text) {
   return {parsed.value, RequestTextProblem::None};
 }
 
-}  // namespace
-
 RequestTextReading<StandardSeries> ReadSeriesText(std::string_view text) {
   if (const std::optional<StandardSeries> series = StandardSeriesFromName(text)) {
     return {series, RequestTextProblem::None};
@@ -36,7 +37,7 @@ RequestTextReading<StandardSeries> ReadSeriesText(std::string_view text) {
 }
 
 RequestTextReading<Extended80> ReadMarginText(std::string_view text) {
-  RequestTextReading<Extended80> reading = ReadFiniteNumber(text);
+  RequestTextReading<Extended80> reading = ReadNumberText(text);
   if (reading.value && IsLess(*reading.value, kExtendedOne)) {
     return Problem<Extended80>(RequestTextProblem::BelowOne);
   }
@@ -44,7 +45,7 @@ RequestTextReading<Extended80> ReadMarginText(std::string_view text) {
 }
 
 RequestTextReading<Extended80> ReadToleranceText(std::string_view text) {
-  RequestTextReading<Extended80> reading = ReadFiniteNumber(text);
+  RequestTextReading<Extended80> reading = ReadNumberText(text);
   if (!reading.value) return reading;
   if (IsLess(*reading.value, kExtendedZero)) {
     return Problem<Extended80>(RequestTextProblem::Negative);
@@ -55,13 +56,34 @@ RequestTextReading<Extended80> ReadToleranceText(std::string_view text) {
   return reading;
 }
 
+RequestTextReading<std::int32_t> ReadLedCountText(std::string_view text) {
+  const RequestTextReading<Extended80> number = ReadNumberText(text);
+  if (!number.value) return Problem<std::int32_t>(number.problem);
+  const Extended80 value = *number.value;
+  if (IsLess(value, kExtendedOne) || IsLess(FromInt32(kMaxPlannedLeds), value)) {
+    return Problem<std::int32_t>(RequestTextProblem::OutsideLedCount);
+  }
+  // Between 1 and kMaxPlannedLeds, so the truncation cannot raise.
+  const std::int32_t leds = TruncToInteger(value);
+  if (IsLess(FromInt32(leds), value)) return Problem<std::int32_t>(RequestTextProblem::NotWhole);
+  return {leds, RequestTextProblem::None};
+}
+
+RequestTextReading<Extended80> ReadHeadroomText(std::string_view text) {
+  RequestTextReading<Extended80> reading = ReadNumberText(text);
+  if (reading.value && IsLess(*reading.value, kExtendedZero)) {
+    return Problem<Extended80>(RequestTextProblem::Negative);
+  }
+  return reading;
+}
+
 RangeReading ReadRangeTexts(std::string_view minText, std::string_view maxText) {
   const auto problem = [](RequestTextProblem kind, RangeEnd end) {
     return RangeReading{std::nullopt, kind, end};
   };
-  const RequestTextReading<Extended80> min = ReadFiniteNumber(minText);
+  const RequestTextReading<Extended80> min = ReadNumberText(minText);
   if (!min.value) return problem(min.problem, RangeEnd::Min);
-  const RequestTextReading<Extended80> max = ReadFiniteNumber(maxText);
+  const RequestTextReading<Extended80> max = ReadNumberText(maxText);
   if (!max.value) return problem(max.problem, RangeEnd::Max);
   if (IsLess(*min.value, kExtendedZero))
     return problem(RequestTextProblem::Negative, RangeEnd::Min);

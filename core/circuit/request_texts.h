@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,8 @@ enum class RequestTextProblem {
   NotBelowHundred,  // a tolerance of 100 percent or more
   UnknownSeries,    // not one of E3 ... E192
   MinAboveMax,      // a range whose lower end exceeds its upper end
+  NotWhole,         // a count with a fraction
+  OutsideLedCount,  // a count of LEDs to plan outside 1 to kMaxPlannedLeds
 };
 
 template <typename T>
@@ -30,6 +33,10 @@ struct RequestTextReading {
   std::optional<T> value;  // set exactly when `problem` is None
   RequestTextProblem problem = RequestTextProblem::None;
 };
+
+// A finite number.
+//   "2.5" -> 2.5;  "zwei" -> NotANumber;  "1e6000" (infinity), "1e5000" (overflows) -> TooLarge
+RequestTextReading<Extended80> ReadNumberText(std::string_view text);
 
 // E3 ... E192 in any case.
 //   "e12" -> E12;  "E7" -> UnknownSeries
@@ -42,6 +49,14 @@ RequestTextReading<Extended80> ReadMarginText(std::string_view text);
 // A percentage t with 0 <= t < 100.
 //   "5" -> 5;  "100" -> NotBelowHundred;  "-1" -> Negative;  "5%" -> NotANumber
 RequestTextReading<Extended80> ReadToleranceText(std::string_view text);
+
+// How many LEDs to plan: a whole number from 1 to kMaxPlannedLeds.
+//   "10" -> 10;  "10.0" -> 10;  "2.5" -> NotWhole;  "0" -> OutsideLedCount
+RequestTextReading<std::int32_t> ReadLedCountText(std::string_view text);
+
+// The planner's headroom in volts: a number, not negative.
+//   "1.5" -> 1.5;  "-1" -> Negative
+RequestTextReading<Extended80> ReadHeadroomText(std::string_view text);
 
 // Which end of a range a problem is about.
 enum class RangeEnd { Min, Max };

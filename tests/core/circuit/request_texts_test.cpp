@@ -54,5 +54,18 @@ TEST(ReadRequestTexts, BoundsOfMarginToleranceAndSeries) {
   EXPECT_EQ(ReadMarginText("2.5").value, Parsed("2.5"));
 }
 
+TEST(ReadRequestTexts, LedCountWholeFromOneToTheLimitAndHeadroomNotNegative) {
+  EXPECT_EQ(ReadLedCountText("1").value, 1);
+  EXPECT_EQ(ReadLedCountText("10.0").value, 10);
+  EXPECT_EQ(ReadLedCountText("1e3").value, 1000);
+  EXPECT_EQ(ReadLedCountText("1000.5").problem, P::OutsideLedCount);
+  EXPECT_EQ(ReadLedCountText("0.999").problem, P::OutsideLedCount);
+  EXPECT_EQ(ReadLedCountText("2.5").problem, P::NotWhole);
+  EXPECT_EQ(ReadLedCountText("zehn").problem, P::NotANumber);
+  EXPECT_EQ(ReadHeadroomText("0").problem, P::None);
+  EXPECT_EQ(ReadHeadroomText("-0.1").problem, P::Negative);
+  EXPECT_EQ(ReadHeadroomText("1.5").value, Parsed("1.5"));
+}
+
 }  // namespace
 }  // namespace vorwiderstand
