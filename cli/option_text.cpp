@@ -46,7 +46,9 @@ std::string Phrase(RequestTextProblem problem, std::string_view text, std::strin
     case RequestTextProblem::OutsideLedCount:
       return name + Shown(text) + " is not between 1 and " + std::to_string(kMaxPlannedLeds);
     case RequestTextProblem::MinAboveMax:
-      break;  // names both ends: see ReadVoltageRangeOption
+    case RequestTextProblem::NominalOutside:
+    case RequestTextProblem::UnknownPreset:
+      break;  // name both ends, a field beside the range or the presets: see their checks
   }
   return {};
 }

@@ -23,16 +23,19 @@ std::string LeaveJson(const form::LeaveAnswer& answer);
 // {"notice":box or null,"results":{"R_V":"370.0","WATT":"0.148"} or null,"error":box or null}
 std::string PressJson(const form::PressAnswer& answer);
 
-// The four parts of a recommendation under the command line's JSON keys:
-// {"standard":{"series":"E12","below":{"ohms":..,"current":..,"power":..} or null,
-//   "above":...} or null, "worst_case":{...} or null, "rating":"0.5" or null,
-//   "reason":... or null}
-std::string RecommendationJson(const Recommendation& recommendation);
-
 // What "Bauteile wählen" shows: {"problems":{"margin":"Kleiner als 1.", ...},
-// "series":"E12" or null,"worst_case":bool,"recommendation":{...} or null}; the
-// recommendation is there exactly when every text fits.
+// "series":"E12" or null,"worst_case":bool,"recommendation":... or null}; the
+// recommendation is there exactly when every text fits. It holds the parts
+// under the command line's JSON keys, and the preset and the plan when asked:
+// {"standard":{"series":"E12","below":{"ohms":..,"bands":["orange",..],
+//   "bands_text":"orange-orange-braun-silber","current":..,"power":..} or null,
+//   "above":...} or null, "worst_case":{...} or null, "rating":"0.5" or null,
+//   "reason":... or null, "efficiency":{...} or null, "led":{"name":"weiss",
+//   "typical":"3.2","min":"2.8","max":"3.6"} or null, "plan":{...} or null}
+// ("bands_text", the bands' German names, and the plan's "heading", its first
+// line in German, are the page's own keys).
 std::string DesignerJson(const DesignerRequest& designer,
-                         const std::optional<Recommendation>& recommendation);
+                         const std::optional<Recommendation>& recommendation,
+                         const std::optional<ArrangementPlan>& plan);
 
 }  // namespace vorwiderstand::web

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/led_preset.h"
 #include "core/circuit/standard_series.h"
 #include "web/designer_request.h"
 #include "web/window_markup.h"
@@ -14,9 +15,14 @@ namespace {
 constexpr StandardSeries kFirstSeries = StandardSeries::E12;
 // The margin the command line uses when none is given.
 constexpr std::string_view kDefaultMargin = "2";
+constexpr std::string_view kTimes = "\u00D7";
 
 std::string Id(DesignerInput input) {
   return std::string{DesignerInputId(input)};
+}
+
+std::string ProblemLine(const std::string& id) {
+  return "<span class=\"problem\" id=\"" + id + "-problem\"></span>";
 }
 
 // A text input with its problem line, which the script fills.
@@ -24,7 +30,7 @@ std::string TextInput(DesignerInput input, std::string_view value = {}) {
   const std::string id = Id(input);
   return "<input id=\"" + id + "\" type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" +
          " value=\"" + HtmlText(value) + "\" aria-describedby=\"" + id + "-problem\">" +
-         "<span class=\"problem\" id=\"" + id + "-problem\"></span>";
+         ProblemLine(id);
 }
 
 std::string Row(DesignerInput input, std::string_view caption, std::string_view value = {}) {
@@ -38,17 +44,48 @@ std::string RangeRow(DesignerInput min, DesignerInput max, std::string_view capt
          Id(max) + "\">" + HtmlText(kRangeTo) + "</label>" + TextInput(max) + "</fieldset>\n";
 }
 
-std::string SeriesRow() {
-  const std::string id = Id(DesignerInput::Series);
-  std::string out = "<div class=\"row\"><label for=\"" + id + "\">" + HtmlText(kSeriesCaption) +
-                    "</label><select id=\"" + id + "\"><option value=\"\">" +
-                    HtmlText(kNoSeriesText) + "</option>";
-  for (const StandardSeries series : kStandardSeries) {
-    const std::string name{StandardSeriesName(series)};
-    out += "<option" + std::string{series == kFirstSeries ? " selected" : ""} + ">" + name +
-           "</option>";
+std::string Option(std::string_view value, std::string_view text, bool selected = false,
+                   std::string_view attributes = {}) {
+  return "<option value=\"" + HtmlText(value) + "\"" + (selected ? " selected" : "") +
+         std::string{attributes} + ">" + HtmlText(text) + "</option>";
+}
+
+std::string SelectRow(DesignerInput input, std::string_view caption, const std::string& options,
+                      std::string_view note = {}) {
+  const std::string id = Id(input);
+  std::string out = "<div class=\"row\"><label for=\"" + id + "\">" + HtmlText(caption) +
+                    "</label><select id=\"" + id + "\" aria-describedby=\"" + id + "-problem" +
+                    (note.empty() ? "" : " " + id + "-note") + "\">" + options + "</select>" +
+                    ProblemLine(id);
+  if (!note.empty()) {
+    out += "<span class=\"note\" id=\"" + id + "-note\">" + HtmlText(note) + "</span>";
   }
-  return out + "</select></div>\n";
+  return out + "</div>\n";
+}
+
+// A preset shows its typical forward voltage and its range; choosing it types
+// the typical value into V_F (data-typical) and fills the range's hints.
+std::string LedRow() {
+  std::string options = Option("", kNoSeriesText, true);
+  for (const LedPreset& preset : kLedPresets) {
+    const std::string text = std::string{preset.name} + " (" + std::string{preset.typical} +
+                             " V, " + std::string{preset.min} + " " + std::string{kRangeTo} + " " +
+                             std::string{preset.max} + " V)";
+    options +=
+        Option(preset.name, text, false,
+               " data-typical=\"" + std::string{preset.typical} + "\" data-min=\"" +
+                   std::string{preset.min} + "\" data-max=\"" + std::string{preset.max} + "\"");
+  }
+  return SelectRow(DesignerInput::Led, kLedPresetCaption, options, kLedPresetNote);
+}
+
+std::string SeriesRow() {
+  std::string options = Option("", kNoSeriesText);
+  for (const StandardSeries series : kStandardSeries) {
+    options +=
+        Option(StandardSeriesName(series), StandardSeriesName(series), series == kFirstSeries);
+  }
+  return SelectRow(DesignerInput::Series, kSeriesCaption, options);
 }
 
 std::string Json(std::string_view path) {
@@ -63,12 +100,20 @@ std::string Nothing() {
   return "<span class=\"nothing\" hidden>" + HtmlText(kNothingText) + "</span>";
 }
 
-// One row of the table of standard values: caption, ohms, current and power.
+// A resistor drawn with its colour bands (the script draws them) and the bands' names.
+std::string Bands(std::string_view path) {
+  return "<span class=\"bands\"><svg class=\"resistor\" viewBox=\"0 0 60 16\" aria-hidden=\"true\">"
+         "</svg><span data-json=\"" +
+         std::string{path} + "\"></span></span>";
+}
+
+// One row of the table of standard values: caption, bands, ohms, current and power.
 std::string ChoiceRow(std::string_view which, std::string_view caption, std::string_view mark) {
   const std::string path = "standard." + std::string{which};
   std::string out = "<tr data-choice=\"" + path + "\"><th scope=\"row\">" + HtmlText(caption);
   if (!mark.empty()) out += " " + Shown("<span class=\"mark\">" + HtmlText(mark) + "</span>");
   out += "</th><td>" + Shown(Json(path + ".ohms")) + Nothing() + "</td>";
+  out += "<td class=\"left\">" + Shown(Bands(path + ".bands")) + "</td>";
   for (const std::string_view key : {"current", "power"}) {
     out += "<td>" + Shown(Json(path + "." + std::string{key})) + "</td>";
   }
@@ -85,6 +130,63 @@ std::string Between(std::string_view from, std::string_view to, std::string_view
   return Json(from) + " " + HtmlText(kRangeTo) + " " + Json(to) + " " + HtmlText(unit);
 }
 
+// In the planner's templates: a text under `key`, and what is shown only
+// when the text under `key` is there.
+std::string Key(std::string_view key) {
+  return "<span data-key=\"" + std::string{key} + "\"></span>";
+}
+std::string If(std::string_view key, const std::string& html) {
+  return "<span data-if=\"" + std::string{key} + "\">" + html + "</span>";
+}
+
+std::string Cell(std::string_view key, std::string_view unit) {
+  return "<td>" + If(key, Key(key) + " " + HtmlText(unit)) + "</td>";
+}
+
+// The planner's table; the script fills one row per arrangement from the
+// first template and one line per group of strings from the second, keys
+// relative to the arrangement ("per_string") and to the group ("ohms"); a
+// text that is not there leaves out what belongs to it.
+std::string PlanPart() {
+  std::string out = "<div data-part=\"plan\" class=\"plan\">\n<p><strong>" +
+                    HtmlText(kPlanCaption) + ":</strong> <span data-plan-heading></span></p>\n";
+  out += "<p><strong>" + HtmlText(kPlanResistorsCaption) + ":</strong> " +
+         HtmlText(kPlanOwnResistors) + "</p>\n";
+  // Wider than a phone: it scrolls, and the keyboard can reach it to scroll it.
+  out += "<div class=\"scroll\" tabindex=\"0\" role=\"region\" aria-label=\"" +
+         HtmlText(kPlanCaption) + "\"><table><thead><tr>";
+  for (const std::string_view column :
+       {kPlanColumnNumber, kPlanColumnPerString, kPlanColumnStrings, kPlanColumnCurrent,
+        kPlanColumnLedPower, kPlanColumnResistorPower, kPlanColumnEfficiency}) {
+    out += "<th scope=\"col\">" + HtmlText(column) + "</th>";
+  }
+  out += "</tr></thead><tbody id=\"planRows\"></tbody></table></div>\n";
+  out +=
+      "<template id=\"planArrangement\"><tr class=\"arrangement\"><th scope=\"row\">"
+      "<span data-number></span><span class=\"mark\" data-recommended hidden> (" +
+      HtmlText(kPlanRecommended) + ")</span></th><td>" + Key("per_string") + "</td><td>" +
+      Key("strings") + "</td>" + Cell("supply_current", "mA") + Cell("led_power", "W") +
+      Cell("resistor_power", "W") + Cell("efficiency", "%") + "</tr></template>\n";
+  const std::string resistor = ": " + Key("current") + " mA " + HtmlText(kPlanPerString) + ", " +
+                               Key("power") + " W, " + HtmlText(kPlanRating) + " " + Key("rating") +
+                               If("rating", " W");
+  const std::string worstCase = "; " + HtmlText(kPlanWorstCase) + " " +
+                                Key("worst_case.current_min") + " " + HtmlText(kRangeTo) + " " +
+                                Key("worst_case.current_max") + " mA, " + HtmlText(kPlanAtMost) +
+                                " " + Key("worst_case.power_max") + " W";
+  out += "<template id=\"planGroup\"><tr class=\"group\"><td colspan=\"7\">" + Key("count") + " " +
+         std::string{kTimes} + " (" + Key("length") + " LED + " + Key("ohms") + If("ohms", " Ohm") +
+         ")" +
+         If("bands",
+            " <span class=\"bands\"><svg class=\"resistor\" viewBox=\"0 0 60 16\" "
+            "aria-hidden=\"true\"></svg>" +
+                Key("bands") + "</span>") +
+         ", " + HtmlText(kPlanExact) + " " + Key("exact") + " Ohm" + If("ohms", resistor) +
+         If("worst_case", worstCase) + "</td></tr></template>\n";
+  out += "<dl>" + Line("plan-reason", kPlanReasonCaption, Json("plan.reason")) + "</dl>\n</div>\n";
+  return out;
+}
+
 }  // namespace
 
 std::string DesignerMarkup() {
@@ -92,21 +194,30 @@ std::string DesignerMarkup() {
       "<section class=\"designer\" id=\"designer\" aria-labelledby=\"designerHeading\">\n";
   out += "<h2 id=\"designerHeading\">" + HtmlText(kDesignerHeading) + "</h2>\n";
   out += "<p>" + HtmlText(kDesignerIntro) + "</p>\n<div class=\"inputs\">\n";
+  out += LedRow();
   out += SeriesRow();
   out += Row(DesignerInput::Margin, kMarginCaption, kDefaultMargin);
   out += RangeRow(DesignerInput::SupplyMin, DesignerInput::SupplyMax, kSupplyRangeCaption);
   out +=
       RangeRow(DesignerInput::ForwardMin, DesignerInput::ForwardMax, kForwardVoltageRangeCaption);
   out += Row(DesignerInput::Tolerance, kToleranceCaption);
+  out += Row(DesignerInput::Leds, kPlanLedsCaption);
+  out += Row(DesignerInput::Headroom, kHeadroomCaption);
   out += "</div>\n";
   // A part that was asked for but cannot be given shows kNothingText.
   out +=
       "<div class=\"recommendation\" id=\"recommendation\" aria-live=\"polite\" data-nothing=\"" +
       HtmlText(kNothingText) + "\">\n";
-  out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) + " " +
-         "<span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
-         HtmlText(kOhmsColumn) + "</th><th scope=\"col\">" + HtmlText(kCurrentColumn) +
-         "</th><th scope=\"col\">" + HtmlText(kPowerColumn) + "</th></tr></thead>\n<tbody>\n";
+  out += "<dl>" +
+         Line("led", kLedPresetCaption,
+              Json("led.name") + ", " + HtmlText(kLedPresetTypical) + " " + Json("led.typical") +
+                  " V, " + Between("led.min", "led.max", "V")) +
+         "</dl>\n";
+  out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) +
+         " <span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
+         HtmlText(kOhmsColumn) + "</th><th scope=\"col\" class=\"left\">" + HtmlText(kBandsColumn) +
+         "</th><th scope=\"col\">" + HtmlText(kCurrentColumn) + "</th><th scope=\"col\">" +
+         HtmlText(kPowerColumn) + "</th></tr></thead>\n<tbody>\n";
   out += ChoiceRow("below", kBelowCaption, "");
   out += ChoiceRow("above", kAboveCaption, kRecommendedMark);
   out += "</tbody></table>\n<dl>\n";
@@ -116,8 +227,12 @@ std::string DesignerMarkup() {
               Between("worst_case.current_min", "worst_case.current_max", "mA"));
   out += Line("worst_case", kPowerMaxCaption, Json("worst_case.power_max") + " W");
   out += Line("rating", kRatingCaption, Json("rating") + " W");
+  out += Line("efficiency", kSupplyCurrentCaption, Json("efficiency.supply_current") + " mA");
+  out += Line("efficiency", kLedPowerCaption, Json("efficiency.led_power") + " W");
+  out += Line("efficiency", kResistorPowerCaption, Json("efficiency.resistor_power") + " W");
+  out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + " %");
   out += Line("reason", kReasonCaption, Json("reason"));
-  out += "</dl>\n</div>\n</section>\n";
+  out += "</dl>\n" + PlanPart() + "</div>\n</section>\n";
   return out;
 }
 

@@ -15,6 +15,10 @@ std::string JsonString(std::string_view utf8);
 // A JSON string, or null when there is no text.
 std::string JsonStringOrNull(const std::optional<std::string>& utf8);
 
+inline std::string JsonNumber(long long value) {
+  return std::to_string(value);
+}
+
 inline std::string JsonBool(bool value) {
   return value ? "true" : "false";
 }

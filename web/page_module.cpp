@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/circuit/arrangement_plan.h"
 #include "core/circuit/recommendation.h"
 #include "form/box.h"
 #include "form/field_text.h"
@@ -33,6 +34,9 @@ struct Page {
   // "Bauteile wählen" works from, so a field committed since then does not mix
   // into the circuit of the results shown.
   std::optional<CircuitValues> calculated;
+  // The quantities as the last press found them, its outcome aside: the
+  // planner needs only the committed fields, not the calculation.
+  CircuitValues pressed = DefaultCircuitValues();
   std::string answer;
 };
 
@@ -49,6 +53,7 @@ const char* Answer(std::string json) {
 
 void NotePress(const form::PressAnswer& press) {
   Page& page = ThePage();
+  page.pressed = page.session.values();
   if (press.results) {
     page.calculated = page.session.values();
   } else {
@@ -108,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE const char* vw_press() {
   }
 }
 
-// "Bauteile wählen": the seven texts of DesignerInput, one after the other in
+// "Bauteile wählen": the texts of DesignerInput, one after the other in
 // `texts`, with their lengths in `lengths`. Answers DesignerJson, with the
 // recommendation for the last completed calculation.
 EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int32_t* lengths) {
@@ -120,10 +125,13 @@ EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int3
       read[i] = FieldBytesFromUtf8(std::string_view(texts + at, length));
       at += length;
     }
-    const DesignerRequest designer = ReadDesignerTexts(read);
+    const Page& page = ThePage();
+    const DesignerRequest designer = ReadDesignerTexts(read, page.calculated);
     std::optional<Recommendation> recommendation;
-    if (designer.request) recommendation = Recommend(ThePage().calculated, *designer.request);
-    return Answer(DesignerJson(designer, recommendation));
+    std::optional<ArrangementPlan> plan;
+    if (designer.request) recommendation = Recommend(page.calculated, *designer.request);
+    if (designer.plan) plan = PlanArrangements(page.pressed, *designer.plan);
+    return Answer(DesignerJson(designer, recommendation, plan));
   } catch (const std::exception& error) {
     return Escaped(error);
   }

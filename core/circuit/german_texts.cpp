@@ -44,6 +44,8 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
       return "Negativ.";
     case RequestTextProblem::NotBelowHundred:
       return "Nicht kleiner als 100.";
+    case RequestTextProblem::UnknownPreset:
+      return "Kein bekannter LED-Typ.";
     case RequestTextProblem::UnknownSeries:
       return "Keine Normreihe.";
     case RequestTextProblem::MinAboveMax:
@@ -52,6 +54,8 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
       return "Keine ganze Zahl.";
     case RequestTextProblem::OutsideLedCount:
       return "Nicht zwischen 1 und 1000.";
+    case RequestTextProblem::NominalOutside:
+      return "Der Wert im Feld oben liegt nicht in diesem Bereich.";
   }
   return {};
 }

@@ -81,7 +81,8 @@ inline constexpr std::string_view kReasonWorstCaseFault = "Grenzfälle nicht ber
 inline constexpr std::string_view kDesignerHeading = "Bauteile wählen";
 inline constexpr std::string_view kDesignerIntro =
     "Was ein Bauteil aushalten muss und welcher Normwert passt, für die zuletzt berechnete "
-    "Schaltung. Zahlen mit Dezimalpunkt; leere Felder bleiben unberücksichtigt.";
+    "Schaltung; ein LED-Typ trägt seine Diodenspannung oben ein und rechnet. Zahlen mit "
+    "Dezimalpunkt; leere Felder bleiben unberücksichtigt.";
 inline constexpr std::string_view kNoSeriesText = "keine";
 inline constexpr std::string_view kMarginCaption = "Leistungsreserve (Faktor)";
 inline constexpr std::string_view kSupplyRangeCaption = "Versorgungsspannung [V]";
@@ -90,6 +91,9 @@ inline constexpr std::string_view kForwardVoltageRangeCaption = "Diodenspannung 
 inline constexpr std::string_view kRangeFrom = "von";
 inline constexpr std::string_view kRangeTo = "bis";
 inline constexpr std::string_view kToleranceCaption = "Toleranz des Widerstands [%]";
+inline constexpr std::string_view kBandsColumn = "Farbringe";
+inline constexpr std::string_view kPlanLedsCaption = "LEDs anordnen: Anzahl";
+inline constexpr std::string_view kHeadroomCaption = "Reserve am Vorwiderstand [V]";
 inline constexpr std::string_view kOhmsColumn = "Widerstand [Ohm]";
 inline constexpr std::string_view kCurrentColumn = "Strom je LED [mA]";
 inline constexpr std::string_view kPowerColumn = "Leistung [W]";

@@ -23,9 +23,11 @@ enum class RequestTextProblem {
   Negative,         // a tolerance or one end of a voltage range below 0
   NotBelowHundred,  // a tolerance of 100 percent or more
   UnknownSeries,    // not one of E3 ... E192
+  UnknownPreset,    // not the name of an LED preset
   MinAboveMax,      // a range whose lower end exceeds its upper end
   NotWhole,         // a count with a fraction
   OutsideLedCount,  // a count of LEDs to plan outside 1 to kMaxPlannedLeds
+  NominalOutside,   // a range that leaves out the value its field holds
 };
 
 template <typename T>

@@ -16,8 +16,11 @@ async function seriousViolations(page) {
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
 }
 
-test('desktop', async () => {
+test('desktop, every part of "Bauteile wählen" shown', async () => {
   const { page } = shared;
+  await page.selectOption('#led', 'gruen');
+  await page.fill('#tolerance', '5');
+  await page.fill('#leds', '10');
   assert.deepEqual(await seriousViolations(page), []);
 });
 

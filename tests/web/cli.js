@@ -16,7 +16,8 @@ const fieldOrder = Object.keys(fieldOptions);
 
 // The command line's options for the inputs of "Bauteile wählen" (see designerArguments).
 const designerOptions = {
-  series: '--e-series', margin: '--power-margin', tolerance: '--resistor-tolerance',
+  led: '--led', series: '--e-series', margin: '--power-margin', tolerance: '--resistor-tolerance',
+  leds: '--leds', headroom: '--headroom',
 };
 
 function run(args) {

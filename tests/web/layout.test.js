@@ -74,9 +74,13 @@ test('a result wider than its label is centred and cut at both ends', async () =
   assert.ok(cut.leftOut > 1 && Math.abs(cut.leftOut - cut.rightOut) < 1, JSON.stringify(cut));
 });
 
-test('a phone 360 pixels wide: the window fits and nothing overlaps', async () => {
+test('a phone 360 pixels wide: the window fits, nothing overlaps, the page does not widen', async () => {
   const { page } = shared;
   await page.setViewportSize({ width: 360, height: 740 });
+  // Every part of "Bauteile wählen" shown, the planner's wide table too.
+  await page.selectOption('#led', 'weiss');
+  await page.fill('#tolerance', '5');
+  await page.fill('#leds', '10');
   const layout = await page.evaluate(() => {
     const boxes = Array.from(document.querySelectorAll('#client > *'))
       .map((element) => ({ id: element.id, ...element.getBoundingClientRect().toJSON() }));

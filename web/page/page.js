@@ -14,8 +14,9 @@
   const boxOk = $('boxOk');
   const button = $('Berechnen');
   const recommendation = $('recommendation');
-  const designerIds = ['series', 'margin', 'supplyMin', 'supplyMax', 'forwardMin', 'forwardMax',
-    'tolerance'];
+  // In the order of the module's DesignerInput.
+  const designerIds = ['led', 'series', 'margin', 'supplyMin', 'supplyMax', 'forwardMin',
+    'forwardMax', 'tolerance', 'leds', 'headroom'];
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
@@ -117,20 +118,24 @@
     if (!event.target.closest('input, button')) event.preventDefault();
   });
 
-  function leave(event) {
-    const field = event.target;
-    // A box opening, or the page losing the activation, moves no focus within it.
-    if (!core || box.open || !document.hasFocus()) return;
+  // Commits the field's text; an error box opens once `entering` has the focus.
+  function commit(field, entering) {
     const said = withTexts([field.value],
       (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2]));
     if (said.escaped) {
-      showWhenEntered(said.escaped, event.relatedTarget);
+      showWhenEntered(said.escaped, entering);
     } else if (said.shown !== null) {
       field.value = said.shown;
     } else if (said.error) {
       // The field keeps what was typed.
-      showWhenEntered(said.error, event.relatedTarget);
+      showWhenEntered(said.error, entering);
     }
+  }
+
+  function leave(event) {
+    // A box opening, or the page losing the activation, moves no focus within it.
+    if (!core || box.open || !document.hasFocus()) return;
+    commit(event.target, event.relatedTarget);
   }
 
   function fieldKeys(event) {
@@ -169,10 +174,11 @@
     event.preventDefault();
     button.focus();
   });
-  button.addEventListener('click', () => {
+  function press(focusAfter) {
     if (!core || box.open || pending) return;
-    showPress(answer(core._vw_press()), button);
-  });
+    showPress(answer(core._vw_press()), focusAfter);
+  }
+  button.addEventListener('click', () => press(button));
   // On the button the arrow keys move to the next or previous control.
   button.addEventListener('keydown', (event) => {
     const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
@@ -185,8 +191,72 @@
   });
 
   // ---- "Bauteile wählen"
-  function lookup(object, path) {
-    return path.split('.').reduce((at, key) => (at == null ? null : at[key]), object);
+  const nothing = recommendation.dataset.nothing;
+  const lookup = (object, path) =>
+    path.split('.').reduce((at, key) => (at == null ? null : at[key]), object);
+
+  // The colours of the bands as a resistor shows them.
+  const bandColours = { black: '#000', brown: '#7a4a1e', red: '#d81e1e', orange: '#f47c10',
+    yellow: '#f2d20c', green: '#1f9a3a', blue: '#1f55d8', violet: '#8a2fc2', grey: '#8c8c8c',
+    white: '#fff', gold: '#c9a227', silver: '#c0c0c8', pink: '#ff9ecb' };
+  const svgSpace = 'http://www.w3.org/2000/svg';
+  function drawResistor(svg, bands) {
+    const shape = (name, attributes) => {
+      const element = document.createElementNS(svgSpace, name);
+      for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+      svg.append(element);
+    };
+    svg.replaceChildren();
+    shape('line', { x1: 0, y1: 8, x2: 60, y2: 8, stroke: '#888', 'stroke-width': 1.5 });
+    shape('rect', { x: 10, y: 2, width: 40, height: 12, rx: 4, fill: '#e8d3a8', stroke: '#9b8457' });
+    // The last band stands apart from the others, as on the part.
+    bands.forEach((band, i) => {
+      const x = i === bands.length - 1 && bands.length > 3 ? 43 : 14 + i * 6;
+      shape('rect', { x, y: 2, width: 3.5, height: 12, fill: bandColours[band] || '#888' });
+    });
+  }
+
+  // Writes the text under `path` of `said` into `element`; bands are drawn.
+  function fill(element, said, path) {
+    const value = lookup(said, path);
+    element.dataset.json = path;
+    if (Array.isArray(value)) {
+      element.dataset.bands = value.join(' ');
+      element.textContent = lookup(said, `${path}_text`);
+      const drawing = element.parentElement.querySelector('svg.resistor');
+      if (drawing) drawResistor(drawing, value);
+    } else {
+      element.textContent = value == null ? nothing : String(value);
+    }
+  }
+
+  // The planner's arrangements, each followed by its groups of strings.
+  function showPlan(plan) {
+    const rows = $('planRows');
+    rows.replaceChildren();
+    if (!plan) return;
+    recommendation.querySelector('[data-plan-heading]').textContent = plan.heading;
+    const add = (template, base, decorate) => {
+      const row = $(template).content.firstElementChild.cloneNode(true);
+      for (const element of row.querySelectorAll('[data-key]')) {
+        fill(element, { plan }, `${base}.${element.dataset.key}`);
+      }
+      for (const element of row.querySelectorAll('[data-if]')) {
+        element.hidden = lookup({ plan }, `${base}.${element.dataset.if}`) == null;
+      }
+      decorate(row);
+      rows.append(row);
+    };
+    plan.arrangements.forEach((arrangement, i) => {
+      add('planArrangement', `plan.arrangements.${i}`, (row) => {
+        row.querySelector('[data-number]').textContent = String(i + 1);
+        row.querySelector('[data-recommended]').hidden = plan.recommended !== i;
+        if (plan.recommended === i) row.classList.add('recommended');
+      });
+      arrangement.groups.forEach((group, j) => {
+        add('planGroup', `plan.arrangements.${i}.groups.${j}`, () => {});
+      });
+    });
   }
 
   function recommend() {
@@ -199,21 +269,21 @@
     }
     for (const id of designerIds) {
       const problem = said.problems[id] || '';
-      const line = $(`${id}-problem`);
-      if (line) line.textContent = problem;
+      $(`${id}-problem`).textContent = problem;
       $(id).setAttribute('aria-invalid', problem ? 'true' : 'false');
     }
     const shown = said.recommendation;
     recommendation.hidden = !shown;
     if (!shown) return;
-    const parts = { standard: said.series, worst_case: said.worst_case, rating: true,
-      reason: shown.reason !== null };
+    const parts = { led: shown.led !== null, standard: said.series !== null,
+      worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
+      plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null };
     for (const part of recommendation.querySelectorAll('[data-part]')) {
       part.hidden = !parts[part.dataset.part];
     }
     recommendation.querySelector('[data-asked="series"]').textContent = said.series ?? '';
     for (const element of recommendation.querySelectorAll('[data-json]')) {
-      element.textContent = lookup(shown, element.dataset.json) ?? '';
+      if (!element.closest('#planRows')) fill(element, shown, element.dataset.json);
     }
     // A part that was asked for but cannot be given says so instead of its figures.
     for (const holder of recommendation.querySelectorAll('[data-choice], dd')) {
@@ -222,6 +292,20 @@
       holder.querySelectorAll('.shown').forEach((element) => { element.hidden = empty; });
       holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
     }
+    showPlan(shown.plan);
+  }
+
+  // A preset types its typical forward voltage into V_F and calculates, as a
+  // person would; its range is the hint of the range's inputs.
+  function choosePreset() {
+    const option = $('led').selectedOptions[0];
+    $('forwardMin').placeholder = option.dataset.min || '';
+    $('forwardMax').placeholder = option.dataset.max || '';
+    if (!core || !option.value) return;
+    const field = $('V_F');
+    field.value = option.dataset.typical;
+    commit(field, $('led'));
+    press($('led'));
   }
 
   // ---- Start-up: the defaults, the first calculation, the focus in the first field.
@@ -244,6 +328,7 @@
       element.addEventListener('keydown', fieldKeys);
     }
     for (const id of designerIds) $(id).addEventListener('input', recommend);
+    $('led').addEventListener('change', choosePreset);
     client.inert = false;
     status.textContent = '';
     const first = tabStops()[0];
