@@ -12,10 +12,12 @@ const { root, serve, launch, openPage } = require('../tests/web/browser');
   const browser = await launch();
   try {
     const page = await openPage(browser.context, server.url);
-    // A worst case beside the standard values, so every part of the page shows.
+    // Red LEDs from the presets, a worst case and a small plan, so every part of the page shows.
+    await page.selectOption('#led', 'rot');
     await page.fill('#tolerance', '5');
     await page.fill('#supplyMin', '8.5');
     await page.fill('#supplyMax', '9.5');
+    await page.fill('#leds', '4');
     await page.focus('#VOLT');
     await page.screenshot({ path: path.join(root, 'docs', 'web.png'), fullPage: true });
     await page.setViewportSize({ width: 360, height: 740 });
