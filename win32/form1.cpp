@@ -505,7 +505,12 @@ bool TForm1::moveFocus(HWND to, How how) {
   // the focus back to it.
   focused_ = to;
   faulted_ = false;
-  if (from != to && isField(from)) runExit(from);
+  if (from != to && isField(from)) {
+    // A field the focus leaves shows no selection any more; its caret stays where it was.
+    const DWORD caret = CaretOf(from);
+    SendMessageW(from, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+    runExit(from);
+  }
   const bool committed = !faulted_;
   SetFocus(to);
   // Entered by the keyboard, a field has its whole text selected, ready to be typed over.

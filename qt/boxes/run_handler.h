@@ -3,7 +3,9 @@
 #include <QObject>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
+#include "core/circuit/german_texts.h"
 #include "qt/boxes/message_boxes.h"
 
 namespace vorwiderstand {
@@ -20,7 +22,7 @@ bool RunHandler(Window& window, void (Window::*handler)(QObject*), QObject* send
     ReportEventError(error);
   } catch (...) {
     try {
-      ReportEventError(std::runtime_error("Unbekannter Fehler"));
+      ReportEventError(std::runtime_error(std::string(kUnknownFaultMessage)));
     } catch (...) {
     }
   }

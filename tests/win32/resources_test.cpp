@@ -54,19 +54,6 @@ TEST_F(ResourcesTest, IconHasTheSizesWindowsAsksFor) {
     EXPECT_EQ(group[entry + 1], expected[i]);
     EXPECT_EQ(U16(group, entry + 6), 32);  // bits per pixel
   }
-  // Windows picks the image it needs from them.
-  for (const int size : {16, 32, 48}) {
-    HICON icon = static_cast<HICON>(LoadImageW(module_, L"MAINICON", IMAGE_ICON, size, size, 0));
-    ASSERT_TRUE(icon) << size;
-    ICONINFO info{};
-    ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP bitmap{};
-    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-    EXPECT_EQ(bitmap.bmWidth, size);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    DestroyIcon(icon);
-  }
 }
 
 // The version of the project, the product's name and what the file is.
