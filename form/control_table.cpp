@@ -11,33 +11,33 @@ using K = ControlKind;
 
 constexpr std::string_view kWindowFontFamily = "MS Sans Serif";
 
-constexpr ControlSpec Caption(std::string_view name, int left, int top, int width,
+constexpr ControlRow Caption(std::string_view name, int left, int top, int width,
                               std::string_view caption, std::string_view describes) {
   return {name, K::Label, "", {left, top, width, 13}, caption, -1, {}, Result::None,
           Picture::None, false, describes};
 }
 
-constexpr ControlSpec Led(std::string_view name, int left, int top) {
+constexpr ControlRow Led(std::string_view name, int left, int top) {
   return {name, K::Image, "", {left, top, 49, 41}, "", -1, {}, Result::None, Picture::Led, false,
           ""};
 }
 
-constexpr ControlSpec Field(std::string_view name, Rect bounds, int tabOrder, InputField field) {
+constexpr ControlRow Field(std::string_view name, Rect bounds, int tabOrder, InputField field) {
   return {name, K::Edit, "", bounds, "", tabOrder, field, Result::None, Picture::None, false, ""};
 }
 
 // The panels come after the six stops in tab order, but are no tab stop themselves.
-constexpr ControlSpec Panel(std::string_view name, int left) {
+constexpr ControlRow Panel(std::string_view name, int left) {
   return {name, K::Panel, "", {left, 128, 73, 33}, name, -1, {}, Result::None, Picture::None,
           false, ""};
 }
 
-constexpr ControlSpec ResultLabel(std::string_view name, std::string_view panel, Result result) {
+constexpr ControlRow ResultLabel(std::string_view name, std::string_view panel, Result result) {
   return {name, K::Label, panel, {8, 8, 57, 17}, "", -1, {}, result, Picture::None, true, ""};
 }
 
 // The stored widths of the caption labels are what their texts measure in the window's font.
-const std::array<ControlSpec, 24> kControls{{
+const std::array<ControlRow, 24> kControls{{
     Caption("Label1", 200, 32, 97, InputFieldCaption(InputField::V_F), "V_F"),
     Caption("Label2", 214, 64, 83, InputFieldCaption(InputField::I_F), "I_F"),
     {"Image1", K::Image, "", {72, 113, 81, 65}, "", -1, {}, Result::None, Picture::Resistor, true,
@@ -66,35 +66,35 @@ const std::array<ControlSpec, 24> kControls{{
     ResultLabel("WATT", "Panel2", Result::Power),
 }};
 
-const ControlSpec& Named(std::string_view name) {
+const ControlRow& Named(std::string_view name) {
   return *FindControl(name);
 }
 
 }  // namespace
 
-std::span<const ControlSpec> Controls() {
+std::span<const ControlRow> Controls() {
   return kControls;
 }
 
-const ControlSpec* FindControl(std::string_view name) {
-  for (const ControlSpec& control : kControls) {
+const ControlRow* FindControl(std::string_view name) {
+  for (const ControlRow& control : kControls) {
     if (control.name == name) return &control;
   }
   return nullptr;
 }
 
-const ControlSpec& FieldControl(InputField field) {
+const ControlRow& FieldControl(InputField field) {
   return Named(InputFieldName(field));
 }
 
-const ControlSpec& ResultControl(Result result) {
+const ControlRow& ResultControl(Result result) {
   return Named(result == Result::Resistance ? "R_V" : "WATT");
 }
 
-std::span<const ControlSpec* const> TabStops() {
-  static const std::array<const ControlSpec*, 6> stops = [] {
-    std::array<const ControlSpec*, 6> ordered{};
-    for (const ControlSpec& control : kControls) {
+std::span<const ControlRow* const> TabStops() {
+  static const std::array<const ControlRow*, 6> stops = [] {
+    std::array<const ControlRow*, 6> ordered{};
+    for (const ControlRow& control : kControls) {
       if (control.tabOrder >= 0) ordered[static_cast<std::size_t>(control.tabOrder)] = &control;
     }
     return ordered;
@@ -102,7 +102,7 @@ std::span<const ControlSpec* const> TabStops() {
   return stops;
 }
 
-const ControlSpec& NextTabStop(const ControlSpec* from, bool forward) {
+const ControlRow& NextTabStop(const ControlRow* from, bool forward) {
   const auto stops = TabStops();
   const auto n = stops.size();
   if (!from || from->tabOrder < 0) return *stops[forward ? 0 : n - 1];
@@ -117,8 +117,8 @@ std::span<const InputField> StartupOrder() {
   return order;
 }
 
-const WindowSpec& Window() {
-  static constexpr WindowSpec window{
+const WindowSettings& Window() {
+  static constexpr WindowSettings window{
       "Form1", "Vorwiderstand berechnen \u2013 \u00a9 die Autoren", 200, 108, 424, 480, 369, 417,
       kWindowFontFamily, 11, 13};
   return window;

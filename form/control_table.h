@@ -31,7 +31,7 @@ enum class Picture { None, Resistor, Led };
 // Which result of the calculation a result label shows.
 enum class Result { None, Resistance, Power };
 
-struct ControlSpec {
+struct ControlRow {
   std::string_view name;    // "VOLT", "Label1", ...: the control's name in code and tests
   ControlKind kind;
   std::string_view parent;  // "" for the window's client area, else the panel's name
@@ -48,30 +48,30 @@ struct ControlSpec {
 };
 
 // Every control in creation order (the order in which they are stacked).
-std::span<const ControlSpec> Controls();
+std::span<const ControlRow> Controls();
 
 // The control of that name; nullptr for an unknown name.
-const ControlSpec* FindControl(std::string_view name);
+const ControlRow* FindControl(std::string_view name);
 
 // The field that commits `field`.
-const ControlSpec& FieldControl(InputField field);
+const ControlRow& FieldControl(InputField field);
 
 // The result label that shows `result` (R_V, WATT).
-const ControlSpec& ResultControl(Result result);
+const ControlRow& ResultControl(Result result);
 
 // The tab stops in tab order: VOLT, D_P, D_R, Berechnen, V_F, I_F.
-std::span<const ControlSpec* const> TabStops();
+std::span<const ControlRow* const> TabStops();
 
 // The tab stop that Tab (forward) or Shift+Tab (backward) reaches from `from`, wrapping
 // around; from a control that is no tab stop (or none), the first or the last.
 //   VOLT, forward -> D_P;  I_F, forward -> VOLT;  VOLT, backward -> I_F
-const ControlSpec& NextTabStop(const ControlSpec* from, bool forward);
+const ControlRow& NextTabStop(const ControlRow* from, bool forward);
 
 // The five fields in the order start-up writes their texts: VOLT, D_P, D_R, V_F, I_F.
 std::span<const InputField> StartupOrder();
 
 // The window's own settings.
-struct WindowSpec {
+struct WindowSettings {
   std::string_view name;       // "Form1"
   std::string_view caption;    // "Vorwiderstand berechnen – © die Autoren" (UTF-8)
   int outerLeft, outerTop;     // the frame's top-left corner on the screen
@@ -81,7 +81,7 @@ struct WindowSpec {
   int fontPixelHeight;            // 11: 8 points at 96 dpi
   int designTextHeight;           // 13: the height of "0" the layout was made for
 };
-const WindowSpec& Window();
+const WindowSettings& Window();
 
 // The families a front end asks for, in this order, for the window's font: the classic
 // dialog sans serif where the system has it, then its nearest free match in metrics.

@@ -64,49 +64,49 @@ QRect ToQRect(const form::Rect& r) {
 }
 
 // One control of the form's table, realised as a Qt widget.
-QWidget* Realise(const form::ControlSpec& spec, QWidget* parent, const QImage& resistor,
+QWidget* Realise(const form::ControlRow& entry, QWidget* parent, const QImage& resistor,
                  const QImage& led) {
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case form::ControlKind::Label: {
-      auto* label = new vcl::Label(FromUtf8(spec.caption), parent);
-      if (spec.result != form::Result::None) {
+      auto* label = new vcl::Label(FromUtf8(entry.caption), parent);
+      if (entry.result != form::Result::None) {
         label->setAutoSize(false);
-        label->setGeometry(ToQRect(spec.bounds));
+        label->setGeometry(ToQRect(entry.bounds));
       } else {
         // A caption takes the size of its text in the window's font.
-        label->move(spec.bounds.left, spec.bounds.top);
+        label->move(entry.bounds.left, entry.bounds.top);
       }
-      if (spec.centred) label->setHorizontalAlignment(Qt::AlignHCenter);
+      if (entry.centred) label->setHorizontalAlignment(Qt::AlignHCenter);
       widget = label;
       break;
     }
     case form::ControlKind::Edit: {
       // A field carries its own name as text until start-up replaces it.
-      auto* edit = new vcl::Edit(FromUtf8(spec.name), parent);
+      auto* edit = new vcl::Edit(FromUtf8(entry.name), parent);
       edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
       widget = edit;
       break;
     }
     case form::ControlKind::Button:
-      widget = new vcl::Button(FromUtf8(spec.caption), parent);
+      widget = new vcl::Button(FromUtf8(entry.caption), parent);
       break;
     case form::ControlKind::Panel:
-      widget = new vcl::Panel(FromUtf8(spec.caption), parent);
+      widget = new vcl::Panel(FromUtf8(entry.caption), parent);
       break;
     case form::ControlKind::Image: {
       auto* image = new vcl::Image(parent);
       // Each control holds its own picture; Qt shares the pixels until one of them would change.
-      image->setPicture(spec.picture == form::Picture::Resistor ? resistor : led);
+      image->setPicture(entry.picture == form::Picture::Resistor ? resistor : led);
       image->setStretch(true);
-      image->setCenter(spec.centred);
+      image->setCenter(entry.centred);
       widget = image;
       break;
     }
   }
-  widget->setObjectName(FromUtf8(spec.name));
-  if (spec.kind != form::ControlKind::Label || spec.result != form::Result::None) {
-    widget->setGeometry(ToQRect(spec.bounds));
+  widget->setObjectName(FromUtf8(entry.name));
+  if (entry.kind != form::ControlKind::Label || entry.result != form::Result::None) {
+    widget->setGeometry(ToQRect(entry.bounds));
   }
   return widget;
 }
@@ -143,9 +143,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), session_(ApplicationTitle().t
   // The form's table in creation order; all places are client coordinates, R_V and WATT
   // relative to their panel, which is created before them.
   QHash<QString, QWidget*> created;
-  for (const form::ControlSpec& spec : form::Controls()) {
-    QWidget* parentWidget = spec.parent.empty() ? canvas : created.value(FromUtf8(spec.parent));
-    created.insert(FromUtf8(spec.name), Realise(spec, parentWidget, resistor, led));
+  for (const form::ControlRow& entry : form::Controls()) {
+    QWidget* parentWidget = entry.parent.empty() ? canvas : created.value(FromUtf8(entry.parent));
+    created.insert(FromUtf8(entry.name), Realise(entry, parentWidget, resistor, led));
   }
   const auto take = [&created](auto*& member, const char* name) {
     member = qobject_cast<std::remove_reference_t<decltype(member)>>(
@@ -180,16 +180,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), session_(ApplicationTitle().t
     edits_[form::FieldIndex(field)] =
         qobject_cast<vcl::Edit*>(created.value(FromUtf8(form::FieldControl(field).name)));
   }
-  for (const form::ControlSpec* stop : form::TabStops()) {
+  for (const form::ControlRow* stop : form::TabStops()) {
     tabStops_[static_cast<std::size_t>(stop->tabOrder)] = created.value(FromUtf8(stop->name));
   }
 
   // Each field is announced by its caption; no caption holds a mnemonic, so nothing shows.
   // A label's accessible name would replace its text, so the results get only a description.
-  for (const form::ControlSpec& spec : form::Controls()) {
-    if (spec.describes.empty()) continue;
-    auto* caption = qobject_cast<vcl::Label*>(created.value(FromUtf8(spec.name)));
-    QWidget* described = created.value(FromUtf8(spec.describes));
+  for (const form::ControlRow& entry : form::Controls()) {
+    if (entry.describes.empty()) continue;
+    auto* caption = qobject_cast<vcl::Label*>(created.value(FromUtf8(entry.name)));
+    QWidget* described = created.value(FromUtf8(entry.describes));
     if (qobject_cast<vcl::Edit*>(described)) {
       caption->setBuddy(described);
     } else {

@@ -15,13 +15,13 @@ namespace {
 constexpr int kFrameWidth = 4;
 constexpr int kTitleBarHeight = 19;
 
-std::string Name(const form::ControlSpec& control) {
+std::string Name(const form::ControlRow& control) {
   return std::string{control.name};
 }
 
 // The id of the caption label that names or heads the control `name`.
 std::string CaptionId(std::string_view name) {
-  for (const form::ControlSpec& other : form::Controls()) {
+  for (const form::ControlRow& other : form::Controls()) {
     if (other.describes == name) return HtmlText(other.name);
   }
   return {};
@@ -34,16 +34,16 @@ std::string Units(int pixels) {
 // Where a control comes in the markup: pictures first, then every tab stop in
 // Tab order with its caption just before it; the results, with their
 // headings, come right after the button.
-std::tuple<int, int, int> MarkupPlace(const form::ControlSpec& control, int creation) {
-  const form::ControlSpec* button = form::FindControl("Berechnen");
+std::tuple<int, int, int> MarkupPlace(const form::ControlRow& control, int creation) {
+  const form::ControlRow* button = form::FindControl("Berechnen");
   if (control.kind == form::ControlKind::Image) return {-1, creation, 0};
   if (control.tabOrder >= 0) return {control.tabOrder, 0, 1};
   if (control.kind == form::ControlKind::Panel) return {button->tabOrder, creation, 1};
-  const form::ControlSpec* described = form::FindControl(control.describes);
+  const form::ControlRow* described = form::FindControl(control.describes);
   if (described != nullptr && described->tabOrder >= 0) return {described->tabOrder, 0, 0};
   if (described != nullptr && !described->parent.empty()) {
     // A heading goes just before the panel of the result it heads.
-    const form::ControlSpec* panel = form::FindControl(described->parent);
+    const form::ControlRow* panel = form::FindControl(described->parent);
     const auto all = form::Controls();
     const auto panelCreation = static_cast<int>(panel - all.data());
     return {button->tabOrder, panelCreation, 0};
@@ -51,7 +51,7 @@ std::tuple<int, int, int> MarkupPlace(const form::ControlSpec& control, int crea
   return {button->tabOrder, creation, 2};
 }
 
-std::string ControlMarkup(const form::ControlSpec& control) {
+std::string ControlMarkup(const form::ControlRow& control) {
   const std::string id = HtmlText(control.name);
   switch (control.kind) {
     case form::ControlKind::Label:
@@ -74,7 +74,7 @@ std::string ControlMarkup(const form::ControlSpec& control) {
       // A panel's own caption lies under its opaque result label and is never
       // seen, so it is not written; the result label is its only child.
       std::string children;
-      for (const form::ControlSpec& child : form::Controls()) {
+      for (const form::ControlRow& child : form::Controls()) {
         if (child.parent == control.name) children += ControlMarkup(child);
       }
       return "<div class=\"panel\" id=\"" + id + "\">" + children + "</div>";
@@ -114,14 +114,14 @@ std::string HtmlText(std::string_view text) {
 
 std::string WindowMarkup() {
   const auto all = form::Controls();
-  std::vector<std::pair<std::tuple<int, int, int>, const form::ControlSpec*>> placed;
+  std::vector<std::pair<std::tuple<int, int, int>, const form::ControlRow*>> placed;
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (!all[i].parent.empty()) continue;  // written inside its panel
     placed.emplace_back(MarkupPlace(all[i], static_cast<int>(i)), &all[i]);
   }
   std::stable_sort(placed.begin(), placed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  const form::WindowSpec& window = form::Window();
+  const form::WindowSettings& window = form::Window();
   std::string out = "<section class=\"window\" id=\"" + HtmlText(window.name) +
                     "\" aria-labelledby=\"" + HtmlText(window.name) + "Caption\">\n";
   out += "<h1 class=\"titlebar\" id=\"" + HtmlText(window.name) + "Caption\">" +
@@ -133,7 +133,7 @@ std::string WindowMarkup() {
 }
 
 std::string WindowPlacementCss() {
-  const form::WindowSpec& window = form::Window();
+  const form::WindowSettings& window = form::Window();
   const int clientWidth = window.outerWidth - 2 * kFrameWidth;
   const int clientHeight = window.outerHeight - 2 * kFrameWidth - kTitleBarHeight;
   std::string css;
@@ -144,7 +144,7 @@ std::string WindowPlacementCss() {
          ";--frame:" + std::to_string(kFrameWidth) +
          ";--titlebar:" + std::to_string(kTitleBarHeight) +
          ";--font-height:" + std::to_string(window.fontPixelHeight) + "}\n";
-  for (const form::ControlSpec& control : form::Controls()) {
+  for (const form::ControlRow& control : form::Controls()) {
     const form::Rect& r = control.bounds;
     css += "#" + Name(control) + "{left:" + Units(r.left) + ";top:" + Units(r.top);
     // A caption takes the width of its text in the page's font, as a label

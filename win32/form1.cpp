@@ -126,14 +126,14 @@ TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(ti
   const WindowFont font = CreateWindowFont(dpi);
   font_ = font.font;
   textHeight_ = font.layoutTextHeight;
-  const form::WindowSpec& spec = form::Window();
-  const form::Rect extent = form::Scaled({0, 0, spec.extentWidth, spec.extentHeight}, textHeight_);
+  const form::WindowSettings& entry = form::Window();
+  const form::Rect extent = form::Scaled({0, 0, entry.extentWidth, entry.extentHeight}, textHeight_);
   extent_ = {extent.width, extent.height};
 
   // The window keeps its outer size at any resolution; only the controls are scaled.
-  CreateWindowExW(0, kFormClass, Wide(spec.caption).c_str(),
-                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, spec.outerLeft, spec.outerTop,
-                  spec.outerWidth, spec.outerHeight, nullptr, nullptr, instance, this);
+  CreateWindowExW(0, kFormClass, Wide(entry.caption).c_str(),
+                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, entry.outerLeft, entry.outerTop,
+                  entry.outerWidth, entry.outerHeight, nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("the window could not be created");
   createControls(instance);
   updateScrollBars();
@@ -162,16 +162,16 @@ void TForm1::createControls(HINSTANCE instance) {
   const form::Pixels led = form::LedPixels();
   const auto controls = form::Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    const form::ControlSpec& spec = controls[i];
-    HWND parent = spec.parent.empty() ? window_ : controls_[IndexOf(spec.parent)];
-    form::Rect bounds = form::Scaled(spec.bounds, textHeight_);
+    const form::ControlRow& entry = controls[i];
+    HWND parent = entry.parent.empty() ? window_ : controls_[IndexOf(entry.parent)];
+    form::Rect bounds = form::Scaled(entry.bounds, textHeight_);
     const wchar_t* windowClass = L"STATIC";
-    std::wstring text = Wide(spec.caption);
+    std::wstring text = Wide(entry.caption);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     DWORD exStyle = 0;
-    switch (spec.kind) {
+    switch (entry.kind) {
       case form::ControlKind::Label:
-        if (spec.result != form::Result::None) {
+        if (entry.result != form::Result::None) {
           style |= SS_OWNERDRAW;  // centred on one line, cut at both ends
         } else {
           // A caption takes the size of its text in the window's font, on one line.
@@ -184,7 +184,7 @@ void TForm1::createControls(HINSTANCE instance) {
       case form::ControlKind::Edit:
         windowClass = L"EDIT";
         // A field carries its own name as text until start-up replaces it.
-        text = Wide(spec.name);
+        text = Wide(entry.name);
         style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
         exStyle = WS_EX_CLIENTEDGE;
         break;
@@ -210,24 +210,24 @@ void TForm1::createControls(HINSTANCE instance) {
     controls_[i] = control;
     bounds_[i] = bounds;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    switch (spec.kind) {
+    switch (entry.kind) {
       case form::ControlKind::Edit:
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
-        edits_[static_cast<std::size_t>(*spec.field)] = control;
+        edits_[static_cast<std::size_t>(*entry.field)] = control;
         SetWindowSubclass(control, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this));
         break;
       case form::ControlKind::Button:
         SetWindowSubclass(control, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this));
         break;
       case form::ControlKind::Image:
-        SetPicture(control, spec.picture == form::Picture::Resistor ? resistor : led);
+        SetPicture(control, entry.picture == form::Picture::Resistor ? resistor : led);
         break;
       default:
         break;
     }
   }
   for (const auto& [name, member] : kMembers) this->*member = controls_[IndexOf(name)];
-  for (const form::ControlSpec* stop : form::TabStops()) {
+  for (const form::ControlRow* stop : form::TabStops()) {
     tabStops_[static_cast<std::size_t>(stop->tabOrder)] = controls_[IndexOf(stop->name)];
   }
 }
@@ -519,12 +519,12 @@ bool TForm1::moveFocus(HWND to, How how) {
 }
 
 bool TForm1::moveAlongTabOrder(HWND from, bool forward, How how) {
-  const form::ControlSpec* spec = nullptr;
+  const form::ControlRow* entry = nullptr;
   const auto controls = form::Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls_[i] == from) spec = &controls[i];
+    if (controls_[i] == from) entry = &controls[i];
   }
-  return moveFocus(control(form::NextTabStop(spec, forward).name), how);
+  return moveFocus(control(form::NextTabStop(entry, forward).name), how);
 }
 
 bool TForm1::isField(HWND control) const {

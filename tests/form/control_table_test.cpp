@@ -9,10 +9,10 @@ namespace vorwiderstand::form {
 namespace {
 
 // Where a control lies in the window's client coordinates.
-Rect InClientArea(const ControlSpec& control) {
+Rect InClientArea(const ControlRow& control) {
   Rect r = control.bounds;
   if (!control.parent.empty()) {
-    const ControlSpec* parent = FindControl(control.parent);
+    const ControlRow* parent = FindControl(control.parent);
     r.left += parent->bounds.left;
     r.top += parent->bounds.top;
   }
@@ -29,8 +29,8 @@ TEST(Controls, NoTwoOverlap) {
   const auto controls = Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      const ControlSpec& a = controls[i];
-      const ControlSpec& b = controls[j];
+      const ControlRow& a = controls[i];
+      const ControlRow& b = controls[j];
       if (a.name == b.parent || b.name == a.parent) continue;
       EXPECT_FALSE(Overlap(InClientArea(a), InClientArea(b))) << a.name << " and " << b.name;
     }
@@ -41,7 +41,7 @@ TEST(Controls, NoTwoOverlap) {
 TEST(Controls, ExtentIsWhatTheControlsOccupy) {
   int right = 0;
   int bottom = 0;
-  for (const ControlSpec& control : Controls()) {
+  for (const ControlRow& control : Controls()) {
     right = std::max(right, InClientArea(control).right());
     bottom = std::max(bottom, InClientArea(control).bottom());
     if (!control.parent.empty()) {
@@ -58,13 +58,13 @@ TEST(Controls, ExtentIsWhatTheControlsOccupy) {
 
 TEST(Controls, TabOrderGoesDownToTheCountsThenUpToTheRightFields) {
   std::vector<std::string> names;
-  for (const ControlSpec* stop : TabStops()) names.emplace_back(stop->name);
+  for (const ControlRow* stop : TabStops()) names.emplace_back(stop->name);
   EXPECT_EQ(names, (std::vector<std::string>{"VOLT", "D_P", "D_R", "Berechnen", "V_F", "I_F"}));
 }
 
 TEST(Controls, EachFieldAndResultHasItsControl) {
   for (const InputField field : kInputFields) {
-    const ControlSpec& control = FieldControl(field);
+    const ControlRow& control = FieldControl(field);
     EXPECT_EQ(control.kind, ControlKind::Edit);
     EXPECT_EQ(control.field, field);
     EXPECT_GE(control.tabOrder, 0);
@@ -111,8 +111,8 @@ TEST(Window, FontFamiliesBeginWithTheDesignFont) {
 TEST(TabStops, NextTabStopGoesRound) {
   std::vector<std::string_view> forward;
   std::vector<std::string_view> backward;
-  const ControlSpec* at = FindControl("VOLT");
-  const ControlSpec* back = FindControl("VOLT");
+  const ControlRow* at = FindControl("VOLT");
+  const ControlRow* back = FindControl("VOLT");
   for (int i = 0; i < 7; ++i) {
     at = &NextTabStop(at, true);
     back = &NextTabStop(back, false);

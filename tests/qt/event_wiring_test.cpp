@@ -44,10 +44,10 @@ CircuitValues Expected(CircuitValues values, InputField field, const QByteArray&
 
 // The quantity the field of that name commits, by the form's table.
 InputField FieldOf(const QString& name) {
-  const vorwiderstand::form::ControlSpec* spec =
+  const vorwiderstand::form::ControlRow* entry =
       vorwiderstand::form::FindControl(name.toStdString());
-  if (!spec || !spec->field) qFatal("no field %s", qPrintable(name));
-  return *spec->field;
+  if (!entry || !entry->field) qFatal("no field %s", qPrintable(name));
+  return *entry->field;
 }
 
 // Types the text key by key, letters beyond ASCII included.

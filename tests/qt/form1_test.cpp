@@ -51,9 +51,9 @@ QString WidgetClass(form::ControlKind kind) {
 }
 
 // The caption label that names or heads the control; nullptr for none.
-const form::ControlSpec* CaptionOf(std::string_view name) {
-  for (const form::ControlSpec& spec : form::Controls()) {
-    if (spec.describes == name) return &spec;
+const form::ControlRow* CaptionOf(std::string_view name) {
+  for (const form::ControlRow& entry : form::Controls()) {
+    if (entry.describes == name) return &entry;
   }
   return nullptr;
 }
@@ -61,7 +61,7 @@ const form::ControlSpec* CaptionOf(std::string_view name) {
 // The names of the tab stops in tab order, and the one `steps` on from `from` (negative: back).
 QStringList TabStopNames() {
   QStringList names;
-  for (const form::ControlSpec* stop : form::TabStops()) names << Q(stop->name);
+  for (const form::ControlRow* stop : form::TabStops()) names << Q(stop->name);
   return names;
 }
 
@@ -138,7 +138,7 @@ class Form1Test : public QObject {
   void cleanup() { form_.reset(); }
 
   void windowPlacementAndLook() {
-    const form::WindowSpec& window = form::Window();
+    const form::WindowSettings& window = form::Window();
     QCOMPARE(form_->objectName(), Q(window.name));
     // No frame on this platform: the outer rectangle is the client rectangle.
     QCOMPARE(form_->frameGeometry(),
@@ -163,7 +163,7 @@ class Form1Test : public QObject {
 
   void controlLayout_data() {
     QTest::addColumn<QString>("name");
-    for (const form::ControlSpec& spec : form::Controls()) Row(spec.name) << Q(spec.name);
+    for (const form::ControlRow& entry : form::Controls()) Row(entry.name) << Q(entry.name);
   }
 
   // Every control of the form's table: its kind, owner, place, size and caption. A caption
@@ -172,21 +172,21 @@ class Form1Test : public QObject {
   // are the event tests' business.
   void controlLayout() {
     QFETCH(QString, name);
-    const form::ControlSpec& spec = *form::FindControl(name.toStdString());
+    const form::ControlRow& entry = *form::FindControl(name.toStdString());
     QWidget* widget = control(name);
     QVERIFY(widget);
-    QVERIFY(widget->inherits(qPrintable(WidgetClass(spec.kind))));
+    QVERIFY(widget->inherits(qPrintable(WidgetClass(entry.kind))));
     QCOMPARE(widget->parentWidget()->objectName(),
-             spec.parent.empty() ? QStringLiteral("Canvas") : Q(spec.parent));
+             entry.parent.empty() ? QStringLiteral("Canvas") : Q(entry.parent));
     const bool takesFocus =
-        spec.kind == form::ControlKind::Edit || spec.kind == form::ControlKind::Button;
+        entry.kind == form::ControlKind::Edit || entry.kind == form::ControlKind::Button;
     QCOMPARE(widget->focusPolicy(), takesFocus ? Qt::StrongFocus : Qt::NoFocus);
-    const QRect bounds = ToQRect(spec.bounds);
+    const QRect bounds = ToQRect(entry.bounds);
 
     if (auto* label = qobject_cast<vcl::Label*>(widget)) {
-      QCOMPARE(label->autoSize(), spec.result == form::Result::None);
+      QCOMPARE(label->autoSize(), entry.result == form::Result::None);
       if (label->autoSize()) {
-        QCOMPARE(label->text(), Q(spec.caption));
+        QCOMPARE(label->text(), Q(entry.caption));
         const QFontMetrics metrics(label->font());
         QCOMPARE(label->pos(), bounds.topLeft());
         QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
@@ -195,21 +195,21 @@ class Form1Test : public QObject {
         return;
       }
       QCOMPARE(label->alignment(),
-               (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+               (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     } else if (auto* edit = qobject_cast<vcl::Edit*>(widget)) {
       QVERIFY(edit->hasFrame());
       QVERIFY(!edit->isReadOnly());
       QCOMPARE(edit->echoMode(), QLineEdit::Normal);
       QVERIFY(edit->maxLength() >= 1 << 30);
     } else if (auto* button = qobject_cast<vcl::Button*>(widget)) {
-      QCOMPARE(button->text(), Q(spec.caption));
+      QCOMPARE(button->text(), Q(entry.caption));
       QVERIFY(!button->isDefault());
       QVERIFY(!button->autoDefault());
     } else if (auto* panel = qobject_cast<vcl::Panel*>(widget)) {
-      QCOMPARE(panel->caption(), Q(spec.caption));
+      QCOMPARE(panel->caption(), Q(entry.caption));
     } else if (auto* image = qobject_cast<vcl::Image*>(widget)) {
       QVERIFY(image->stretch());
-      QCOMPARE(image->center(), spec.centred);
+      QCOMPARE(image->center(), entry.centred);
     }
     QCOMPARE(widget->geometry(), bounds);
   }
@@ -221,7 +221,7 @@ class Form1Test : public QObject {
     const auto controls = canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto onCanvas =
         std::count_if(form::Controls().begin(), form::Controls().end(),
-                      [](const form::ControlSpec& s) { return s.parent.empty(); });
+                      [](const form::ControlRow& s) { return s.parent.empty(); });
     QCOMPARE(controls.size(), onCanvas);
     const QRect extent(0, 0, form::Window().extentWidth, form::Window().extentHeight);
     for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -393,7 +393,7 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("text");
     for (const form::Result result : {form::Result::Resistance, form::Result::Power}) {
-      const form::ControlSpec& label = form::ResultControl(result);
+      const form::ControlRow& label = form::ResultControl(result);
       const QString panel = Q(label.parent);
       QTest::addRow("%s, no result yet", qPrintable(panel)) << panel << Q(label.name) << "";
       QTest::addRow("%s, a result", qPrintable(panel)) << panel << Q(label.name) << "370.0";
@@ -424,9 +424,9 @@ class Form1Test : public QObject {
 
   // One-pixel raised frame: highlight on top and left, shadow on bottom and right.
   void panelsAreRaised() {
-    for (const form::ControlSpec& spec : form::Controls()) {
-      if (spec.kind != form::ControlKind::Panel) continue;
-      QWidget* panel = control(Q(spec.name));
+    for (const form::ControlRow& entry : form::Controls()) {
+      if (entry.kind != form::ControlKind::Panel) continue;
+      QWidget* panel = control(Q(entry.name));
       const QImage image = panel->grab().toImage();
       const QColor light = panel->palette().color(QPalette::Light);
       const QColor dark = panel->palette().color(QPalette::Dark);
@@ -484,10 +484,10 @@ class Form1Test : public QObject {
   void picturesStretchToFrames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QImage>("picture");
-    for (const form::ControlSpec& spec : form::Controls()) {
-      if (spec.kind != form::ControlKind::Image) continue;
-      Row(spec.name) << Q(spec.name)
-                     << (spec.picture == form::Picture::Resistor ? vorwiderstand::ResistorPicture()
+    for (const form::ControlRow& entry : form::Controls()) {
+      if (entry.kind != form::ControlKind::Image) continue;
+      Row(entry.name) << Q(entry.name)
+                     << (entry.picture == form::Picture::Resistor ? vorwiderstand::ResistorPicture()
                                                                  : vorwiderstand::LedPicture());
     }
   }
@@ -537,13 +537,13 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("announced");
     QTest::addColumn<QString>("description");
     // A field is announced by its caption, the button by its own.
-    for (const form::ControlSpec* stop : form::TabStops()) {
-      const form::ControlSpec* caption = CaptionOf(stop->name);
+    for (const form::ControlRow* stop : form::TabStops()) {
+      const form::ControlRow* caption = CaptionOf(stop->name);
       Row(stop->name) << Q(stop->name) << Q(caption ? caption->caption : stop->caption) << "";
     }
     // A result reads as its text, described by its heading.
     for (const form::Result result : {form::Result::Resistance, form::Result::Power}) {
-      const form::ControlSpec& label = form::ResultControl(result);
+      const form::ControlRow& label = form::ResultControl(result);
       Row(label.name) << Q(label.name) << kResultText << Q(CaptionOf(label.name)->caption);
     }
   }

@@ -322,8 +322,8 @@ std::optional<POINT> WindowDriver::boxButton() {
 
 std::string WindowDriver::nameOf(HWND control) {
   if (!control) return "(none)";
-  for (const form::ControlSpec& spec : form::Controls()) {
-    if (form_->control(spec.name) == control) return std::string(spec.name);
+  for (const form::ControlRow& entry : form::Controls()) {
+    if (form_->control(entry.name) == control) return std::string(entry.name);
   }
   return control == form_->handle() ? "Form1" : "(other)";
 }

@@ -102,9 +102,9 @@ TEST_F(WindowTest, ControlsStandWhereTheTableSays) {
     ASSERT_EQ(std::size(kExpected), form::Controls().size());
     for (std::size_t i = 0; i < std::size(kExpected); ++i) {
       const auto& expected = kExpected[i];
-      const form::ControlSpec& spec = form::Controls()[i];
+      const form::ControlRow& entry = form::Controls()[i];
       SCOPED_TRACE(expected.name);
-      ASSERT_EQ(spec.name, expected.name);
+      ASSERT_EQ(entry.name, expected.name);
       HWND control = form.control(expected.name);
       ASSERT_TRUE(control);
       EXPECT_EQ(ClassOf(control), expected.windowClass);
@@ -112,22 +112,22 @@ TEST_F(WindowTest, ControlsStandWhereTheTableSays) {
       EXPECT_EQ(WindowText(control), expected.text);
       EXPECT_EQ(SendMessageW(control, WM_GETFONT, 0, 0), font);
       const RECT r = PlaceOf(control);
-      EXPECT_EQ(r.left, spec.bounds.left);
-      EXPECT_EQ(r.top, spec.bounds.top);
+      EXPECT_EQ(r.left, entry.bounds.left);
+      EXPECT_EQ(r.top, entry.bounds.top);
       const LONG style = GetWindowLongW(control, GWL_STYLE);
-      if (spec.kind == form::ControlKind::Label && spec.result == form::Result::None) {
+      if (entry.kind == form::ControlKind::Label && entry.result == form::Result::None) {
         // A caption takes the size of its text, near the width the table stores.
         const SIZE text = TextExtent(reinterpret_cast<HFONT>(font), WindowText(control));
         EXPECT_EQ(r.right - r.left, text.cx);
         EXPECT_EQ(r.bottom - r.top, text.cy);
-        EXPECT_LE(std::abs(text.cx - spec.bounds.width), 6);
+        EXPECT_LE(std::abs(text.cx - entry.bounds.width), 6);
         EXPECT_EQ(style & SS_TYPEMASK, SS_LEFTNOWORDWRAP);
         continue;
       }
-      EXPECT_EQ(r.right - r.left, spec.bounds.width);
-      EXPECT_EQ(r.bottom - r.top, spec.bounds.height);
-      EXPECT_EQ((style & WS_TABSTOP) != 0, spec.tabOrder >= 0);
-      if (spec.kind == form::ControlKind::Edit) {
+      EXPECT_EQ(r.right - r.left, entry.bounds.width);
+      EXPECT_EQ(r.bottom - r.top, entry.bounds.height);
+      EXPECT_EQ((style & WS_TABSTOP) != 0, entry.tabOrder >= 0);
+      if (entry.kind == form::ControlKind::Edit) {
         EXPECT_EQ(style & (ES_READONLY | ES_PASSWORD | ES_MULTILINE), 0);
         EXPECT_TRUE(GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
         EXPECT_GE(SendMessageW(control, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);

@@ -33,7 +33,7 @@
 
 namespace vorwiderstand::model {
 
-using Control = form::ControlSpec;
+using Control = form::ControlRow;
 
 bool IsField(const Control& control);
 InputField FieldOf(const Control& control);  // for a field
