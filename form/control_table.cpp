@@ -12,14 +12,14 @@ using K = ControlKind;
 constexpr std::string_view kWindowFontFamily = "MS Sans Serif";
 
 constexpr ControlRow Caption(std::string_view name, int left, int top, int width,
-                              std::string_view caption, std::string_view describes) {
-  return {name, K::Label, "", {left, top, width, 13}, caption, -1, {}, Result::None,
-          Picture::None, false, describes};
+                             std::string_view caption, std::string_view describes) {
+  return {name,          K::Label, "",       {left, top, width, 13}, caption, -1, {}, Result::None,
+          Picture::None, false,    describes};
 }
 
 constexpr ControlRow Led(std::string_view name, int left, int top) {
-  return {name, K::Image, "", {left, top, 49, 41}, "", -1, {}, Result::None, Picture::Led, false,
-          ""};
+  return {name,         K::Image, "", {left, top, 49, 41}, "", -1, {}, Result::None,
+          Picture::Led, false,    ""};
 }
 
 constexpr ControlRow Field(std::string_view name, Rect bounds, int tabOrder, InputField field) {
@@ -28,8 +28,8 @@ constexpr ControlRow Field(std::string_view name, Rect bounds, int tabOrder, Inp
 
 // The panels come after the six stops in tab order, but are no tab stop themselves.
 constexpr ControlRow Panel(std::string_view name, int left) {
-  return {name, K::Panel, "", {left, 128, 73, 33}, name, -1, {}, Result::None, Picture::None,
-          false, ""};
+  return {name,          K::Panel, "", {left, 128, 73, 33}, name, -1, {}, Result::None,
+          Picture::None, false,    ""};
 }
 
 constexpr ControlRow ResultLabel(std::string_view name, std::string_view panel, Result result) {
@@ -40,7 +40,16 @@ constexpr ControlRow ResultLabel(std::string_view name, std::string_view panel, 
 const std::array<ControlRow, 24> kControls{{
     Caption("Label1", 200, 32, 97, InputFieldCaption(InputField::V_F), "V_F"),
     Caption("Label2", 214, 64, 83, InputFieldCaption(InputField::I_F), "I_F"),
-    {"Image1", K::Image, "", {72, 113, 81, 65}, "", -1, {}, Result::None, Picture::Resistor, true,
+    {"Image1",
+     K::Image,
+     "",
+     {72, 113, 81, 65},
+     "",
+     -1,
+     {},
+     Result::None,
+     Picture::Resistor,
+     true,
      ""},
     Led("Image2", 56, 225),
     Led("Image3", 112, 225),
@@ -60,8 +69,17 @@ const std::array<ControlRow, 24> kControls{{
     Field("D_P", {173, 233, 65, 21}, 1, InputField::D_P),
     Field("D_R", {173, 337, 65, 21}, 2, InputField::D_R),
     Field("VOLT", {72, 56, 73, 21}, 0, InputField::VOLT),
-    {"Berechnen", K::Button, "", {272, 360, 97, 57}, "Berechnen", 3, {}, Result::None,
-     Picture::None, false, ""},
+    {"Berechnen",
+     K::Button,
+     "",
+     {272, 360, 97, 57},
+     "Berechnen",
+     3,
+     {},
+     Result::None,
+     Picture::None,
+     false,
+     ""},
     Panel("Panel2", 291),
     ResultLabel("WATT", "Panel2", Result::Power),
 }};
@@ -111,22 +129,29 @@ const ControlRow& NextTabStop(const ControlRow* from, bool forward) {
 }
 
 std::span<const InputField> StartupOrder() {
-  static constexpr std::array<InputField, 5> order{InputField::VOLT, InputField::D_P,
-                                                   InputField::D_R, InputField::V_F,
-                                                   InputField::I_F};
+  static constexpr std::array<InputField, 5> order{
+      InputField::VOLT, InputField::D_P, InputField::D_R, InputField::V_F, InputField::I_F};
   return order;
 }
 
 const WindowSettings& Window() {
-  static constexpr WindowSettings window{
-      "Form1", "Vorwiderstand berechnen \u2013 \u00a9 die Autoren", 200, 108, 424, 480, 369, 417,
-      kWindowFontFamily, 11, 13};
+  static constexpr WindowSettings window{"Form1",
+                                         "Vorwiderstand berechnen \u2013 \u00a9 die Autoren",
+                                         200,
+                                         108,
+                                         424,
+                                         480,
+                                         369,
+                                         417,
+                                         kWindowFontFamily,
+                                         11,
+                                         13};
   return window;
 }
 
 std::span<const std::string_view> FontFamilies() {
-  static constexpr std::array<std::string_view, 3> families{kWindowFontFamily,
-                                                            "Liberation Sans", "Arimo"};
+  static constexpr std::array<std::string_view, 3> families{kWindowFontFamily, "Liberation Sans",
+                                                            "Arimo"};
   return families;
 }
 

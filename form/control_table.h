@@ -32,19 +32,19 @@ enum class Picture { None, Resistor, Led };
 enum class Result { None, Resistance, Power };
 
 struct ControlRow {
-  std::string_view name;    // "VOLT", "Label1", ...: the control's name in code and tests
+  std::string_view name;  // "VOLT", "Label1", ...: the control's name in code and tests
   ControlKind kind;
   std::string_view parent;  // "" for the window's client area, else the panel's name
   Rect bounds;
   // A label's or the button's caption (UTF-8); a panel's own caption, which its result
   // label covers; "" for fields, pictures and the result labels.
   std::string_view caption;
-  int tabOrder = -1;  // the place in the Tab cycle (0 first), -1 for no tab stop
+  int tabOrder = -1;                // the place in the Tab cycle (0 first), -1 for no tab stop
   std::optional<InputField> field;  // the quantity a field commits
   Result result = Result::None;
   Picture picture = Picture::None;
-  bool centred = false;            // a label's text centred (the result labels); a picture's Center
-  std::string_view describes;      // a caption label: the control it names or heads
+  bool centred = false;        // a label's text centred (the result labels); a picture's Center
+  std::string_view describes;  // a caption label: the control it names or heads
 };
 
 // Every control in creation order (the order in which they are stacked).
@@ -72,10 +72,10 @@ std::span<const InputField> StartupOrder();
 
 // The window's own settings.
 struct WindowSettings {
-  std::string_view name;       // "Form1"
-  std::string_view caption;    // "Vorwiderstand berechnen – © die Autoren" (UTF-8)
-  int outerLeft, outerTop;     // the frame's top-left corner on the screen
-  int outerWidth, outerHeight; // frame and title bar included
+  std::string_view name;          // "Form1"
+  std::string_view caption;       // "Vorwiderstand berechnen – © die Autoren" (UTF-8)
+  int outerLeft, outerTop;        // the frame's top-left corner on the screen
+  int outerWidth, outerHeight;    // frame and title bar included
   int extentWidth, extentHeight;  // the area the controls occupy: scroll bars below it
   std::string_view fontFamily;    // "MS Sans Serif"
   int fontPixelHeight;            // 11: 8 points at 96 dpi

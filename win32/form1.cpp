@@ -19,18 +19,30 @@ constexpr int kFirstControlId = 100;
 
 // Where each control of the form's table is kept in the window class.
 constexpr std::pair<std::string_view, HWND TForm1::*> kMembers[] = {
-    {"V_F", &TForm1::V_F},           {"I_F", &TForm1::I_F},
-    {"Label1", &TForm1::Label1},     {"Label2", &TForm1::Label2},
-    {"D_P", &TForm1::D_P},           {"D_R", &TForm1::D_R},
-    {"Image1", &TForm1::Image1},     {"Image2", &TForm1::Image2},
-    {"Image3", &TForm1::Image3},     {"Image4", &TForm1::Image4},
-    {"Image5", &TForm1::Image5},     {"Label3", &TForm1::Label3},
-    {"Label4", &TForm1::Label4},     {"Label5", &TForm1::Label5},
-    {"VOLT", &TForm1::VOLT},         {"Spannung", &TForm1::Spannung},
-    {"Berechnen", &TForm1::Berechnen}, {"Panel1", &TForm1::Panel1},
-    {"R_V", &TForm1::R_V},           {"Image6", &TForm1::Image6},
-    {"Image7", &TForm1::Image7},     {"Panel2", &TForm1::Panel2},
-    {"WATT", &TForm1::WATT},         {"Label6", &TForm1::Label6},
+    {"V_F", &TForm1::V_F},
+    {"I_F", &TForm1::I_F},
+    {"Label1", &TForm1::Label1},
+    {"Label2", &TForm1::Label2},
+    {"D_P", &TForm1::D_P},
+    {"D_R", &TForm1::D_R},
+    {"Image1", &TForm1::Image1},
+    {"Image2", &TForm1::Image2},
+    {"Image3", &TForm1::Image3},
+    {"Image4", &TForm1::Image4},
+    {"Image5", &TForm1::Image5},
+    {"Label3", &TForm1::Label3},
+    {"Label4", &TForm1::Label4},
+    {"Label5", &TForm1::Label5},
+    {"VOLT", &TForm1::VOLT},
+    {"Spannung", &TForm1::Spannung},
+    {"Berechnen", &TForm1::Berechnen},
+    {"Panel1", &TForm1::Panel1},
+    {"R_V", &TForm1::R_V},
+    {"Image6", &TForm1::Image6},
+    {"Image7", &TForm1::Image7},
+    {"Panel2", &TForm1::Panel2},
+    {"WATT", &TForm1::WATT},
+    {"Label6", &TForm1::Label6},
 };
 
 std::size_t IndexOf(std::string_view name) {
@@ -48,9 +60,9 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
   formClass.lpfnWndProc = procedure;
   formClass.hInstance = instance;
   // The window has no icon of its own: it shows the program's.
-  formClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXICON),
-                                                  GetSystemMetrics(SM_CYICON), 0));
+  formClass.hIcon =
+      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                    GetSystemMetrics(SM_CYICON), 0));
   formClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
                                                     GetSystemMetrics(SM_CXSMICON),
                                                     GetSystemMetrics(SM_CYSMICON), 0));
@@ -127,13 +139,14 @@ TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(ti
   font_ = font.font;
   textHeight_ = font.layoutTextHeight;
   const form::WindowSettings& entry = form::Window();
-  const form::Rect extent = form::Scaled({0, 0, entry.extentWidth, entry.extentHeight}, textHeight_);
+  const form::Rect extent =
+      form::Scaled({0, 0, entry.extentWidth, entry.extentHeight}, textHeight_);
   extent_ = {extent.width, extent.height};
 
   // The window keeps its outer size at any resolution; only the controls are scaled.
-  CreateWindowExW(0, kFormClass, Wide(entry.caption).c_str(),
-                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, entry.outerLeft, entry.outerTop,
-                  entry.outerWidth, entry.outerHeight, nullptr, nullptr, instance, this);
+  CreateWindowExW(0, kFormClass, Wide(entry.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                  entry.outerLeft, entry.outerTop, entry.outerWidth, entry.outerHeight, nullptr,
+                  nullptr, instance, this);
   if (!window_) throw std::runtime_error("the window could not be created");
   createControls(instance);
   updateScrollBars();
@@ -532,8 +545,7 @@ bool TForm1::isField(HWND control) const {
 }
 
 InputField TForm1::fieldOf(HWND control) const {
-  return static_cast<InputField>(std::find(edits_.begin(), edits_.end(), control) -
-                                 edits_.begin());
+  return static_cast<InputField>(std::find(edits_.begin(), edits_.end(), control) - edits_.begin());
 }
 
 HWND TForm1::editOf(InputField field) const {

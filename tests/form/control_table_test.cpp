@@ -92,8 +92,8 @@ TEST(Scaled, MultipliesEachEdgeByTextHeightOverThirteen) {
       {{8, 8, 57, 17}, 10, {6, 6, 44, 13}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Scaled(c.in, c.textHeight), c.out) << c.in.left << "," << c.in.top << " at "
-                                                  << c.textHeight;
+    EXPECT_EQ(Scaled(c.in, c.textHeight), c.out)
+        << c.in.left << "," << c.in.top << " at " << c.textHeight;
   }
 }
 
@@ -119,8 +119,8 @@ TEST(TabStops, NextTabStopGoesRound) {
     forward.push_back(at->name);
     backward.push_back(back->name);
   }
-  EXPECT_EQ(forward, (std::vector<std::string_view>{"D_P", "D_R", "Berechnen", "V_F", "I_F",
-                                                    "VOLT", "D_P"}));
+  EXPECT_EQ(forward, (std::vector<std::string_view>{"D_P", "D_R", "Berechnen", "V_F", "I_F", "VOLT",
+                                                    "D_P"}));
   EXPECT_EQ(backward, (std::vector<std::string_view>{"I_F", "V_F", "Berechnen", "D_R", "D_P",
                                                      "VOLT", "I_F"}));
   EXPECT_EQ(NextTabStop(FindControl("Panel1"), true).name, "VOLT");

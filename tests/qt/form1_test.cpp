@@ -219,9 +219,8 @@ class Form1Test : public QObject {
   void controlsDoNotOverlap() {
     QWidget* canvas = control("Canvas");
     const auto controls = canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const auto onCanvas =
-        std::count_if(form::Controls().begin(), form::Controls().end(),
-                      [](const form::ControlRow& s) { return s.parent.empty(); });
+    const auto onCanvas = std::count_if(form::Controls().begin(), form::Controls().end(),
+                                        [](const form::ControlRow& s) { return s.parent.empty(); });
     QCOMPARE(controls.size(), onCanvas);
     const QRect extent(0, 0, form::Window().extentWidth, form::Window().extentHeight);
     for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -487,8 +486,9 @@ class Form1Test : public QObject {
     for (const form::ControlRow& entry : form::Controls()) {
       if (entry.kind != form::ControlKind::Image) continue;
       Row(entry.name) << Q(entry.name)
-                     << (entry.picture == form::Picture::Resistor ? vorwiderstand::ResistorPicture()
-                                                                 : vorwiderstand::LedPicture());
+                      << (entry.picture == form::Picture::Resistor
+                              ? vorwiderstand::ResistorPicture()
+                              : vorwiderstand::LedPicture());
     }
   }
 

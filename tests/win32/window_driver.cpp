@@ -63,8 +63,8 @@ class GuiThread {
       callClass.hInstance = instance;
       callClass.lpszClassName = L"VwTestCalls";
       RegisterClassExW(&callClass);
-      ready.set_value(CreateWindowExW(0, L"VwTestCalls", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                      nullptr, instance, nullptr));
+      ready.set_value(CreateWindowExW(0, L"VwTestCalls", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      instance, nullptr));
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -214,7 +214,8 @@ void WindowDriver::key(WORD virtualKey, int modifiers, bool extended) {
   inputs.push_back(KeyInput(virtualKey, false, extended));
   inputs.push_back(KeyInput(virtualKey, true, extended));
   for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
-    if (modifiers & static_cast<int>(it->first)) inputs.push_back(KeyInput(it->second, true, false));
+    if (modifiers & static_cast<int>(it->first))
+      inputs.push_back(KeyInput(it->second, true, false));
   }
   send(inputs);
 }
@@ -252,9 +253,9 @@ void WindowDriver::click(POINT at) {
 
 void WindowDriver::switchAwayAndBack() {
   HWND other = call([] {
-    HWND window = CreateWindowExW(0, L"STATIC", L"another program",
-                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 100, 200, 100, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window =
+        CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700,
+                        100, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(window);
     return window;
   });

@@ -161,12 +161,15 @@ TEST_F(WindowTest, ScrollBarsOnlyWhileSmaller) {
     const struct {
       int width, height;
       bool horizontal, vertical;
-    } kSizes[] = {{300, 480, true, false}, {424, 300, false, true}, {250, 250, true, true},
+    } kSizes[] = {{300, 480, true, false},
+                  {424, 300, false, true},
+                  {250, 250, true, true},
                   {800, 700, false, false}};
     for (const auto& size : kSizes) {
       SetWindowPos(form.handle(), nullptr, 0, 0, size.width, size.height,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-      EXPECT_EQ(bars(), std::pair(size.horizontal, size.vertical)) << size.width << "x" << size.height;
+      EXPECT_EQ(bars(), std::pair(size.horizontal, size.vertical))
+          << size.width << "x" << size.height;
       EXPECT_EQ(PlaceOf(form.VOLT).left, 72);
       EXPECT_EQ(PlaceOf(form.Berechnen).top, 360);
     }
@@ -362,11 +365,14 @@ TEST_P(ErrorBoxTest, ShowsTheFaultAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ErrorBoxTest,
-    ::testing::Values(
-        ErrorCase{"Overflow", InputField::VOLT, L"1e39", false, "Überlauf bei Fließkommaoperation.", "D_P"},
-        ErrorCase{"CountOutOfRange", InputField::D_R, L"1e10", false, "Fehler bei Fließkommaoperation.", "Berechnen"},
-        ErrorCase{"BackwardsIntoAField", InputField::V_F, L"1e39", false, "Überlauf bei Fließkommaoperation.", "I_F"},
-        ErrorCase{"ZeroDivide", InputField::D_P, L"0", true, "Fließkommadivision durch Null.", "Berechnen"}),
+    ::testing::Values(ErrorCase{"Overflow", InputField::VOLT, L"1e39", false,
+                                "Überlauf bei Fließkommaoperation.", "D_P"},
+                      ErrorCase{"CountOutOfRange", InputField::D_R, L"1e10", false,
+                                "Fehler bei Fließkommaoperation.", "Berechnen"},
+                      ErrorCase{"BackwardsIntoAField", InputField::V_F, L"1e39", false,
+                                "Überlauf bei Fließkommaoperation.", "I_F"},
+                      ErrorCase{"ZeroDivide", InputField::D_P, L"0", true,
+                                "Fließkommadivision durch Null.", "Berechnen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The error box of a commit begun by a press on Berechnen takes that press: the button is
