@@ -37,6 +37,7 @@
 
 #include "form/control_table.h"
 #include "qt/form1.h"
+#include "tests/form/model/action.h"
 #include "tests/form/model/shown.h"
 
 namespace form = vorwiderstand::form;
@@ -265,7 +266,7 @@ class Window {
     });
   }
 
-  enum class Answer { ClickOk, Enter, Space, Escape };
+  using Answer = model::Answer;
   void answer(Answer how) {
     act([how] {
       QMessageBox* box = OpenBox();
@@ -358,28 +359,17 @@ std::atomic<long> noticesShown{0};
 std::atomic<long> errorBoxesShown{0};
 
 // One user action, applied to the model and to the window alike.
-struct Action : rc::state::Command<Model, Window> {
-  enum class Kind { Type, Key, Click, Press, Release, Answer, SwitchAway };
-  Kind kind = Kind::Key;
-  std::u16string text;
-  Key key = Key::Tab;
-  Spot spot;
-  Window::Answer answer = Window::Answer::ClickOk;
-
-  static bool IsFieldSpot(const Spot& s) {
-    return s.kind == Spot::Kind::FieldStart || s.kind == Spot::Kind::FieldEnd;
-  }
-
+struct Action : rc::state::Command<Model, Window>, model::Action {
   void checkPreconditions(const Model& m) const override {
     switch (kind) {
       case Kind::Answer:
         RC_PRE(m.box.has_value());
-        RC_PRE(!(m.mouseHeld && answer == Window::Answer::ClickOk));
+        RC_PRE(!(m.mouseHeld && answer == model::Answer::ClickOk));
         return;
       case Kind::Release:
         RC_PRE(m.mouseHeld && !m.box);
         // Selecting by dragging is not modelled: a press in a field is released where it was.
-        RC_PRE(!IsFieldSpot(m.heldAt) || spot == m.heldAt);
+        RC_PRE(!model::IsFieldSpot(m.heldAt) || spot == m.heldAt);
         return;
       case Kind::Press:
         RC_PRE(!m.mouseHeld && !m.box);
@@ -401,32 +391,7 @@ struct Action : rc::state::Command<Model, Window> {
     }
   }
 
-  void apply(Model& m) const override {
-    switch (kind) {
-      case Kind::Type:
-        m.type(text);
-        return;
-      case Kind::Key:
-        m.key(key);
-        return;
-      case Kind::Click:
-        m.press(spot);
-        m.release(spot);
-        return;
-      case Kind::Press:
-        m.press(spot);
-        return;
-      case Kind::Release:
-        m.release(spot);
-        return;
-      case Kind::Answer:
-        m.answerBox();
-        return;
-      case Kind::SwitchAway:
-        m.switchAwayAndBack();
-        return;
-    }
-  }
+  void apply(Model& m) const override { model::Apply(*this, m); }
 
   void run(const Model& m, Window& window) const override {
     switch (kind) {
@@ -461,113 +426,15 @@ struct Action : rc::state::Command<Model, Window> {
     if (!differences.empty()) RC_FAIL("the window and the model differ:\n" + differences);
   }
 
-  void show(std::ostream& os) const override {
-    static constexpr const char* kAnswers[] = {"click OK", "Enter", "Space", "Esc"};
-    switch (kind) {
-      case Kind::Type:
-        os << "Type(\"" << model::ToUtf8(text) << "\")";
-        return;
-      case Kind::Key:
-        os << "Key(" << model::KeyName(key) << ")";
-        return;
-      case Kind::Click:
-        os << "Click(" << model::SpotName(spot) << ")";
-        return;
-      case Kind::Press:
-        os << "Press(" << model::SpotName(spot) << ")";
-        return;
-      case Kind::Release:
-        os << "Release(" << model::SpotName(spot) << ")";
-        return;
-      case Kind::Answer:
-        os << "AnswerBox(" << kAnswers[static_cast<int>(answer)] << ")";
-        return;
-      case Kind::SwitchAway:
-        os << "SwitchAwayAndBack()";
-        return;
-    }
-  }
+  void show(std::ostream& os) const override { os << model::Describe(*this); }
 };
 
 using ActionPtr = std::shared_ptr<const rc::state::Command<Model, Window>>;
 
-// Texts that find faults: ordinary numbers, values at the edges of the 6-byte real and of
-// 32-bit counts, texts that are no number, blanks, commas, long texts, letters beyond Latin-1.
-const std::vector<std::u16string>& InterestingTexts() {
-  static const std::vector<std::u16string> texts = [] {
-    std::vector<std::u16string> t = {u"0",
-                                     u"1",
-                                     u"2",
-                                     u"3",
-                                     u"5",
-                                     u"12",
-                                     u"-1",
-                                     u"1.6",
-                                     u"1.66",
-                                     u"20",
-                                     u"0.001",
-                                     u".5",
-                                     u"5.",
-                                     u".",
-                                     u"-.",
-                                     u"-0",
-                                     u"E5",
-                                     u"1e3",
-                                     u"2.9",
-                                     u"-2.9",
-                                     u"3.2",
-                                     u"1.599",
-                                     u"160",
-                                     u"125",
-                                     u"1.5",
-                                     u"0.35",
-                                     u"0.25",
-                                     u"+3",
-                                     u"1E+2",
-                                     u"1e35",
-                                     u"1.7e38",
-                                     u"1.70141e38",
-                                     u"1.8e38",
-                                     u"1e38",
-                                     u"1e39",
-                                     u"-1e39",
-                                     u"1e-39",
-                                     u"170141183460469231731687303715884105727",
-                                     u"2147483647",
-                                     u"2147483647.9",
-                                     u"2147483648",
-                                     u"-2147483648",
-                                     u"-2147483649",
-                                     u"1e10",
-                                     u"4294967296",
-                                     u"1,6",
-                                     u" 5",
-                                     u"5 ",
-                                     u"",
-                                     u" ",
-                                     u"abc",
-                                     u"1e",
-                                     u"1..2",
-                                     u"0x10",
-                                     u"5\u00b5",
-                                     u"\u00e9",
-                                     u"\u20ac2",
-                                     u"\u03a9",
-                                     u"\u4e2d",
-                                     u"\U0001F600",
-                                     u"1\U0001F600"};
-    t.push_back(u"1" + std::u16string(39, u'0') + u"x");
-    t.push_back(std::u16string(60, u'9'));
-    t.push_back(u"0." + std::u16string(70, u'0') + u"1");
-    return t;
-  }();
-  return texts;
-}
-
 rc::Gen<std::u16string> GenText() {
   static const std::u16string kAlphabet = u"0123456789.-+eE ,";
   return rc::gen::weightedOneOf<std::u16string>(
-      {{4, rc::gen::elementOf(InterestingTexts())},
+      {{4, rc::gen::elementOf(model::InterestingTexts())},
        {1, rc::gen::map(rc::gen::resize(6, rc::gen::container<std::vector<char16_t>>(
                                                rc::gen::elementOf(kAlphabet))),
                         [](const std::vector<char16_t>& chars) {
@@ -625,7 +492,7 @@ rc::Gen<Spot> GenSpot(std::size_t buttonWeight) {
 }
 
 template <typename Field>
-rc::Gen<ActionPtr> Make(Action::Kind kind, rc::Gen<Field> gen, Field Action::*member) {
+rc::Gen<ActionPtr> Make(Action::Kind kind, rc::Gen<Field> gen, Field model::Action::*member) {
   return rc::gen::map(std::move(gen), [kind, member](Field value) -> ActionPtr {
     auto action = std::make_shared<Action>();
     action->kind = kind;
@@ -658,7 +525,7 @@ rc::Gen<ActionPtr> GenAction(const Model& m) {
                                               {1, Make(Kind::Click, GenSpot(2), &Action::spot)}});
   }
   if (m.mouseHeld) {
-    if (Action::IsFieldSpot(m.heldAt))
+    if (model::IsFieldSpot(m.heldAt))
       return Make(Kind::Release, rc::gen::just(m.heldAt), &Action::spot);
     return Make(Kind::Release, GenSpot(6), &Action::spot);
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "form/control_table.h"
+#include "tests/form/model/action.h"
 #include "tests/form/model/shown.h"
 #include "tests/form/model/window_model.h"
 #include "tests/win32/window_driver.h"
@@ -29,6 +30,9 @@ namespace {
 
 namespace model = vorwiderstand::model;
 using Control = model::Control;
+using model::Action;
+using model::Answer;
+using model::IsFieldSpot;
 using model::Key;
 using model::Model;
 using model::Spot;
@@ -65,21 +69,6 @@ class Random {
   std::uint64_t state_;
 };
 
-enum class Answer { ClickOk, Enter, Space, Escape };
-
-struct Action {
-  enum class Kind { Type, Key, Click, Press, Release, Answer, SwitchAway };
-  Kind kind = Kind::Key;
-  std::u16string text;
-  Key key = Key::Tab;
-  Spot spot;
-  Answer answer = Answer::ClickOk;
-};
-
-bool IsFieldSpot(const Spot& s) {
-  return s.kind == Spot::Kind::FieldStart || s.kind == Spot::Kind::FieldEnd;
-}
-
 // Whether the action makes sense in the model's state. Keys and typing while a box is open
 // go to the box, as they do for a person, so only answers and clicks on the window behind
 // it are drawn then.
@@ -103,82 +92,14 @@ bool Allowed(const Action& a, const Model& m) {
   return false;
 }
 
-void Apply(const Action& a, Model& m) {
-  switch (a.kind) {
-    case Action::Kind::Type:
-      m.type(a.text);
-      return;
-    case Action::Kind::Key:
-      m.key(a.key);
-      return;
-    case Action::Kind::Click:
-      m.press(a.spot);
-      m.release(a.spot);
-      return;
-    case Action::Kind::Press:
-      m.press(a.spot);
-      return;
-    case Action::Kind::Release:
-      m.release(a.spot);
-      return;
-    case Action::Kind::Answer:
-      m.answerBox();
-      return;
-    case Action::Kind::SwitchAway:
-      m.switchAwayAndBack();
-      return;
-  }
-}
-
-std::string Show(const Action& a) {
-  static constexpr const char* kAnswers[] = {"click OK", "Enter", "Space", "Esc"};
-  switch (a.kind) {
-    case Action::Kind::Type:
-      return "Type(\"" + model::ToUtf8(a.text) + "\")";
-    case Action::Kind::Key:
-      return "Key(" + std::string(model::KeyName(a.key)) + ")";
-    case Action::Kind::Click:
-      return "Click(" + model::SpotName(a.spot) + ")";
-    case Action::Kind::Press:
-      return "Press(" + model::SpotName(a.spot) + ")";
-    case Action::Kind::Release:
-      return "Release(" + model::SpotName(a.spot) + ")";
-    case Action::Kind::Answer:
-      return std::string("AnswerBox(") + kAnswers[static_cast<int>(a.answer)] + ")";
-    case Action::Kind::SwitchAway:
-      return "SwitchAwayAndBack()";
-  }
-  return "?";
-}
-
-// Texts that find faults: ordinary numbers, values at the edges of the 6-byte real and of
-// 32-bit counts, texts that are no number, blanks, commas, long texts, letters beyond Latin-1.
-const std::vector<std::u16string>& InterestingTexts() {
-  static const std::vector<std::u16string> texts = [] {
-    std::vector<std::u16string> t = {
-        u"0", u"1", u"2", u"3", u"5", u"12", u"-1", u"1.6", u"1.66", u"20", u"0.001", u".5",
-        u"5.", u".", u"-.", u"-0", u"E5", u"1e3", u"2.9", u"-2.9", u"3.2", u"1.599", u"160",
-        u"125", u"1.5", u"0.35", u"0.25", u"+3", u"1E+2", u"1e35", u"1.7e38", u"1.70141e38",
-        u"1.8e38", u"1e38", u"1e39", u"-1e39", u"1e-39",
-        u"170141183460469231731687303715884105727", u"2147483647", u"2147483647.9",
-        u"2147483648", u"-2147483648", u"-2147483649", u"1e10", u"4294967296", u"1,6", u" 5",
-        u"5 ", u"", u" ", u"abc", u"1e", u"1..2", u"0x10", u"5\u00b5", u"\u00e9", u"\u20ac2",
-        u"\u03a9", u"\u4e2d", u"\U0001F600", u"1\U0001F600"};
-    t.push_back(u"1" + std::u16string(39, u'0') + u"x");
-    t.push_back(std::u16string(60, u'9'));
-    t.push_back(u"0." + std::u16string(70, u'0') + u"1");
-    return t;
-  }();
-  return texts;
-}
-
 std::u16string DrawText(Random& random) {
   if (random.weighted({4, 1}) == 0) {
-    return InterestingTexts()[random.below(InterestingTexts().size())];
+    return model::InterestingTexts()[random.below(model::InterestingTexts().size())];
   }
   static const std::u16string kAlphabet = u"0123456789.-+eE ,";
   std::u16string text;
-  for (std::size_t n = random.below(7); n > 0; --n) text += kAlphabet[random.below(kAlphabet.size())];
+  for (std::size_t n = random.below(7); n > 0; --n)
+    text += kAlphabet[random.below(kAlphabet.size())];
   return text;
 }
 
@@ -309,17 +230,28 @@ class Runner {
       bool extended;
     };
     static const std::map<Key, Stroke> kStrokes = {
-        {Key::Tab, {VK_TAB, 0, false}},          {Key::ShiftTab, {VK_TAB, kShift, false}},
-        {Key::CtrlTab, {VK_TAB, kCtrl, false}},  {Key::Left, {VK_LEFT, 0, true}},
-        {Key::Right, {VK_RIGHT, 0, true}},       {Key::Up, {VK_UP, 0, true}},
-        {Key::Down, {VK_DOWN, 0, true}},         {Key::ShiftLeft, {VK_LEFT, kShift, true}},
-        {Key::ShiftRight, {VK_RIGHT, kShift, true}}, {Key::Home, {VK_HOME, 0, true}},
-        {Key::End, {VK_END, 0, true}},           {Key::ShiftHome, {VK_HOME, kShift, true}},
-        {Key::ShiftEnd, {VK_END, kShift, true}}, {Key::SelectAll, {'A', kCtrl, false}},
-        {Key::Backspace, {VK_BACK, 0, false}},   {Key::Delete, {VK_DELETE, 0, true}},
-        {Key::Enter, {VK_RETURN, 0, false}},     {Key::KeypadEnter, {VK_RETURN, 0, true}},
-        {Key::Space, {VK_SPACE, 0, false}},      {Key::Escape, {VK_ESCAPE, 0, false}},
-        {Key::PageUp, {VK_PRIOR, 0, true}},      {Key::PageDown, {VK_NEXT, 0, true}},
+        {Key::Tab, {VK_TAB, 0, false}},
+        {Key::ShiftTab, {VK_TAB, kShift, false}},
+        {Key::CtrlTab, {VK_TAB, kCtrl, false}},
+        {Key::Left, {VK_LEFT, 0, true}},
+        {Key::Right, {VK_RIGHT, 0, true}},
+        {Key::Up, {VK_UP, 0, true}},
+        {Key::Down, {VK_DOWN, 0, true}},
+        {Key::ShiftLeft, {VK_LEFT, kShift, true}},
+        {Key::ShiftRight, {VK_RIGHT, kShift, true}},
+        {Key::Home, {VK_HOME, 0, true}},
+        {Key::End, {VK_END, 0, true}},
+        {Key::ShiftHome, {VK_HOME, kShift, true}},
+        {Key::ShiftEnd, {VK_END, kShift, true}},
+        {Key::SelectAll, {'A', kCtrl, false}},
+        {Key::Backspace, {VK_BACK, 0, false}},
+        {Key::Delete, {VK_DELETE, 0, true}},
+        {Key::Enter, {VK_RETURN, 0, false}},
+        {Key::KeypadEnter, {VK_RETURN, 0, true}},
+        {Key::Space, {VK_SPACE, 0, false}},
+        {Key::Escape, {VK_ESCAPE, 0, false}},
+        {Key::PageUp, {VK_PRIOR, 0, true}},
+        {Key::PageDown, {VK_NEXT, 0, true}},
     };
     const Stroke stroke = kStrokes.at(k);
     window_.key(stroke.key, stroke.modifiers, stroke.extended);
@@ -386,9 +318,9 @@ model::Shown ShownOf(const Seen& s) {
   shown.caret = s.caret;
   shown.selected = U16(s.selected);
   if (s.box) {
-    shown.box = vorwiderstand::form::Box{
-        s.box->text, s.box->caption,
-        s.box->stopIcon ? vorwiderstand::form::Box::Icon::Stop : vorwiderstand::form::Box::Icon::None};
+    shown.box = vorwiderstand::form::Box{s.box->text, s.box->caption,
+                                         s.box->stopIcon ? vorwiderstand::form::Box::Icon::Stop
+                                                         : vorwiderstand::form::Box::Icon::None};
     shown.boxButtons = s.box->buttons + (s.box->otherIcon ? "(another icon)" : "");
   }
   shown.values = s.values;
@@ -434,18 +366,20 @@ Outcome Play(const std::vector<Action>& actions, const std::string& title, Count
     if (!Allowed(a, m)) continue;
     if (played) played->push_back(a);
     const std::optional<vorwiderstand::form::Box> had = m.box;
-    Apply(a, m);
+    model::Apply(a, m);
     ++outcome.run;
     try {
       runner.run(a);
     } catch (const std::exception& error) {
-      outcome.differences = std::string("  the window did not take the action: ") + error.what() + "\n";
+      outcome.differences =
+          std::string("  the window did not take the action: ") + error.what() + "\n";
       return outcome;
     }
     if (counts) {
       ++counts->actions;
       if (m.box && m.box != had) {
-        ++(m.box->icon == vorwiderstand::form::Box::Icon::None ? counts->notices : counts->errorBoxes);
+        ++(m.box->icon == vorwiderstand::form::Box::Icon::None ? counts->notices
+                                                               : counts->errorBoxes);
       }
     }
     outcome.differences = Differences(m, window.seen());
@@ -500,18 +434,19 @@ int main(int argc, char** argv) {
     const std::size_t length = 1 + random.below(kLongestSequence);
     for (std::size_t i = 0; i < length; ++i) {
       actions.push_back(DrawAction(random, m));
-      Apply(actions.back(), m);
+      model::Apply(actions.back(), m);
     }
     const Outcome outcome = Play(actions, title, &counts);
     if (outcome.differences.empty()) continue;
-    std::cout << "DIFFERENCE FOUND with seed " << seed << " after " << outcome.run
-              << " actions:\n" << outcome.differences;
+    std::cout << "DIFFERENCE FOUND with seed " << seed << " after " << outcome.run << " actions:\n"
+              << outcome.differences;
     actions.resize(outcome.run);
     const std::vector<Action> shrunk = Shrink(actions, title);
     std::cout << "Shrunk to " << shrunk.size() << " actions:\n";
-    for (const Action& a : shrunk) std::cout << "  " << Show(a) << "\n";
-    std::cout << "which gives:\n" << Play(shrunk, title, nullptr).differences
-              << "Replay: random_use_test.exe --seed " << seed << " --actions 1\n";
+    for (const Action& a : shrunk) std::cout << "  " << model::Describe(a) << "\n";
+    std::cout << "which gives:\n"
+              << Play(shrunk, title, nullptr).differences << "Replay: random_use_test.exe --seed "
+              << seed << " --actions 1\n";
     return 1;
   }
   std::cout << "window model: " << counts.actions << " actions in " << sequences

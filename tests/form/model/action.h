@@ -1,0 +1,40 @@
+#pragma once
+
+// One user action as every front end's random test draws it, and what it does to the model.
+// A front end's test gives the same action to its window through its platform's input; the
+// model's answer is the same everywhere, so it is stated once here.
+
+#include <string>
+#include <vector>
+
+#include "tests/form/model/window_model.h"
+
+namespace vorwiderstand::model {
+
+// How a box is answered.
+enum class Answer { ClickOk, Enter, Space, Escape };
+
+struct Action {
+  enum class Kind { Type, Key, Click, Press, Release, Answer, SwitchAway };
+  Kind kind = Kind::Key;
+  std::u16string text;  // for Type
+  Key key = Key::Tab;   // for Key
+  Spot spot;            // for Click, Press and Release
+  Answer answer = Answer::ClickOk;
+};
+
+// A spot inside a field, where a press places the caret.
+bool IsFieldSpot(const Spot& spot);
+
+// Applies the action to the model, as the window must answer it.
+void Apply(const Action& action, Model& model);
+
+// The action as a line of a printed sequence: Type("12"), Key(Tab), Click(VOLT@start),
+// AnswerBox(Enter), ...
+std::string Describe(const Action& action);
+
+// Texts that find faults: ordinary numbers, values at the edges of the 6-byte real and of
+// 32-bit counts, texts that are no number, blanks, commas, long texts, letters beyond Latin-1.
+const std::vector<std::u16string>& InterestingTexts();
+
+}  // namespace vorwiderstand::model
