@@ -394,29 +394,7 @@ struct Action : rc::state::Command<Model, Window>, model::Action {
   void apply(Model& m) const override { model::Apply(*this, m); }
 
   void run(const Model& m, Window& window) const override {
-    switch (kind) {
-      case Kind::Type:
-        window.type(text);
-        break;
-      case Kind::Key:
-        window.key(key);
-        break;
-      case Kind::Click:
-        window.click(spot);
-        break;
-      case Kind::Press:
-        window.press(spot);
-        break;
-      case Kind::Release:
-        window.release(spot);
-        break;
-      case Kind::Answer:
-        window.answer(answer);
-        break;
-      case Kind::SwitchAway:
-        window.switchAwayAndBack();
-        break;
-    }
+    model::Perform(*this, window);
     ++actionsRun;
     const Model next = nextState(m);
     if (next.box && (!m.box || m.box->icon != next.box->icon)) {

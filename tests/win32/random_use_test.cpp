@@ -194,33 +194,14 @@ class Runner {
  public:
   explicit Runner(WindowDriver& window) : window_(window), form_(window.form()) {}
 
-  void run(const Action& a) {
-    switch (a.kind) {
-      case Action::Kind::Type:
-        window_.type(std::wstring(a.text.begin(), a.text.end()));
-        return;
-      case Action::Kind::Key:
-        key(a.key);
-        return;
-      case Action::Kind::Click:
-        window_.click(pointOf(a.spot));
-        return;
-      case Action::Kind::Press:
-        window_.press(pointOf(a.spot));
-        return;
-      case Action::Kind::Release:
-        window_.release(pointOf(a.spot));
-        return;
-      case Action::Kind::Answer:
-        answer(a.answer);
-        return;
-      case Action::Kind::SwitchAway:
-        window_.switchAwayAndBack();
-        return;
-    }
-  }
+  void run(const Action& a) { model::Perform(a, *this); }
 
- private:
+  // What model::Perform asks of a driver.
+  void type(const std::u16string& text) { window_.type(std::wstring(text.begin(), text.end())); }
+  void click(const Spot& spot) { window_.click(pointOf(spot)); }
+  void press(const Spot& spot) { window_.press(pointOf(spot)); }
+  void release(const Spot& spot) { window_.release(pointOf(spot)); }
+  void switchAwayAndBack() { window_.switchAwayAndBack(); }
   void key(Key k) {
     constexpr int kShift = static_cast<int>(Modifier::Shift);
     constexpr int kCtrl = static_cast<int>(Modifier::Control);
@@ -277,6 +258,7 @@ class Runner {
     }
   }
 
+ private:
   POINT pointOf(const Spot& spot) {
     if (!spot.control) return window_.background();
     HWND control = form_.control(spot.control->name);

@@ -29,6 +29,35 @@ bool IsFieldSpot(const Spot& spot);
 // Applies the action to the model, as the window must answer it.
 void Apply(const Action& action, Model& model);
 
+// Gives the action to a front end's window driver, which offers type(text), key(key),
+// click(spot), press(spot), release(spot), answer(how) and switchAwayAndBack().
+template <typename Driver>
+void Perform(const Action& a, Driver& driver) {
+  switch (a.kind) {
+    case Action::Kind::Type:
+      driver.type(a.text);
+      return;
+    case Action::Kind::Key:
+      driver.key(a.key);
+      return;
+    case Action::Kind::Click:
+      driver.click(a.spot);
+      return;
+    case Action::Kind::Press:
+      driver.press(a.spot);
+      return;
+    case Action::Kind::Release:
+      driver.release(a.spot);
+      return;
+    case Action::Kind::Answer:
+      driver.answer(a.answer);
+      return;
+    case Action::Kind::SwitchAway:
+      driver.switchAwayAndBack();
+      return;
+  }
+}
+
 // The action as a line of a printed sequence: Type("12"), Key(Tab), Click(VOLT@start),
 // AnswerBox(Enter), ...
 std::string Describe(const Action& action);
