@@ -117,7 +117,7 @@ std::string GroupLine(const PlannedGroup& group) {
   line += ", " + std::string{kPlanExact} + " " + group.exact + " Ohm";
   if (resistor) {
     line += ": " + resistor->current + " mA " + std::string{kPlanPerString} + ", " +
-            resistor->power + " W, " + std::string{kPlanRating} + " " +
+            resistor->power + " W, " + std::string{kRatingCaption} + " " +
             (group.rating ? *group.rating + " W" : std::string{kNothingText});
   }
   if (group.worstCase) {

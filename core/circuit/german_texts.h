@@ -38,7 +38,8 @@ inline constexpr std::string_view kPowerCaption = "Leistung in Watt";
 std::string_view InputFieldCaption(InputField field);
 
 // The captions of a recommendation, as the command line's report and the web
-// page show them, and what stands for a part that cannot be given.
+// page show them, and what stands for a part that cannot be given. The rating's
+// caption is also the word before a rating in a line of the planner.
 inline constexpr std::string_view kSeriesCaption = "Normreihe";
 inline constexpr std::string_view kBelowCaption = "Normwert darunter";
 inline constexpr std::string_view kAboveCaption = "Normwert darüber";
@@ -150,7 +151,6 @@ inline constexpr std::string_view kPlanExact = "exakt";
 inline constexpr std::string_view kPlanPerString = "je Strang";
 inline constexpr std::string_view kPlanWorstCase = "Grenzfälle";
 inline constexpr std::string_view kPlanAtMost = "höchstens";
-inline constexpr std::string_view kPlanRating = "Belastbarkeit";
 
 // The planner's first line:
 //   (10, "E24", "1.0") -> "10 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand"
