@@ -168,8 +168,8 @@ std::string PlanPart() {
       Key("strings") + "</td>" + Cell("supply_current", "mA") + Cell("led_power", "W") +
       Cell("resistor_power", "W") + Cell("efficiency", "%") + "</tr></template>\n";
   const std::string resistor = ": " + Key("current") + " mA " + HtmlText(kPlanPerString) + ", " +
-                               Key("power") + " W, " + HtmlText(kRatingCaption) + " " + Key("rating") +
-                               If("rating", " W");
+                               Key("power") + " W, " + HtmlText(kRatingCaption) + " " +
+                               Key("rating") + If("rating", " W");
   const std::string worstCase = "; " + HtmlText(kPlanWorstCase) + " " +
                                 Key("worst_case.current_min") + " " + HtmlText(kRangeTo) + " " +
                                 Key("worst_case.current_max") + " mA, " + HtmlText(kPlanAtMost) +
