@@ -410,11 +410,10 @@ struct Action : rc::state::Command<Model, Window>, model::Action {
 using ActionPtr = std::shared_ptr<const rc::state::Command<Model, Window>>;
 
 rc::Gen<std::u16string> GenText() {
-  static const std::u16string kAlphabet = u"0123456789.-+eE ,";
   return rc::gen::weightedOneOf<std::u16string>(
       {{4, rc::gen::elementOf(model::InterestingTexts())},
        {1, rc::gen::map(rc::gen::resize(6, rc::gen::container<std::vector<char16_t>>(
-                                               rc::gen::elementOf(kAlphabet))),
+                                               rc::gen::elementOf(model::kTypedLetters))),
                         [](const std::vector<char16_t>& chars) {
                           return std::u16string(chars.begin(), chars.end());
                         })}});
@@ -434,39 +433,29 @@ rc::Gen<std::u16string> GenText(const Control& focus) {
       {{1, GenText()}, {1, rc::gen::elementOf(tooLow->second)}});
 }
 
+// A key by its weight in the shared table, drawn as rc::gen::weightedElement draws (which
+// takes its table only as a braced list).
 rc::Gen<Key> GenKey() {
-  return rc::gen::weightedElement<Key>(
-      {{12, Key::Tab},       {5, Key::ShiftTab},    {1, Key::CtrlTab},   {2, Key::Left},
-       {2, Key::Right},      {2, Key::Up},          {2, Key::Down},      {1, Key::ShiftLeft},
-       {1, Key::ShiftRight}, {2, Key::Home},        {2, Key::End},       {1, Key::ShiftHome},
-       {1, Key::ShiftEnd},   {3, Key::SelectAll},   {3, Key::Backspace}, {2, Key::Delete},
-       {4, Key::Enter},      {1, Key::KeypadEnter}, {4, Key::Space},     {2, Key::Escape},
-       {1, Key::PageUp},     {1, Key::PageDown}});
+  return rc::Gen<Key>([](const rc::Random& random, int) {
+    const auto& keys = model::WeightedKeys();
+    std::uint64_t total = 0;
+    for (const auto& k : keys) total += k.first;
+    std::uint64_t pick = rc::Random(random).next() % total;
+    for (const auto& [weight, key] : keys) {
+      if (pick < weight) return rc::shrinkable::just(key);
+      pick -= weight;
+    }
+    return rc::shrinkable::just(keys.back().second);
+  });
 }
 
 // Spots in every field, on the button, and on every control that never takes the focus and
 // the background, all from the form's table.
 rc::Gen<Spot> GenSpot(std::size_t buttonWeight) {
-  static const std::vector<Spot> kFields = [] {
-    std::vector<Spot> fields;
-    for (const Control* stop : form::TabStops()) {
-      if (!model::IsField(*stop)) continue;
-      fields.push_back(Spot{Spot::Kind::FieldStart, stop});
-      fields.push_back(Spot{Spot::Kind::FieldEnd, stop});
-    }
-    return fields;
-  }();
-  static const std::vector<Spot> kPassive = [] {
-    std::vector<Spot> passive{Spot{}};  // the background
-    for (const Control& control : form::Controls()) {
-      if (control.tabOrder < 0) passive.push_back(Spot{Spot::Kind::Passive, &control});
-    }
-    return passive;
-  }();
   return rc::gen::weightedOneOf<Spot>(
-      {{4, rc::gen::elementOf(kFields)},
+      {{4, rc::gen::elementOf(model::FieldSpots())},
        {buttonWeight, rc::gen::just(Spot{Spot::Kind::Button, &model::ButtonControl()})},
-       {2, rc::gen::elementOf(kPassive)}});
+       {2, rc::gen::elementOf(model::PassiveSpots())}});
 }
 
 template <typename Field>

@@ -96,52 +96,29 @@ std::u16string DrawText(Random& random) {
   if (random.weighted({4, 1}) == 0) {
     return model::InterestingTexts()[random.below(model::InterestingTexts().size())];
   }
-  static const std::u16string kAlphabet = u"0123456789.-+eE ,";
   std::u16string text;
   for (std::size_t n = random.below(7); n > 0; --n)
-    text += kAlphabet[random.below(kAlphabet.size())];
+    text += model::kTypedLetters[random.below(model::kTypedLetters.size())];
   return text;
 }
 
 Key DrawKey(Random& random) {
-  static const std::vector<std::pair<unsigned, Key>> kKeys = {
-      {12, Key::Tab},       {5, Key::ShiftTab},    {1, Key::CtrlTab},   {2, Key::Left},
-      {2, Key::Right},      {2, Key::Up},          {2, Key::Down},      {1, Key::ShiftLeft},
-      {1, Key::ShiftRight}, {2, Key::Home},        {2, Key::End},       {1, Key::ShiftHome},
-      {1, Key::ShiftEnd},   {3, Key::SelectAll},   {3, Key::Backspace}, {2, Key::Delete},
-      {4, Key::Enter},      {1, Key::KeypadEnter}, {4, Key::Space},     {2, Key::Escape},
-      {1, Key::PageUp},     {1, Key::PageDown}};
+  const auto& keys = model::WeightedKeys();
   std::vector<unsigned> weights;
-  for (const auto& k : kKeys) weights.push_back(k.first);
-  return kKeys[random.weighted(weights)].second;
+  for (const auto& k : keys) weights.push_back(k.first);
+  return keys[random.weighted(weights)].second;
 }
 
 // Spots in every field, on the button, and on every control that never takes the focus and
 // the background, all from the form's table.
 Spot DrawSpot(Random& random, unsigned buttonWeight) {
-  static const std::vector<Spot> kFields = [] {
-    std::vector<Spot> fields;
-    for (const Control* stop : vorwiderstand::form::TabStops()) {
-      if (!model::IsField(*stop)) continue;
-      fields.push_back(Spot{Spot::Kind::FieldStart, stop});
-      fields.push_back(Spot{Spot::Kind::FieldEnd, stop});
-    }
-    return fields;
-  }();
-  static const std::vector<Spot> kPassive = [] {
-    std::vector<Spot> passive{Spot{}};  // the background
-    for (const Control& control : vorwiderstand::form::Controls()) {
-      if (control.tabOrder < 0) passive.push_back(Spot{Spot::Kind::Passive, &control});
-    }
-    return passive;
-  }();
   switch (random.weighted({4, buttonWeight, 2})) {
     case 0:
-      return kFields[random.below(kFields.size())];
+      return model::FieldSpots()[random.below(model::FieldSpots().size())];
     case 1:
       return Spot{Spot::Kind::Button, &model::ButtonControl()};
     default:
-      return kPassive[random.below(kPassive.size())];
+      return model::PassiveSpots()[random.below(model::PassiveSpots().size())];
   }
 }
 

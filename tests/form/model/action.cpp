@@ -1,5 +1,7 @@
 #include "tests/form/model/action.h"
 
+#include "form/control_table.h"
+
 namespace vorwiderstand::model {
 
 bool IsFieldSpot(const Spot& spot) {
@@ -123,6 +125,41 @@ const std::vector<std::u16string>& InterestingTexts() {
     return t;
   }();
   return texts;
+}
+
+const std::vector<std::pair<unsigned, Key>>& WeightedKeys() {
+  static const std::vector<std::pair<unsigned, Key>> keys = {
+      {12, Key::Tab},       {5, Key::ShiftTab},    {1, Key::CtrlTab},   {2, Key::Left},
+      {2, Key::Right},      {2, Key::Up},          {2, Key::Down},      {1, Key::ShiftLeft},
+      {1, Key::ShiftRight}, {2, Key::Home},        {2, Key::End},       {1, Key::ShiftHome},
+      {1, Key::ShiftEnd},   {3, Key::SelectAll},   {3, Key::Backspace}, {2, Key::Delete},
+      {4, Key::Enter},      {1, Key::KeypadEnter}, {4, Key::Space},     {2, Key::Escape},
+      {1, Key::PageUp},     {1, Key::PageDown}};
+  return keys;
+}
+
+const std::vector<Spot>& FieldSpots() {
+  static const std::vector<Spot> spots = [] {
+    std::vector<Spot> fields;
+    for (const Control* stop : form::TabStops()) {
+      if (!IsField(*stop)) continue;
+      fields.push_back(Spot{Spot::Kind::FieldStart, stop});
+      fields.push_back(Spot{Spot::Kind::FieldEnd, stop});
+    }
+    return fields;
+  }();
+  return spots;
+}
+
+const std::vector<Spot>& PassiveSpots() {
+  static const std::vector<Spot> spots = [] {
+    std::vector<Spot> passive{Spot{}};  // the background
+    for (const Control& control : form::Controls()) {
+      if (control.tabOrder < 0) passive.push_back(Spot{Spot::Kind::Passive, &control});
+    }
+    return passive;
+  }();
+  return spots;
 }
 
 }  // namespace vorwiderstand::model

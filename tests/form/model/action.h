@@ -5,6 +5,7 @@
 // model's answer is the same everywhere, so it is stated once here.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/form/model/window_model.h"
@@ -65,5 +66,16 @@ std::string Describe(const Action& action);
 // Texts that find faults: ordinary numbers, values at the edges of the 6-byte real and of
 // 32-bit counts, texts that are no number, blanks, commas, long texts, letters beyond Latin-1.
 const std::vector<std::u16string>& InterestingTexts();
+
+// The letters of a random text typed beside the interesting ones.
+inline constexpr std::u16string_view kTypedLetters = u"0123456789.-+eE ,";
+
+// Every key a random test presses, with its weight: mostly Tab, which commits.
+const std::vector<std::pair<unsigned, Key>>& WeightedKeys();
+
+// The spots of the form's table a random test clicks: the start and end of every field, and
+// every control that never takes the focus with the background. The button is the third kind.
+const std::vector<Spot>& FieldSpots();
+const std::vector<Spot>& PassiveSpots();
 
 }  // namespace vorwiderstand::model
