@@ -83,6 +83,15 @@ std::optional<BandColour> ToleranceBand(Extended80 percent) {
   return std::nullopt;
 }
 
+std::optional<Extended80> TolerancePercentOfBand(BandColour colour) {
+  for (const ToleranceColour& tolerance : kToleranceColours) {
+    if (tolerance.colour == colour) {
+      return Divide(FromUint64(tolerance.thousandths), FromInt32(1000));
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<BandColour> SeriesToleranceBand(StandardSeries series) {
   switch (series) {
     case StandardSeries::E3:

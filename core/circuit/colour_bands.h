@@ -47,6 +47,13 @@ std::string_view BandColourName(BandColour colour);
 //   5 -> Gold;  0.1 (nearest) -> Violet;  20 -> empty;  3 -> empty
 std::optional<BandColour> ToleranceBand(Extended80 percent);
 
+// The tolerance in percent a band in the tolerance place stands for, the
+// inverse of ToleranceBand: the Extended80 nearest the decimal percentage.
+// Empty for the colours without an agreed tolerance (black, orange, yellow,
+// grey, white, pink): charts disagree on some of them, so none is assumed.
+//   Gold -> 5;  Violet -> 0.1 (nearest);  Grey -> empty
+std::optional<Extended80> TolerancePercentOfBand(BandColour colour);
+
 // The tolerance band a series is made with: E12 silver (10 %), E24 gold
 // (5 %), E48 red (2 %), E96 brown (1 %), E192 green (0.5 %); E3 and E6 (20 %
 // and more) have none.

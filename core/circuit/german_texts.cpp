@@ -126,4 +126,104 @@ std::string NoHeadroomReason(std::string_view headroomText) {
          " V am Vorwiderstand: keine Empfehlung";
 }
 
+std::string_view ResistorCodeKindGermanName(ResistorCodeKind kind) {
+  switch (kind) {
+    case ResistorCodeKind::Ohms:
+      return "Zahl";
+    case ResistorCodeKind::Rkm:
+      return "Buchstabencode";
+    case ResistorCodeKind::Smd:
+      return "SMD-Aufdruck";
+    case ResistorCodeKind::Bands:
+      return "Farbringe";
+  }
+  return {};
+}
+
+std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal) {
+  switch (refusal) {
+    case ResistorCodeRefusal::Empty:
+      return "Leer: bitte einen Wert, einen Code oder die Farbringe angeben.";
+    case ResistorCodeRefusal::NotANumber:
+      return "Keine Zahl in Ohm.";
+    case ResistorCodeRefusal::Negative:
+      return "Negativ: ein Widerstand hat keinen negativen Wert.";
+    case ResistorCodeRefusal::TooLarge:
+      return "Zu groß.";
+    case ResistorCodeRefusal::NotALetterCode:
+      return "Kein Buchstabencode: Ziffern mit einem der Buchstaben R, K, M oder G an der Stelle "
+             "des Kommas, etwa 4K7, 470R oder R47.";
+    case ResistorCodeRefusal::NotAnSmdMarking:
+      return "Kein SMD-Aufdruck: drei oder vier Ziffern (471, 4701), R als Komma (4R7, R47) "
+             "oder EIA-96 (01C).";
+    case ResistorCodeRefusal::Eia96IndexOutOfRange:
+      return "Kein EIA-96-Aufdruck: die Kennziffer vor dem Buchstaben liegt nicht zwischen 01 "
+             "und 96.";
+    case ResistorCodeRefusal::Unreadable:
+      return "Weder Zahl noch Buchstabencode, SMD-Aufdruck oder Farbringe.";
+    case ResistorCodeRefusal::None:
+    case ResistorCodeRefusal::UnknownColour:
+    case ResistorCodeRefusal::BandCount:
+    case ResistorCodeRefusal::BandNotADigit:
+    case ResistorCodeRefusal::BandNotATolerance:
+    case ResistorCodeRefusal::BandNotATemperatureCoefficient:
+    case ResistorCodeRefusal::Ambiguous:
+      return {};
+  }
+  return {};
+}
+
+std::string UnknownColourText(std::size_t ring) {
+  return "Ring " + std::to_string(ring) + ": keine Farbe eines Farbrings.";
+}
+
+std::string BandCountText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " Farbring" : " Farbringe") +
+         " gelesen: es braucht 3 bis 6.";
+}
+
+std::string MisplacedBandText(ResistorCodeRefusal refusal, std::size_t ring, BandColour colour) {
+  std::string text =
+      "Ring " + std::to_string(ring) + " (" + std::string{BandColourGermanName(colour)} + ") ";
+  switch (refusal) {
+    case ResistorCodeRefusal::BandNotADigit:
+      return text + "steht für keine Ziffer.";
+    case ResistorCodeRefusal::BandNotATolerance:
+      return text +
+             "ist kein Toleranzring: das sind braun, rot, grün, blau, violett, gold und "
+             "silber.";
+    case ResistorCodeRefusal::BandNotATemperatureCoefficient:
+      return text +
+             "gibt keinen Temperaturkoeffizienten an: das tun braun, rot, orange, gelb, "
+             "blau und violett.";
+    default:
+      return text;
+  }
+}
+
+std::string AmbiguousCodeText(ResistorCodeKind first, std::string_view firstOhms,
+                              ResistorCodeKind second, std::string_view secondOhms) {
+  return "Mehrdeutig: als " + std::string{ResistorCodeKindGermanName(first)} + " " +
+         std::string{firstOhms} + " Ohm, als " + std::string{ResistorCodeKindGermanName(second)} +
+         " " + std::string{secondOhms} + " Ohm – bitte die Art wählen.";
+}
+
+std::string FitVerdictText(FitVerdict verdict, std::string_view percent) {
+  const std::string by = std::string{percent} + " %";
+  switch (verdict) {
+    case FitVerdict::Fits:
+      if (percent == "0.0") return "Passt: der Strom je LED trifft den Sollwert.";
+      return "Passt: der Strom je LED liegt " + by + " unter dem Sollwert.";
+    case FitVerdict::FitsDimmer:
+      return "Passt, aber der Strom je LED liegt " + by +
+             " unter dem Sollwert: die LEDs leuchten dunkler.";
+    case FitVerdict::TooSmall:
+      return "Zu klein: der Strom je LED liegt " + by + " über dem Sollwert.";
+    case FitVerdict::TooSmallInWorstCase:
+      return "Zu klein im ungünstigsten Fall: der Strom je LED liegt dann bis zu " + by +
+             " über dem Sollwert.";
+  }
+  return {};
+}
+
 }  // namespace vorwiderstand

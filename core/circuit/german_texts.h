@@ -8,6 +8,8 @@
 #include "core/circuit/colour_bands.h"
 #include "core/circuit/input_field.h"
 #include "core/circuit/request_texts.h"
+#include "core/circuit/resistor_code_reading.h"
+#include "core/circuit/resistor_fit.h"
 #include "core/number/math_error.h"
 
 // Every German text the user reads, in one place: the window, the command line
@@ -175,5 +177,53 @@ inline constexpr std::string_view kReasonPlanFault = "Anordnung nicht berechenba
 //   "Keine Anordnung lässt im ungünstigsten Fall mindestens 1.0 V am Vorwiderstand:
 //    keine Empfehlung"
 std::string NoHeadroomReason(std::string_view headroomText);
+
+// Reading the resistor a person holds. The kind as the refusals name it:
+//   Ohms -> "Zahl";  Rkm -> "Buchstabencode";  Smd -> "SMD-Aufdruck";  Bands -> "Farbringe"
+std::string_view ResistorCodeKindGermanName(ResistorCodeKind kind);
+
+// The message of a refusal that needs nothing from the text, one or two
+// sentences; empty for the refusals whose message names a band, a count or
+// two readings (UnknownColour, BandCount, BandNotADigit, BandNotATolerance,
+// BandNotATemperatureCoefficient, Ambiguous) and for None.
+//   NotANumber -> "Keine Zahl in Ohm."
+//   Unreadable -> "Weder Zahl noch Buchstabencode, SMD-Aufdruck oder Farbringe."
+std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal);
+
+// Bands counted from 1 at the first digit:
+//   UnknownColourText(2) -> "Ring 2: keine Farbe eines Farbrings."
+//   BandCountText(2) -> "2 Farbringe gelesen: es braucht 3 bis 6."
+//   MisplacedBandText(BandNotADigit, 1, Gold) -> "Ring 1 (gold) steht für keine Ziffer."
+//   MisplacedBandText(BandNotATolerance, 4, Grey) -> "Ring 4 (grau) ist kein Toleranzring: das
+//     sind braun, rot, grün, blau, violett, gold und silber."
+//   MisplacedBandText(BandNotATemperatureCoefficient, 6, Green) -> "Ring 6 (grün) gibt keinen
+//     Temperaturkoeffizienten an: das tun braun, rot, orange, gelb, blau und violett."
+std::string UnknownColourText(std::size_t ring);
+std::string BandCountText(std::size_t count);
+std::string MisplacedBandText(ResistorCodeRefusal refusal, std::size_t ring, BandColour colour);
+
+// Two readings of one text with two values, each value in ohms as a plain decimal:
+//   (Ohms, "471", Smd, "470") -> "Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm – bitte
+//     die Art wählen."
+std::string AmbiguousCodeText(ResistorCodeKind first, std::string_view firstOhms,
+                              ResistorCodeKind second, std::string_view secondOhms);
+
+// Whether the resistor in hand fits, with the deviation from the target
+// current without its sign ("5.1"; for TooSmallInWorstCase the worst case's):
+//   Fits, "0.0" -> "Passt: der Strom je LED trifft den Sollwert."
+//   Fits, "5.1" -> "Passt: der Strom je LED liegt 5.1 % unter dem Sollwert."
+//   FitsDimmer, "21.3" -> "Passt, aber der Strom je LED liegt 21.3 % unter dem Sollwert: die
+//     LEDs leuchten dunkler."
+//   TooSmall, "12.1" -> "Zu klein: der Strom je LED liegt 12.1 % über dem Sollwert."
+//   TooSmallInWorstCase, "5.3" -> "Zu klein im ungünstigsten Fall: der Strom je LED liegt dann
+//     bis zu 5.3 % über dem Sollwert."
+std::string FitVerdictText(FitVerdict verdict, std::string_view percent);
+
+// Why the resistor in hand gets no verdict beyond the circuit's own reasons.
+inline constexpr std::string_view kReasonResistorNotPositive =
+    "Widerstand von 0 Ohm: nichts begrenzt den Strom der LEDs";
+// Followed by the fault's message.
+inline constexpr std::string_view kReasonFitFault =
+    "Strom mit diesem Widerstand nicht berechenbar: ";
 
 }  // namespace vorwiderstand

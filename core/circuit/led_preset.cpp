@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/circuit/folded_name.h"
 #include "core/number/parse_number.h"
 
 namespace vorwiderstand {
@@ -18,46 +19,8 @@ const std::array<LedPreset, 9> kLedPresets = {{
     {"uv", "3.4", "3.1", "3.8"},
 }};
 
-namespace {
-
-// The German letters in UTF-8, both cases, and how the preset names spell them.
-struct Spelling {
-  std::string_view utf8;
-  std::string_view ascii;
-};
-
-constexpr std::array<Spelling, 4> kSpellings = {{
-    {"\xC3\xBC", "ue"},      // ü
-    {"\xC3\x9C", "ue"},      // Ü
-    {"\xC3\x9F", "ss"},      // ß
-    {"\xE1\xBA\x9E", "ss"},  // ẞ
-}};
-
-// Lower-case ASCII with the German letters spelt out; other bytes stay.
-std::string Folded(std::string_view name) {
-  std::string folded;
-  while (!name.empty()) {
-    bool spelt = false;
-    for (const Spelling& spelling : kSpellings) {
-      if (name.starts_with(spelling.utf8)) {
-        folded += spelling.ascii;
-        name.remove_prefix(spelling.utf8.size());
-        spelt = true;
-        break;
-      }
-    }
-    if (spelt) continue;
-    const char c = name.front();
-    folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    name.remove_prefix(1);
-  }
-  return folded;
-}
-
-}  // namespace
-
 std::optional<LedPreset> LedPresetFromName(std::string_view name) {
-  const std::string folded = Folded(name);
+  const std::string folded = FoldedName(name);
   for (const LedPreset& preset : kLedPresets) {
     if (folded == preset.name) return preset;
   }

@@ -34,6 +34,10 @@ std::string_view ReasonCodeName(ReasonCode code) {
       return "plan_fault";
     case ReasonCode::NoHeadroom:
       return "no_headroom";
+    case ReasonCode::ResistorNotPositive:
+      return "resistor_not_positive";
+    case ReasonCode::FitFault:
+      return "fit_fault";
   }
   return "unknown";
 }

@@ -25,6 +25,8 @@ enum class ReasonCode {
   NoArrangement,         // not even one LED per string lights
   PlanFault,             // the planner's arithmetic raised
   NoHeadroom,            // no arrangement keeps the headroom
+  ResistorNotPositive,   // the resistor in hand has 0 ohms: nothing limits the current
+  FitFault,              // the current through the resistor in hand cannot be computed
 };
 
 // The code as it stands in JSON, snake_case ASCII:

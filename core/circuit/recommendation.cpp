@@ -80,23 +80,26 @@ StandardChoice ChooseStandard(StandardValue value, StandardSeries series,
                         power};
 }
 
+WorstCaseCircuit WorstCaseCircuitOf(const CircuitValues& values,
+                                    const RecommendationRequest& request, Extended80 ohms) {
+  const Extended80 supply = LoadReal48(values.SupplyVoltage);
+  const Extended80 forwardVoltage = LoadReal48(values.ForwardVoltage);
+  return WorstCaseCircuit{request.supply.value_or(Interval{supply, supply}),
+                          request.forwardVoltage.value_or(Interval{forwardVoltage, forwardVoltage}),
+                          values.ParallelCount,
+                          values.SeriesCount,
+                          ohms,
+                          request.tolerancePercent.value_or(kExtendedZero)};
+}
+
 ResistorAssessment AssessResistor(const CircuitValues& values, const RecommendationRequest& request,
                                   Extended80 ohms, Extended80 power) {
   ResistorAssessment assessment;
   std::optional<Extended80> ratedPower = power;
   if (request.WorstCaseAsked()) {
     ratedPower.reset();
-    const Extended80 supply = LoadReal48(values.SupplyVoltage);
-    const Extended80 forwardVoltage = LoadReal48(values.ForwardVoltage);
-    const WorstCaseCircuit circuit{
-        request.supply.value_or(Interval{supply, supply}),
-        request.forwardVoltage.value_or(Interval{forwardVoltage, forwardVoltage}),
-        values.ParallelCount,
-        values.SeriesCount,
-        ohms,
-        request.tolerancePercent.value_or(kExtendedZero)};
     try {
-      const WorstCase worst = ComputeWorstCase(circuit);
+      const WorstCase worst = ComputeWorstCase(WorstCaseCircuitOf(values, request, ohms));
       assessment.worstCase = TextsOf(worst);
       ratedPower = worst.powerMax;
     } catch (const EMathError& e) {

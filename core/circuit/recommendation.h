@@ -71,6 +71,12 @@ struct Recommendation {
   std::vector<ReasonCode> reasonCodes;  // one per reason in `reason`, in its order
 };
 
+// The circuit whose worst case `request` asks about, with a resistor of
+// `ohms`: the request's supply and forward-voltage ranges, each the stored
+// value at both ends where it is left out, and its tolerance, 0 where left out.
+WorstCaseCircuit WorstCaseCircuitOf(const CircuitValues& values,
+                                    const RecommendationRequest& request, Extended80 ohms);
+
 // What the resistor to buy, `ohms`, needs beyond its value, in the circuit of
 // `values` (counts at least 1) where it dissipates `power` at the nominal
 // values: the worst case when `request` asks for one (ranges left out are the
