@@ -50,6 +50,29 @@ TEST(ToleranceBand, OnlyTheSevenColouredTolerances) {
   }
 }
 
+// The tolerance band read back: the seven coloured tolerances, nothing for
+// the colours charts disagree on.
+TEST(TolerancePercentOfBand, InverseOfToleranceBand) {
+  const struct {
+    BandColour colour;
+    const char* percent;  // nullptr: none
+  } cases[] = {
+      {BandColour::Brown, "1"},      {BandColour::Red, "2"},       {BandColour::Green, "0.5"},
+      {BandColour::Blue, "0.25"},    {BandColour::Violet, "0.1"},  {BandColour::Gold, "5"},
+      {BandColour::Silver, "10"},    {BandColour::Black, nullptr}, {BandColour::Orange, nullptr},
+      {BandColour::Yellow, nullptr}, {BandColour::Grey, nullptr},  {BandColour::White, nullptr},
+      {BandColour::Pink, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(BandColourName(c.colour));
+    const std::optional<Extended80> percent = TolerancePercentOfBand(c.colour);
+    EXPECT_EQ(percent, c.percent ? std::optional<Extended80>{Parsed(c.percent)} : std::nullopt);
+    if (percent) {
+      EXPECT_EQ(ToleranceBand(*percent), c.colour);
+    }
+  }
+}
+
 // Worked by hand from the colour code: digits, then the power of ten that
 // brings them to the value, then the tolerance.
 TEST(ColourBands, WorkedValues) {
