@@ -5,12 +5,12 @@
 
 #include "core/circuit/standard_series.h"
 
-// The codes a standard value is printed with besides its colour bands. Each
-// writes exactly the significant digits of the value's series (two for E3 to
-// E24, three for E48 to E192), so a code says which series the part belongs
-// to as the bands do. A value outside 0.1 ohm to 10 megohms, or one with more
-// significant digits than its series has, has no code of any kind. None of
-// these raises.
+// The codes a standard value is printed with besides its colour bands. The
+// letter code and the SMD marking write exactly the significant digits of the
+// value's series (two for E3 to E24, three for E48 to E192), so a code says
+// which series the part belongs to as the bands do; a value with more
+// significant digits than its series has gets neither. A value outside 0.1
+// ohm to 10 megohms has no code of any kind. None of these raises.
 namespace vorwiderstand {
 
 // The letter-and-digit code (IEC 60062): the letter stands where the decimal

@@ -35,9 +35,14 @@ std::string ShownPercent(Extended80 percent) {
   return text == "-0.0" ? "0.0" : text;
 }
 
-// The shown text read back: the value the verdict is decided on.
+// The shown text read back: the value the verdict is decided on. Only a
+// deviation at the very top of the range can round up past it when shown.
 Extended80 ValueOf(const std::string& shown) {
-  return ParseNumber(shown).value;
+  try {
+    return ParseNumber(shown).value;
+  } catch (const EMathError&) {
+    return kExtendedInfinity;
+  }
 }
 
 std::string Unsigned(const std::string& shown) {

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/circuit/colour_bands.h"
@@ -290,6 +292,31 @@ TEST(ReadResistorCode, HugeTextsAreRefusedNotRaised) {
     ResistorCodeReading reading;
     EXPECT_NO_THROW(reading = ReadResistorCode(c.text, c.asked));
     EXPECT_EQ(ResistorCodeRefusalName(reading.refusal), c.refusal);
+  }
+}
+
+// Random short texts from the characters codes are made of: never a raise,
+// and a reading is either a finite value of 0 or more with no message, or a
+// refusal with its message.
+TEST(ReadResistorCode, AnyTextIsReadOrRefusedWithAMessage) {
+  const std::string_view alphabet = "0123456789RrKkMmGgZYXSABHCDEF.eE+- ,\t";
+  const std::optional<Kind> kinds[] = {kAnyKind, Kind::Ohms, Kind::Rkm, Kind::Smd, Kind::Bands};
+  std::mt19937 random(24);
+  for (int i = 0; i < 20'000; ++i) {
+    std::string text;
+    const std::size_t length = random() % 7;
+    for (std::size_t j = 0; j < length; ++j) text += alphabet[random() % alphabet.size()];
+    if (random() % 8 == 0) text += " gelb violett rot gold";
+    const std::optional<Kind> kind = kinds[random() % std::size(kinds)];
+    SCOPED_TRACE(text);
+    ResistorCodeReading reading;
+    ASSERT_NO_THROW(reading = ReadResistorCode(text, kind));
+    ASSERT_EQ(reading.resistor.has_value(), reading.refusal == ResistorCodeRefusal::None);
+    ASSERT_EQ(reading.message.empty(), reading.refusal == ResistorCodeRefusal::None);
+    if (reading.resistor) {
+      ASSERT_TRUE(reading.resistor->ohms.IsFinite());
+      ASSERT_FALSE(reading.resistor->ohms.Sign());
+    }
   }
 }
 
