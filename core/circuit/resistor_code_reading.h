@@ -10,9 +10,8 @@
 // Reading the value of a resistor a person holds, from what they read off it.
 // A code is turned into a decimal number (digits and a power of ten) and read
 // by ParseNumber, so a value is rounded once, exactly as the same value typed
-// as a number: "4K7", "4701" (Smd) and "4700" give the same
-// bits, and every code written by resistor_codes.h reads back as
-// StandardValueOhms of its value.
+// as a number: "4K7", "4701" (Smd) and "4700" give the same bits, and every
+// code written by resistor_codes.h reads back as StandardValueOhms of its value.
 namespace vorwiderstand {
 
 // What kind of text it is.
