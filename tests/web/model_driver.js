@@ -37,7 +37,10 @@ const answers = { Enter: 'Enter', Space: 'Space', Escape: 'Escape' };
 // frame beside its result; the middle of anything else; the background below
 // and right of the controls (the form's extent, 10 design pixels on). The
 // element found there must be the one meant, while no box covers the window.
+// Scrolling changes nothing the model knows of.
 function spotPoint({ control, at }) {
+  // PageUp and PageDown scroll the page: a person scrolls the window back into view first.
+  document.getElementById('Form1').scrollIntoView({ block: 'nearest' });
   const client = document.getElementById('client');
   const style = getComputedStyle(document.documentElement);
   const clientBox = client.getBoundingClientRect();
@@ -61,11 +64,26 @@ function spotPoint({ control, at }) {
     [x, y] = places[at];
   }
   const found = document.elementFromPoint(x, y);
-  const checked = !document.querySelector('dialog[open]');
-  if (checked && found !== meant && !(control && meant.contains(found))) {
+  if (!document.querySelector('dialog[open]') && found !== meant && !(control && meant.contains(found))) {
     return { error: `the spot ${control}@${at} lies on ${found?.id || found?.tagName}` };
   }
-  return { x, y, checked };
+  return { x, y };
+}
+
+// Resolves once the page has stopped scrolling (PageUp and PageDown scroll it
+// smoothly, over several frames).
+function scrolled() {
+  return new Promise((resolve) => {
+    let last = window.scrollY;
+    let still = 0;
+    const frame = () => {
+      still = window.scrollY === last ? still + 1 : 0;
+      last = window.scrollY;
+      if (still >= 3) resolve();
+      else requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
 }
 
 // What the page shows, once the tasks its last event left for later have run
@@ -117,7 +135,6 @@ class PageDriver {
     this.page = null;
     this.other = null; // another program's window, for switching away
     this.mouseHeld = false;
-    this.spots = new Map();
   }
 
   // Does one request of the runner; returns its answer.
@@ -133,6 +150,7 @@ class PageDriver {
         return {};
       case 'key':
         await page.keyboard.press(strokes[request.key]);
+        if (request.key.startsWith('Page')) await page.evaluate(scrolled);
         return {};
       case 'click': {
         const { x, y } = await this.point(request.spot);
@@ -159,6 +177,7 @@ class PageDriver {
         this.other ??= await this.context.newPage();
         await this.other.bringToFront();
         await page.bringToFront();
+        await page.waitForFunction(() => document.hasFocus());
         return {};
       default:
         return { error: `no such request: ${request.do}` };
@@ -176,16 +195,16 @@ class PageDriver {
     } else {
       this.page = await openPage(this.context, this.url);
     }
+    // A reload keeps the place the page was scrolled to.
+    await this.page.evaluate(() => window.scrollTo(0, 0));
     await this.page.mouse.move(0, 0);
     return {};
   }
 
+  // Found each time: the page may have scrolled.
   async point(spot) {
-    const name = `${spot.control}@${spot.at}`;
-    if (this.spots.has(name)) return this.spots.get(name);
     const point = await this.page.evaluate(spotPoint, spot);
     if (point.error) throw new Error(point.error);
-    if (point.checked) this.spots.set(name, point);
     return point;
   }
 
