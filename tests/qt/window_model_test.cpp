@@ -360,9 +360,9 @@ int main(int argc, char** argv) {
   model::RandomUse use;
   use.errorCaption = kTitle;
   use.open = [&gui] { return std::make_unique<Window>(gui); };
-  use.replay = [](std::uint64_t seed) {
+  use.replay = [&options](std::uint64_t seed) {
     return "QT_QPA_PLATFORM=offscreen build/tests/window_model_test --seed " +
-           std::to_string(seed) + " --actions 1";
+           std::to_string(seed) + " --actions 1 --longest " + std::to_string(options.longest);
   };
   int status = 1;
   std::thread checks([&] {

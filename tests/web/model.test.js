@@ -4,7 +4,8 @@
 // on the page in chromium and reads what it shows. On a difference the runner
 // prints the seed, the shrunk sequence and the line that replays it.
 //   VW_MODEL_SEED=7 VW_MODEL_ACTIONS=20000 node --test tests/web/model.test.js
-// (defaults: seed 1, 5000 actions; VW_MODEL_LONGEST for longer sequences than 60).
+// (defaults: seed 1, 5000 actions in sequences of up to VW_MODEL_LONGEST = 100;
+// fewer, longer sequences than the windows' 60, as each opens the page afresh).
 'use strict';
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
@@ -18,7 +19,7 @@ const { PageDriver } = require('./model_driver');
 const runner = process.env.VW_MODEL_RUNNER || path.join(root, 'build', 'tests', 'web_model_runner');
 const seed = process.env.VW_MODEL_SEED || '1';
 const actions = process.env.VW_MODEL_ACTIONS || '5000';
-const longest = process.env.VW_MODEL_LONGEST || '60';
+const longest = process.env.VW_MODEL_LONGEST || '100';
 
 test(`the page agrees with the window model (${actions} actions from seed ${seed})`, async (t) => {
   assert.ok(fs.existsSync(runner),

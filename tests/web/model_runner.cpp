@@ -7,7 +7,8 @@
 // and the node side answers {} when the page has taken it ({"error":"..."} when it could not);
 // {"do":"shown"} is answered with what the page shows, {"do":"open"} opens the page afresh.
 // The report goes to stderr. Replay a seed with
-//   VW_MODEL_SEED=<seed> VW_MODEL_ACTIONS=1 node --test tests/web/model.test.js
+//   VW_MODEL_SEED=<seed> VW_MODEL_ACTIONS=1 VW_MODEL_LONGEST=100 node --test
+//   tests/web/model.test.js
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -131,15 +132,17 @@ class Page : public model::Driver {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const model::RunOptions options = model::ParseRunOptions(argc, argv, {1, 5000, 60});
   model::RandomUse use;
   use.errorCaption = kPageTitle;
   use.open = [] { return std::make_unique<Page>(); };
-  use.replay = [](std::uint64_t seed) {
+  use.replay = [&options](std::uint64_t seed) {
     return "VW_MODEL_SEED=" + std::to_string(seed) +
-           " VW_MODEL_ACTIONS=1 node --test tests/web/model.test.js";
+           " VW_MODEL_ACTIONS=1 VW_MODEL_LONGEST=" + std::to_string(options.longest) +
+           " node --test tests/web/model.test.js";
   };
   try {
-    return model::RunRandomUse(model::ParseRunOptions(argc, argv, {1, 5000, 60}), use, std::cerr);
+    return model::RunRandomUse(options, use, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "window model: stopped: " << error.what() << "\n";
     return 2;

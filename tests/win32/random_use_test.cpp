@@ -176,8 +176,10 @@ int main(int argc, char** argv) {
   model::RandomUse use;
   use.errorCaption = vorwiderstand::win32::Utf8(vorwiderstand::win32::ProgramTitle());
   use.open = [] { return std::make_unique<Window>(); };
-  use.replay = [](std::uint64_t seed) {
-    return "random_use_test.exe --seed " + std::to_string(seed) + " --actions 1";
+  const model::RunOptions options = model::ParseRunOptions(argc, argv);
+  use.replay = [&options](std::uint64_t seed) {
+    return "random_use_test.exe --seed " + std::to_string(seed) + " --actions 1 --longest " +
+           std::to_string(options.longest);
   };
-  return model::RunRandomUse(model::ParseRunOptions(argc, argv), use, std::cout);
+  return model::RunRandomUse(options, use, std::cout);
 }
