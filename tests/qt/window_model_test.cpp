@@ -1,11 +1,11 @@
-// The window under random use: RapidCheck draws sequences of user actions (typing, keys,
-// mouse presses and releases anywhere in the window, answers to the boxes), applies each to
-// the real window through its platform window, as the desktop would deliver it, and to the
-// model in tests/form/model/, and after every action compares what both show. A failing
-// sequence is shrunk to the shortest that still fails and printed with a line to replay it:
-//   RC_PARAMS="reproduce=..." build/tests/window_model_test
+// The window under random use: the shared runner (tests/form/model/random_run.h) draws
+// sequences of user actions by seed (typing, keys, mouse presses and releases anywhere in the
+// window, answers to the boxes), applies each to the real window through its platform window,
+// as the desktop would deliver it, and to the model, and after every action compares what both
+// show. A failing sequence is shrunk and printed with its seed, which replays it:
+//   QT_QPA_PLATFORM=offscreen build/tests/window_model_test --seed 123457 --actions 1
 // Runs of any length:
-//   RC_PARAMS="seed=7 max_success=200 max_size=100" build/tests/window_model_test
+//   QT_QPA_PLATFORM=offscreen build/tests/window_model_test --seed 7 --actions 20000
 //
 // The window lives on the main thread, whose event loop runs throughout; the checks run on a
 // second thread and hand each action to the main thread. A box runs its own event loop in the
@@ -13,38 +13,34 @@
 // whole action has run, or a box is open and waits for the user.
 #include "tests/form/model/window_model.h"
 
-#include <rapidcheck.h>
-#include <rapidcheck/state.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
-#include <vector>
 
 #include "form/control_table.h"
 #include "qt/form1.h"
-#include "tests/form/model/action.h"
+#include "tests/form/model/driver.h"
+#include "tests/form/model/random_run.h"
 #include "tests/form/model/shown.h"
 
 namespace form = vorwiderstand::form;
 namespace model = vorwiderstand::model;
 using model::Control;
 using model::Key;
-using model::Model;
+
 using model::Spot;
 using vorwiderstand::TForm1;
 
@@ -152,7 +148,7 @@ QWidget* WidgetOf(TForm1& form, const Control& control) {
 }
 
 // The window under test: a new one for every sequence.
-class Window {
+class Window : public model::Driver {
  public:
   explicit Window(Gui& gui) : gui_(gui) {
     form_ = gui_.call([] {
@@ -181,7 +177,7 @@ class Window {
 
   void act(std::function<void()> action) { gui_.act(std::move(action)); }
 
-  void type(const std::u16string& text) {
+  void type(const std::u16string& text) override {
     act([this, text] {
       QWindow* window = form_->windowHandle();
       for (std::size_t i = 0; i < text.size(); ++i) {
@@ -199,7 +195,7 @@ class Window {
     });
   }
 
-  void key(Key key) {
+  void key(Key key) override {
     struct Stroke {
       Qt::Key code;
       Qt::KeyboardModifiers modifiers;
@@ -232,28 +228,28 @@ class Window {
     act([this, stroke] { QTest::keyClick(form_->windowHandle(), stroke.code, stroke.modifiers); });
   }
 
-  void press(const Spot& spot) {
+  void press(const Spot& spot) override {
     mouseHeld_ = true;
     act([this, spot] {
       QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, pointOf(spot));
     });
   }
 
-  void release(const Spot& spot) {
+  void release(const Spot& spot) override {
     mouseHeld_ = false;
     act([this, spot] {
       QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {}, pointOf(spot));
     });
   }
 
-  void click(const Spot& spot) {
+  void click(const Spot& spot) override {
     act([this, spot] {
       QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, pointOf(spot));
     });
   }
 
   // Another program's window takes the activation; then the user comes back to this one.
-  void switchAwayAndBack() {
+  void switchAwayAndBack() override {
     act([this] {
       QWidget other;
       other.setWindowTitle(QStringLiteral("another program"));
@@ -267,7 +263,7 @@ class Window {
   }
 
   using Answer = model::Answer;
-  void answer(Answer how) {
+  void answer(Answer how) override {
     act([how] {
       QMessageBox* box = OpenBox();
       if (!box) return;
@@ -293,7 +289,7 @@ class Window {
   }
 
   // What the window shows, read on the main thread.
-  model::Shown seen() {
+  model::Shown shown() override {
     return gui_.call([this] {
       model::Shown s;
       for (const auto field : vorwiderstand::kInputFields) {
@@ -354,179 +350,31 @@ class Window {
   bool mouseHeld_ = false;
 };
 
-std::atomic<long> actionsRun{0};
-std::atomic<long> noticesShown{0};
-std::atomic<long> errorBoxesShown{0};
-
-// One user action, applied to the model and to the window alike.
-struct Action : rc::state::Command<Model, Window>, model::Action {
-  void checkPreconditions(const Model& m) const override {
-    switch (kind) {
-      case Kind::Answer:
-        RC_PRE(m.box.has_value());
-        RC_PRE(!(m.mouseHeld && answer == model::Answer::ClickOk));
-        return;
-      case Kind::Release:
-        RC_PRE(m.mouseHeld && !m.box);
-        // Selecting by dragging is not modelled: a press in a field is released where it was.
-        RC_PRE(!model::IsFieldSpot(m.heldAt) || spot == m.heldAt);
-        return;
-      case Kind::Press:
-        RC_PRE(!m.mouseHeld && !m.box);
-        return;
-      case Kind::Click:
-        RC_PRE(!m.mouseHeld);
-        return;
-      case Kind::Type:
-        RC_PRE(!m.mouseHeld);
-        RC_PRE(m.box || (model::IsField(*m.focus) && m.caretKnown()));
-        return;
-      case Kind::Key:
-        RC_PRE(!m.mouseHeld);
-        RC_PRE(m.box || !model::NeedsCaret(key) || m.caretKnown());
-        return;
-      case Kind::SwitchAway:
-        RC_PRE(!m.mouseHeld && !m.box);
-        return;
-    }
-  }
-
-  void apply(Model& m) const override { model::Apply(*this, m); }
-
-  void run(const Model& m, Window& window) const override {
-    model::Perform(*this, window);
-    ++actionsRun;
-    const Model next = nextState(m);
-    if (next.box && (!m.box || m.box->icon != next.box->icon)) {
-      ++(next.box->icon == vorwiderstand::form::Box::Icon::None ? noticesShown : errorBoxesShown);
-    }
-    const std::string differences = model::Differences(next, window.seen());
-    if (!differences.empty()) RC_FAIL("the window and the model differ:\n" + differences);
-  }
-
-  void show(std::ostream& os) const override { os << model::Describe(*this); }
-};
-
-using ActionPtr = std::shared_ptr<const rc::state::Command<Model, Window>>;
-
-rc::Gen<std::u16string> GenText() {
-  return rc::gen::weightedOneOf<std::u16string>(
-      {{4, rc::gen::elementOf(model::InterestingTexts())},
-       {1, rc::gen::map(rc::gen::resize(6, rc::gen::container<std::vector<char16_t>>(
-                                               rc::gen::elementOf(model::kTypedLetters))),
-                        [](const std::vector<char16_t>& chars) {
-                          return std::u16string(chars.begin(), chars.end());
-                        })}});
-}
-
-// Texts for the focused field; now and then one that leaves the supply too low for the row of
-// LEDs at the other fields' start-up values (a low supply, a long row, a high forward voltage),
-// so that a short sequence meets the notice too.
-rc::Gen<std::u16string> GenText(const Control& focus) {
-  static const std::map<vorwiderstand::InputField, std::vector<std::u16string>> kTooLow = {
-      {vorwiderstand::InputField::VOLT, {u"1", u"1.5", u"3", u"3.1"}},
-      {vorwiderstand::InputField::D_R, {u"6", u"8", u"40"}},
-      {vorwiderstand::InputField::V_F, {u"9.5", u"12"}}};
-  const auto tooLow = kTooLow.find(model::FieldOf(focus));
-  if (tooLow == kTooLow.end()) return GenText();
-  return rc::gen::weightedOneOf<std::u16string>(
-      {{1, GenText()}, {1, rc::gen::elementOf(tooLow->second)}});
-}
-
-// A key by its weight in the shared table, drawn as rc::gen::weightedElement draws (which
-// takes its table only as a braced list).
-rc::Gen<Key> GenKey() {
-  return rc::Gen<Key>([](const rc::Random& random, int) {
-    const auto& keys = model::WeightedKeys();
-    std::uint64_t total = 0;
-    for (const auto& k : keys) total += k.first;
-    std::uint64_t pick = rc::Random(random).next() % total;
-    for (const auto& [weight, key] : keys) {
-      if (pick < weight) return rc::shrinkable::just(key);
-      pick -= weight;
-    }
-    return rc::shrinkable::just(keys.back().second);
-  });
-}
-
-// Spots in every field, on the button, and on every control that never takes the focus and
-// the background, all from the form's table.
-rc::Gen<Spot> GenSpot(std::size_t buttonWeight) {
-  return rc::gen::weightedOneOf<Spot>(
-      {{4, rc::gen::elementOf(model::FieldSpots())},
-       {buttonWeight, rc::gen::just(Spot{Spot::Kind::Button, &model::ButtonControl()})},
-       {2, rc::gen::elementOf(model::PassiveSpots())}});
-}
-
-template <typename Field>
-rc::Gen<ActionPtr> Make(Action::Kind kind, rc::Gen<Field> gen, Field model::Action::*member) {
-  return rc::gen::map(std::move(gen), [kind, member](Field value) -> ActionPtr {
-    auto action = std::make_shared<Action>();
-    action->kind = kind;
-    (*action).*member = std::move(value);
-    return action;
-  });
-}
-
-ActionPtr SwitchAway() {
-  auto action = std::make_shared<Action>();
-  action->kind = Action::Kind::SwitchAway;
-  return action;
-}
-
-// The actions that make sense in the model's state, weighted towards those that find faults.
-rc::Gen<ActionPtr> GenAction(const Model& m) {
-  using Kind = Action::Kind;
-  const auto answer = [&m] {
-    std::vector<Window::Answer> ways = {Window::Answer::Enter, Window::Answer::Space,
-                                        Window::Answer::Escape};
-    if (!m.mouseHeld) ways.push_back(Window::Answer::ClickOk);
-    return Make(Kind::Answer, rc::gen::elementOf(ways), &Action::answer);
-  };
-  if (m.box && m.mouseHeld) return answer();
-  if (m.box) {
-    // Mostly the box is answered; now and then the user tries the window behind it.
-    return rc::gen::weightedOneOf<ActionPtr>({{12, answer()},
-                                              {1, Make(Kind::Key, GenKey(), &Action::key)},
-                                              {1, Make(Kind::Type, GenText(), &Action::text)},
-                                              {1, Make(Kind::Click, GenSpot(2), &Action::spot)}});
-  }
-  if (m.mouseHeld) {
-    if (model::IsFieldSpot(m.heldAt))
-      return Make(Kind::Release, rc::gen::just(m.heldAt), &Action::spot);
-    return Make(Kind::Release, GenSpot(6), &Action::spot);
-  }
-  const bool typing = model::IsField(*m.focus) && m.caretKnown();
-  return rc::gen::weightedOneOf<ActionPtr>(
-      {{typing ? 14u : 0u, Make(Kind::Type, typing ? GenText(*m.focus) : GenText(), &Action::text)},
-       {16, Make(Kind::Key, GenKey(), &Action::key)},  // a key the state rules out is drawn again
-       {8, Make(Kind::Click, GenSpot(4), &Action::spot)},
-       {4, Make(Kind::Press, GenSpot(6), &Action::spot)},
-       {1, rc::gen::just(SwitchAway())}});
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // each sequence has a window of its own
+  const model::RunOptions options = model::ParseRunOptions(argc, argv);
   Gui gui;
+  model::RandomUse use;
+  use.errorCaption = kTitle;
+  use.open = [&gui] { return std::make_unique<Window>(gui); };
+  use.replay = [&options](std::uint64_t seed) {
+    return "QT_QPA_PLATFORM=offscreen build/tests/window_model_test --seed " +
+           std::to_string(seed) + " --actions 1 --longest " + std::to_string(options.longest);
+  };
   int status = 1;
-  long sequences = 0;
   std::thread checks([&] {
-    const bool passed = rc::check("the window agrees with its model under random use", [&] {
-      ++sequences;
-      Window window(gui);
-      rc::state::check(Model::Start(kTitle), window, &GenAction);
-    });
-    status = passed ? 0 : 1;
+    try {
+      status = model::RunRandomUse(options, use, std::cout);
+    } catch (const std::exception& error) {
+      std::cout << "window model: stopped: " << error.what() << "\n";
+    }
     QMetaObject::invokeMethod(
         &app, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
   });
   QApplication::exec();
   checks.join();
-  std::cout << "window model: " << actionsRun.load() << " actions in " << sequences
-            << " sequences (" << noticesShown.load() << " notices, " << errorBoxesShown.load()
-            << " error boxes), " << (status == 0 ? "no difference" : "DIFFERENCE FOUND") << "\n";
   return status;
 }

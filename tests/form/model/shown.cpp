@@ -19,7 +19,7 @@ std::string Differences(const Model& m, const Shown& s) {
   }
   differ("R_V", s.resistance, m.resistance);
   differ("WATT", s.power, m.power);
-  differ("focus", s.focus, std::string(m.focus->name));
+  if (s.focus) differ("focus", *s.focus, std::string(m.focus->name));
   if (IsField(*m.focus) && !m.box) {
     const FieldState& f = m.field(*m.focus);
     if (f.caret) {
@@ -34,7 +34,7 @@ std::string Differences(const Model& m, const Shown& s) {
   };
   differ("box", boxText(s.box), boxText(m.box));
   if (s.box) differ("box buttons", s.boxButtons, "OK;");
-  if (!(s.values == m.values)) out << "  stored values differ\n";
+  if (s.values && !(*s.values == m.values)) out << "  stored values differ\n";
   differ("Berechnen drawn as default", std::to_string(s.drawnAsDefault),
          std::to_string(m.focus == &ButtonControl() && !m.box));
   differ("Berechnen down", std::to_string(s.down), std::to_string(m.buttonDown));

@@ -16,15 +16,17 @@ struct Shown {
   std::array<std::u16string, kInputFields.size()> texts;  // by InputField
   std::string resistance;                                 // R_V, UTF-8
   std::string power;                                      // WATT, UTF-8
-  std::string focus;                                      // the focused control's name
-  int caret = 0;                                          // in the focused field
-  std::u16string selected;                                // in the focused field
-  std::optional<form::Box> box;                           // the open box
-  std::string boxButtons;       // the open box's buttons, each followed by ';'
-  CircuitValues values;         // as the window holds them
-  bool drawnAsDefault = false;  // Berechnen
-  bool down = false;            // Berechnen drawn pressed
-  bool active = false;          // the window has the activation
+  // The focused control's name; while a box is open, the control that gets the focus back
+  // (none: the window does not tell it then).
+  std::optional<std::string> focus;
+  int caret = 0;                        // in the focused field
+  std::u16string selected;              // in the focused field
+  std::optional<form::Box> box;         // the open box
+  std::string boxButtons;               // the open box's buttons, each followed by ';'
+  std::optional<CircuitValues> values;  // as the window holds them (none: not to be read)
+  bool drawnAsDefault = false;          // Berechnen
+  bool down = false;                    // Berechnen drawn pressed
+  bool active = false;                  // the window has the activation
 };
 
 // The differences between what the window shows and what the model says it shows, one line
