@@ -29,18 +29,20 @@ Extended80 LeftOver(Extended80 supply, Extended80 forwardVoltage, std::int32_t l
 // Reasons in the order they arose, each once.
 class Reasons {
  public:
-  void Add(std::string reason) {
+  void Add(ReasonCode code, std::string_view text) { Add(Reason{code, std::string{text}}); }
+  void Add(Reason reason) {
     if (std::find(list_.begin(), list_.end(), reason) == list_.end()) {
       list_.push_back(std::move(reason));
     }
   }
-  std::optional<std::string> Joined() const {
-    if (list_.empty()) return std::nullopt;
-    return JoinedReasons(list_);
+  void WriteInto(ArrangementPlan& plan) const {
+    if (list_.empty()) return;
+    plan.reason = TextOf(list_);
+    plan.reasonCodes = CodesOf(list_);
   }
 
  private:
-  std::vector<std::string> list_;
+  std::vector<Reason> list_;
 };
 
 // The resistor of one string of `group.length` LEDs, as the window calculates
@@ -55,12 +57,12 @@ PlannedGroup PlanGroup(const CircuitValues& values, const RecommendationRequest&
   const Extended80 exact = LoadReal48(string.Resistance);
   PlannedGroup planned{group, OhmsText(exact), std::nullopt, std::nullopt, std::nullopt};
   if (!IsPositive(exact)) {
-    reasons.Add(std::string{kReasonResistanceBelowRange});
+    reasons.Add(ReasonCode::ResistanceBelowRange, kReasonResistanceBelowRange);
     return planned;
   }
   const std::optional<StandardValue> above = FindStandardNeighbours(series, exact).above;
   if (!above) {
-    reasons.Add(std::string{kReasonAboveLargest});
+    reasons.Add(ReasonCode::AboveLargest, kReasonAboveLargest);
     return planned;
   }
   const Extended80 resistorVoltage = LoadReal48(ResistorVoltage(string));
@@ -69,7 +71,7 @@ PlannedGroup PlanGroup(const CircuitValues& values, const RecommendationRequest&
       AssessResistor(string, resistors, StandardValueOhms(*above), planned.resistor->watts);
   planned.rating = std::move(assessment.rating);
   planned.worstCase = std::move(assessment.worstCase);
-  for (std::string& reason : assessment.reasons) reasons.Add(std::move(reason));
+  for (Reason& reason : assessment.reasons) reasons.Add(std::move(reason));
   return planned;
 }
 
@@ -111,7 +113,7 @@ void Plan(const CircuitValues& values, const ArrangementRequest& request, Arrang
     --longestUsable;
   }
   if (longestUsable == 0) {
-    reasons.Add(std::string{kReasonNoArrangement});
+    reasons.Add(ReasonCode::NoArrangement, kReasonNoArrangement);
     return;
   }
   std::int32_t longestKeepingHeadroom = longestUsable;
@@ -124,7 +126,7 @@ void Plan(const CircuitValues& values, const ArrangementRequest& request, Arrang
   if (longestKeepingHeadroom > 0) {
     recommendedStrings = CeilDiv(request.leds, longestKeepingHeadroom);
   } else {
-    reasons.Add(NoHeadroomReason(plan.headroom));
+    reasons.Add(ReasonCode::NoHeadroom, NoHeadroomReason(plan.headroom));
   }
 
   for (const std::int32_t strings :
@@ -171,21 +173,22 @@ ArrangementPlan PlanArrangements(const std::optional<CircuitValues>& values,
   plan.headroom = VoltsText(request.headroom);
   Reasons reasons;
   if (!values) {
-    reasons.Add(std::string{kReasonNoCalculation});
+    reasons.Add(ReasonCode::NoCalculation, kReasonNoCalculation);
   } else if (request.leds < 1 || request.leds > kMaxPlannedLeds) {
-    reasons.Add(std::string{kReasonLedCountOutOfRange});
+    reasons.Add(ReasonCode::LedCountOutOfRange, kReasonLedCountOutOfRange);
   } else if (!IsPositive(LoadReal48(values->ForwardCurrent))) {
-    reasons.Add(std::string{kReasonCurrentNotPositive});
+    reasons.Add(ReasonCode::CurrentNotPositive, kReasonCurrentNotPositive);
   } else {
     try {
       Plan(*values, request, plan, reasons);
     } catch (const EMathError& e) {
       plan.recommended.reset();
       plan.arrangements.clear();
-      reasons.Add(std::string{kReasonPlanFault} + std::string{FaultMessage(e.Kind())});
+      reasons.Add(ReasonCode::PlanFault,
+                  std::string{kReasonPlanFault} + std::string{FaultMessage(e.Kind())});
     }
   }
-  plan.reason = reasons.Joined();
+  reasons.WriteInto(plan);
   return plan;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/power_balance.h"
+#include "core/circuit/reason_code.h"
 #include "core/circuit/recommendation.h"
 #include "core/circuit/standard_series.h"
 #include "core/number/extended80.h"
@@ -80,6 +81,7 @@ struct ArrangementPlan {
   std::string headroom;                    // volts, 1 decimal: "1.0"
   std::optional<std::size_t> recommended;  // index into `arrangements`
   std::optional<std::string> reason;       // German; "; " between two
+  std::vector<ReasonCode> reasonCodes;     // one per reason in `reason`, in its order
   std::vector<Arrangement> arrangements;
 };
 

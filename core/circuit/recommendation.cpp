@@ -18,10 +18,15 @@ bool IsPositive(Extended80 x) {
   return IsLess(kExtendedZero, x);
 }
 
-Recommendation NothingBecause(std::string_view reason) {
+Recommendation NothingBecause(const Reason& reason) {
   Recommendation nothing;
-  nothing.reason = std::string{reason};
+  nothing.reason = reason.text;
+  nothing.reasonCodes = {reason.code};
   return nothing;
+}
+
+Reason Because(ReasonCode code, std::string_view text) {
+  return Reason{code, std::string{text}};
 }
 
 StandardChoices PickStandard(const RecommendationRequest& request, Extended80 resistance,
@@ -40,14 +45,21 @@ StandardChoices PickStandard(const RecommendationRequest& request, Extended80 re
 }
 
 // Why the circuit as calculated cannot be built, or empty when it can.
-std::optional<std::string_view> Unbuildable(const CircuitValues& values,
-                                            Extended80 resistorVoltage) {
-  if (IsLess(resistorVoltage, kExtendedZero)) return kReasonLedsStayDark;
-  if (!IsPositive(resistorVoltage)) return kReasonNoCurrentLimit;
-  if (!IsPositive(LoadReal48(values.TotalCurrent))) return kReasonCurrentNotPositive;
+std::optional<Reason> Unbuildable(const CircuitValues& values, Extended80 resistorVoltage) {
+  if (IsLess(resistorVoltage, kExtendedZero)) {
+    return Because(ReasonCode::LedsStayDark, kReasonLedsStayDark);
+  }
+  if (!IsPositive(resistorVoltage)) {
+    return Because(ReasonCode::NoCurrentLimit, kReasonNoCurrentLimit);
+  }
+  if (!IsPositive(LoadReal48(values.TotalCurrent))) {
+    return Because(ReasonCode::CurrentNotPositive, kReasonCurrentNotPositive);
+  }
   // Positive voltage over positive current: zero only when the quotient fell
   // below the Real48 range, a resistor too small to limit anything.
-  if (!IsPositive(LoadReal48(values.Resistance))) return kReasonResistanceBelowRange;
+  if (!IsPositive(LoadReal48(values.Resistance))) {
+    return Because(ReasonCode::ResistanceBelowRange, kReasonResistanceBelowRange);
+  }
   return std::nullopt;
 }
 
@@ -88,8 +100,9 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
       assessment.worstCase = TextsOf(worst);
       ratedPower = worst.powerMax;
     } catch (const EMathError& e) {
-      assessment.reasons.push_back(std::string{kReasonWorstCaseFault} +
-                                   std::string{FaultMessage(e.Kind())});
+      assessment.reasons.push_back(
+          Reason{ReasonCode::WorstCaseFault,
+                 std::string{kReasonWorstCaseFault} + std::string{FaultMessage(e.Kind())}});
     }
   }
   if (ratedPower) {
@@ -97,7 +110,8 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
             PowerRatingFor(*ratedPower, request.powerMargin)) {
       assessment.rating = std::string{rating->text};
     } else {
-      assessment.reasons.emplace_back(kReasonRatingAboveLargest);
+      assessment.reasons.push_back(
+          Because(ReasonCode::RatingAboveLargest, kReasonRatingAboveLargest));
     }
   }
   return assessment;
@@ -105,9 +119,9 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
 
 Recommendation Recommend(const std::optional<CircuitValues>& values,
                          const RecommendationRequest& request) {
-  if (!values) return NothingBecause(kReasonNoCalculation);
+  if (!values) return NothingBecause(Because(ReasonCode::NoCalculation, kReasonNoCalculation));
   if (values->ParallelCount < 1 || values->SeriesCount < 1) {
-    return NothingBecause(kReasonCountBelowOne);
+    return NothingBecause(Because(ReasonCode::CountBelowOne, kReasonCountBelowOne));
   }
   // The calculation completed, so recomputing its resistor voltage cannot raise.
   const Extended80 resistorVoltage = LoadReal48(ResistorVoltage(*values));
@@ -115,7 +129,7 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
   const Extended80 resistance = LoadReal48(values->Resistance);
 
   Recommendation recommendation;
-  std::vector<std::string> reasons;
+  std::vector<Reason> reasons;
   // The resistor the worst case, the rating and the efficiency are about,
   // when there is one, with the current through it.
   std::optional<Extended80> ohms = resistance;
@@ -125,7 +139,8 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
   if (request.series) {
     StandardChoices standard =
         PickStandard(request, resistance, resistorVoltage, values->ParallelCount);
-    if (!standard.below) reasons.emplace_back(kReasonBelowSmallest);
+    if (!standard.below)
+      reasons.push_back(Because(ReasonCode::BelowSmallest, kReasonBelowSmallest));
     ohms.reset();
     power.reset();
     totalCurrent.reset();
@@ -134,7 +149,7 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
       power = standard.above->watts;
       totalCurrent = CurrentPerLed(resistorVoltage, *ohms, 1);
     } else {
-      reasons.emplace_back(kReasonAboveLargest);
+      reasons.push_back(Because(ReasonCode::AboveLargest, kReasonAboveLargest));
     }
     recommendation.standard = std::move(standard);
   }
@@ -150,10 +165,13 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
     ResistorAssessment assessment = AssessResistor(*values, request, *ohms, *power);
     recommendation.worstCase = std::move(assessment.worstCase);
     recommendation.rating = std::move(assessment.rating);
-    for (std::string& reason : assessment.reasons) reasons.push_back(std::move(reason));
+    for (Reason& reason : assessment.reasons) reasons.push_back(std::move(reason));
   }
 
-  if (!reasons.empty()) recommendation.reason = JoinedReasons(reasons);
+  if (!reasons.empty()) {
+    recommendation.reason = TextOf(reasons);
+    recommendation.reasonCodes = CodesOf(reasons);
+  }
   return recommendation;
 }
 

@@ -8,6 +8,7 @@
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/colour_bands.h"
 #include "core/circuit/power_balance.h"
+#include "core/circuit/reason_code.h"
 #include "core/circuit/standard_series.h"
 #include "core/circuit/worst_case.h"
 #include "core/number/extended80.h"
@@ -67,6 +68,7 @@ struct Recommendation {
   std::optional<std::string> rating;  // "0.125" ... "10"
   std::optional<PowerBalanceTexts> efficiency;
   std::optional<std::string> reason;
+  std::vector<ReasonCode> reasonCodes;  // one per reason in `reason`, in its order
 };
 
 // What the resistor to buy, `ohms`, needs beyond its value, in the circuit of
@@ -79,7 +81,7 @@ struct Recommendation {
 struct ResistorAssessment {
   std::optional<WorstCaseTexts> worstCase;
   std::optional<std::string> rating;
-  std::vector<std::string> reasons;
+  std::vector<Reason> reasons;
 };
 ResistorAssessment AssessResistor(const CircuitValues& values, const RecommendationRequest& request,
                                   Extended80 ohms, Extended80 power);
