@@ -13,11 +13,13 @@
 #include "cli/field_run.h"
 #include "cli/range_check.h"
 #include "cli/render.h"
-#include "cli/render_design.h"
-#include "cli/render_extras.h"
 #include "core/circuit/arrangement_plan.h"
 #include "core/circuit/commit_field.h"
 #include "core/circuit/recommendation.h"
+#include "report/design_json.h"
+#include "report/design_text.h"
+#include "report/recommendation_text.h"
+#include "report/utf8_text.h"
 
 #ifndef VW_VERSION
 #error "VW_VERSION must be defined by the build"
@@ -107,7 +109,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     out << version.what() << '\n';
     return kExitComputed;
   } catch (const CLI::ParseError& e) {
-    err << kProgram << ": " << ToUtf8(e.what()) << " (try --help)\n";
+    err << kProgram << ": " << report::ToUtf8(e.what()) << " (try --help)\n";
     return kExitUsageError;
   }
 
@@ -127,7 +129,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   const RunRecord record = RunFields(given);
   if (const std::optional<std::string> problem =
           RangeProblem(record, extras, design, forwardVoltageFromPreset)) {
-    err << kProgram << ": " << ToUtf8(*problem) << " (try --help)\n";
+    err << kProgram << ": " << report::ToUtf8(*problem) << " (try --help)\n";
     return kExitUsageError;
   }
   const std::optional<RecommendationRequest> request = WithDesign(RequestFrom(extras), design);
@@ -136,27 +138,27 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     recommendation =
         Recommend(record.results ? std::optional{record.values} : std::nullopt, *request);
   }
-  std::optional<DesignReport> report;
+  std::optional<report::DesignReport> designed;
   if (design.Asked()) {
-    report.emplace();
-    report->led = preset;
+    designed.emplace();
+    designed->led = preset;
     if (const std::optional<ArrangementRequest> arrangement = ArrangementFrom(design, *request)) {
       // The planner needs only the committed fields, not the window's calculation.
       const bool committed = !(record.error && record.error->field);
-      report->plan =
+      designed->plan =
           PlanArrangements(committed ? std::optional{record.values} : std::nullopt, *arrangement);
     }
   }
 
   if (json) {
-    out << RenderJson(record, recommendation, report) << '\n';
+    out << RenderJson(record, recommendation, designed) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();
     out << text.out;
-    if (report && report->led) out << RenderLedText(*report->led, width);
-    if (recommendation) out << RenderRecommendationText(*recommendation, *request, width);
-    if (report && report->plan) out << RenderPlanText(*report->plan, width);
+    if (designed && designed->led) out << report::RenderLedText(*designed->led, width);
+    if (recommendation) out << report::RenderRecommendationText(*recommendation, *request, width);
+    if (designed && designed->plan) out << report::RenderPlanText(*designed->plan, width);
     err << text.err;
   }
   return record.error ? kExitMathError : kExitComputed;

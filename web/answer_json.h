@@ -8,7 +8,7 @@
 
 // The session's answers as the page's script reads them: one JSON object each,
 // texts in UTF-8 (a field's bytes through FieldTextUtf8, so the page shows what
-// the window would).
+// the window would), written with the report's JSON rule (report::JsonText).
 namespace vorwiderstand::web {
 
 // {"fields":[{"name":"VOLT","index":0,"text":"9.0"}, ...], "press":{...}}, the
@@ -23,17 +23,21 @@ std::string LeaveJson(const form::LeaveAnswer& answer);
 // {"notice":box or null,"results":{"R_V":"370.0","WATT":"0.148"} or null,"error":box or null}
 std::string PressJson(const form::PressAnswer& answer);
 
+// An error box on its own: {"text":...,"caption":...,"icon":"stop"}.
+std::string BoxJsonText(const form::Box& box);
+
 // What "Bauteile wählen" shows: {"problems":{"margin":"Kleiner als 1.", ...},
 // "series":"E12" or null,"worst_case":bool,"recommendation":... or null}; the
-// recommendation is there exactly when every text fits. It holds the parts
-// under the command line's JSON keys, and the preset and the plan when asked:
+// recommendation is there exactly when every text fits. It is the report's
+// page flavour (report::AppendRecommendationJson, report::PlanJson): the parts
+// under the command line's JSON keys with the page's own beside them
+// ("bands_text", the plan's "heading", each group's "line"), and the preset
+// and the plan, each null when not asked for:
 // {"standard":{"series":"E12","below":{"ohms":..,"bands":["orange",..],
 //   "bands_text":"orange-orange-braun-silber","current":..,"power":..} or null,
 //   "above":...} or null, "worst_case":{...} or null, "rating":"0.5" or null,
 //   "reason":... or null, "efficiency":{...} or null, "led":{"name":"weiss",
 //   "typical":"3.2","min":"2.8","max":"3.6"} or null, "plan":{...} or null}
-// ("bands_text", the bands' German names, and the plan's "heading", its first
-// line in German, are the page's own keys).
 std::string DesignerJson(const DesignerRequest& designer,
                          const std::optional<Recommendation>& recommendation,
                          const std::optional<ArrangementPlan>& plan);

@@ -5,17 +5,28 @@
 #include "core/circuit/german_texts.h"
 #include "core/circuit/led_preset.h"
 #include "core/circuit/standard_series.h"
+#include "report/units.h"
 #include "web/designer_request.h"
 #include "web/window_markup.h"
 
 namespace vorwiderstand::web {
 namespace {
 
+using report::kMilliampereUnit;
+using report::kOhmUnit;
+using report::kPercentUnit;
+using report::kVoltUnit;
+using report::kWattUnit;
+
 // The series the page offers first: the most common one for small resistors.
 constexpr StandardSeries kFirstSeries = StandardSeries::E12;
 // The margin the command line uses when none is given.
 constexpr std::string_view kDefaultMargin = "2";
-constexpr std::string_view kTimes = "\u00D7";
+
+// A unit after a figure: " mA".
+std::string Unit(std::string_view unit) {
+  return " " + HtmlText(unit);
+}
 
 std::string Id(DesignerInput input) {
   return std::string{DesignerInputId(input)};
@@ -68,9 +79,10 @@ std::string SelectRow(DesignerInput input, std::string_view caption, const std::
 std::string LedRow() {
   std::string options = Option("", kNoSeriesText, true);
   for (const LedPreset& preset : kLedPresets) {
-    const std::string text = std::string{preset.name} + " (" + std::string{preset.typical} +
-                             " V, " + std::string{preset.min} + " " + std::string{kRangeTo} + " " +
-                             std::string{preset.max} + " V)";
+    const std::string text = std::string{preset.name} + " (" + std::string{preset.typical} + " " +
+                             std::string{kVoltUnit} + ", " + std::string{preset.min} + " " +
+                             std::string{kRangeTo} + " " + std::string{preset.max} + " " +
+                             std::string{kVoltUnit} + ")";
     options +=
         Option(preset.name, text, false,
                " data-typical=\"" + std::string{preset.typical} + "\" data-min=\"" +
@@ -127,7 +139,7 @@ std::string Line(std::string_view part, std::string_view caption, const std::str
 }
 
 std::string Between(std::string_view from, std::string_view to, std::string_view unit) {
-  return Json(from) + " " + HtmlText(kRangeTo) + " " + Json(to) + " " + HtmlText(unit);
+  return Json(from) + " " + HtmlText(kRangeTo) + " " + Json(to) + Unit(unit);
 }
 
 // In the planner's templates: a text under `key`, and what is shown only
@@ -140,7 +152,7 @@ std::string If(std::string_view key, const std::string& html) {
 }
 
 std::string Cell(std::string_view key, std::string_view unit) {
-  return "<td>" + If(key, Key(key) + " " + HtmlText(unit)) + "</td>";
+  return "<td>" + If(key, Key(key) + Unit(unit)) + "</td>";
 }
 
 // The planner's table; the script fills one row per arrangement from the
@@ -165,23 +177,25 @@ std::string PlanPart() {
       "<template id=\"planArrangement\"><tr class=\"arrangement\"><th scope=\"row\">"
       "<span data-number></span><span class=\"mark\" data-recommended hidden> (" +
       HtmlText(kPlanRecommended) + ")</span></th><td>" + Key("per_string") + "</td><td>" +
-      Key("strings") + "</td>" + Cell("supply_current", "mA") + Cell("led_power", "W") +
-      Cell("resistor_power", "W") + Cell("efficiency", "%") + "</tr></template>\n";
-  const std::string resistor = ": " + Key("current") + " mA " + HtmlText(kPlanPerString) + ", " +
-                               Key("power") + " W, " + HtmlText(kRatingCaption) + " " +
-                               Key("rating") + If("rating", " W");
-  const std::string worstCase = "; " + HtmlText(kPlanWorstCase) + " " +
-                                Key("worst_case.current_min") + " " + HtmlText(kRangeTo) + " " +
-                                Key("worst_case.current_max") + " mA, " + HtmlText(kPlanAtMost) +
-                                " " + Key("worst_case.power_max") + " W";
+      Key("strings") + "</td>" + Cell("supply_current", kMilliampereUnit) +
+      Cell("led_power", kWattUnit) + Cell("resistor_power", kWattUnit) +
+      Cell("efficiency", kPercentUnit) + "</tr></template>\n";
+  const std::string resistor = ": " + Key("current") + Unit(kMilliampereUnit) + " " +
+                               HtmlText(kPlanPerString) + ", " + Key("power") + Unit(kWattUnit) +
+                               ", " + HtmlText(kRatingCaption) + " " + Key("rating") +
+                               If("rating", Unit(kWattUnit));
+  const std::string worstCase =
+      "; " + HtmlText(kPlanWorstCase) + " " + Key("worst_case.current_min") + " " +
+      HtmlText(kRangeTo) + " " + Key("worst_case.current_max") + Unit(kMilliampereUnit) + ", " +
+      HtmlText(kPlanAtMost) + " " + Key("worst_case.power_max") + Unit(kWattUnit);
   out += "<template id=\"planGroup\"><tr class=\"group\"><td colspan=\"7\">" + Key("count") + " " +
-         std::string{kTimes} + " (" + Key("length") + " LED + " + Key("ohms") + If("ohms", " Ohm") +
-         ")" +
+         HtmlText(report::kTimesSign) + " (" + Key("length") + " LED + " + Key("ohms") +
+         If("ohms", Unit(kOhmUnit)) + ")" +
          If("bands",
             " <span class=\"bands\"><svg class=\"resistor\" viewBox=\"0 0 60 16\" "
             "aria-hidden=\"true\"></svg>" +
                 Key("bands") + "</span>") +
-         ", " + HtmlText(kPlanExact) + " " + Key("exact") + " Ohm" + If("ohms", resistor) +
+         ", " + HtmlText(kPlanExact) + " " + Key("exact") + Unit(kOhmUnit) + If("ohms", resistor) +
          If("worst_case", worstCase) + "</td></tr></template>\n";
   out += "<dl>" + Line("plan-reason", kPlanReasonCaption, Json("plan.reason")) + "</dl>\n</div>\n";
   return out;
@@ -211,7 +225,7 @@ std::string DesignerMarkup() {
   out += "<dl>" +
          Line("led", kLedPresetCaption,
               Json("led.name") + ", " + HtmlText(kLedPresetTypical) + " " + Json("led.typical") +
-                  " V, " + Between("led.min", "led.max", "V")) +
+                  Unit(kVoltUnit) + ", " + Between("led.min", "led.max", kVoltUnit)) +
          "</dl>\n";
   out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) +
          " <span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
@@ -222,15 +236,17 @@ std::string DesignerMarkup() {
   out += ChoiceRow("above", kAboveCaption, kRecommendedMark);
   out += "</tbody></table>\n<dl>\n";
   out += Line("worst_case", kResistanceRangeCaption,
-              Between("worst_case.resistance_min", "worst_case.resistance_max", "Ohm"));
+              Between("worst_case.resistance_min", "worst_case.resistance_max", kOhmUnit));
   out += Line("worst_case", kCurrentRangeCaption,
-              Between("worst_case.current_min", "worst_case.current_max", "mA"));
-  out += Line("worst_case", kPowerMaxCaption, Json("worst_case.power_max") + " W");
-  out += Line("rating", kRatingCaption, Json("rating") + " W");
-  out += Line("efficiency", kSupplyCurrentCaption, Json("efficiency.supply_current") + " mA");
-  out += Line("efficiency", kLedPowerCaption, Json("efficiency.led_power") + " W");
-  out += Line("efficiency", kResistorPowerCaption, Json("efficiency.resistor_power") + " W");
-  out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + " %");
+              Between("worst_case.current_min", "worst_case.current_max", kMilliampereUnit));
+  out += Line("worst_case", kPowerMaxCaption, Json("worst_case.power_max") + Unit(kWattUnit));
+  out += Line("rating", kRatingCaption, Json("rating") + Unit(kWattUnit));
+  out += Line("efficiency", kSupplyCurrentCaption,
+              Json("efficiency.supply_current") + Unit(kMilliampereUnit));
+  out += Line("efficiency", kLedPowerCaption, Json("efficiency.led_power") + Unit(kWattUnit));
+  out += Line("efficiency", kResistorPowerCaption,
+              Json("efficiency.resistor_power") + Unit(kWattUnit));
+  out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + Unit(kPercentUnit));
   out += Line("reason", kReasonCaption, Json("reason"));
   out += "</dl>\n" + PlanPart() + "</div>\n</section>\n";
   return out;

@@ -19,7 +19,6 @@
 #include "form/session.h"
 #include "web/answer_json.h"
 #include "web/designer_request.h"
-#include "web/json_text.h"
 
 namespace vorwiderstand::web {
 namespace {
@@ -64,8 +63,7 @@ void NotePress(const form::PressAnswer& press) {
 // What the script shows when something other than a fault escapes: the error box.
 const char* Escaped(const std::exception& error) {
   const form::Box box = form::ErrorBoxFor(error, kPageTitle);
-  return Answer("{\"escaped\":{\"text\":" + JsonString(box.text) +
-                ",\"caption\":" + JsonString(box.caption) + ",\"icon\":\"stop\"}}");
+  return Answer("{\"escaped\":" + BoxJsonText(box) + "}");
 }
 
 std::string_view Bytes(const char* text, int length) {
