@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/standard_series.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
 #include "report/design_json.h"
@@ -45,6 +46,44 @@ Json PressObject(const form::PressAnswer& answer) {
   return json;
 }
 
+Json LeaveObject(const form::LeaveAnswer& answer) {
+  Json json = Json::object();
+  json["shown"] = answer.shown ? Shown(*answer.shown) : Json(nullptr);
+  json["defaulted"] = answer.defaulted;
+  json["error"] = BoxJson(answer.error);
+  return json;
+}
+
+Json MessageJson(const form::DesignerMessage& message) {
+  Json json = Json::object();
+  json["kind"] = message.kind == form::DesignerMessage::Kind::Problem ? "problem" : "note";
+  json["code"] = TextJson(message.code);
+  json["text"] = TextJson(message.text);
+  return json;
+}
+
+Json DesignerObject(const form::DesignerAnswer& answer) {
+  const form::DesignerReading& reading = answer.reading;
+  Json messages = Json::object();
+  for (const form::DesignerInputRow& row : form::DesignerInputs()) {
+    const std::optional<form::DesignerMessage>& message = reading.message(row.input);
+    if (message) messages[std::string{row.id}] = MessageJson(*message);
+  }
+  Json json = Json::object();
+  json["messages"] = std::move(messages);
+  const std::optional<StandardSeries>& series = reading.request.series;
+  json["series"] = series ? TextJson(StandardSeriesName(*series)) : Json(nullptr);
+  json["worst_case"] = reading.request.WorstCaseAsked();
+  Json shown = Json::object();
+  report::AppendRecommendationJson(shown, answer.recommendation, report::JsonFlavour::Page);
+  // The script reads null where the command line leaves a part out.
+  shown["led"] = reading.preset ? report::LedJson(*reading.preset) : Json(nullptr);
+  shown["plan"] =
+      answer.plan ? report::PlanJson(*answer.plan, report::JsonFlavour::Page) : Json(nullptr);
+  json["recommendation"] = std::move(shown);
+  return json;
+}
+
 }  // namespace
 
 std::string StartJson(const form::StartAnswer& answer) {
@@ -63,11 +102,7 @@ std::string StartJson(const form::StartAnswer& answer) {
 }
 
 std::string LeaveJson(const form::LeaveAnswer& answer) {
-  Json json = Json::object();
-  json["shown"] = answer.shown ? Shown(*answer.shown) : Json(nullptr);
-  json["defaulted"] = answer.defaulted;
-  json["error"] = BoxJson(answer.error);
-  return report::JsonText(json);
+  return report::JsonText(LeaveObject(answer));
 }
 
 std::string PressJson(const form::PressAnswer& answer) {
@@ -78,30 +113,16 @@ std::string BoxJsonText(const form::Box& box) {
   return report::JsonText(BoxJson(box));
 }
 
-std::string DesignerJson(const DesignerRequest& designer,
-                         const std::optional<Recommendation>& recommendation,
-                         const std::optional<ArrangementPlan>& plan) {
+std::string DesignerJson(const form::DesignerAnswer& answer) {
+  return report::JsonText(DesignerObject(answer));
+}
+
+std::string PresetJson(const std::optional<form::PresetTyping>& typing,
+                       const form::DesignerAnswer& answer) {
   Json json = Json::object();
-  Json problems = Json::object();
-  for (std::size_t i = 0; i < kDesignerInputs; ++i) {
-    if (designer.problems[i] == RequestTextProblem::None) continue;
-    problems[std::string{DesignerInputId(static_cast<DesignerInput>(i))}] =
-        TextJson(RequestTextProblemText(designer.problems[i]));
-  }
-  json["problems"] = std::move(problems);
-  if (!designer.request || !recommendation) {
-    json["recommendation"] = nullptr;
-    return report::JsonText(json);
-  }
-  const std::optional<StandardSeries>& series = designer.request->series;
-  json["series"] = series ? TextJson(StandardSeriesName(*series)) : Json(nullptr);
-  json["worst_case"] = designer.request->WorstCaseAsked();
-  Json shown = Json::object();
-  report::AppendRecommendationJson(shown, *recommendation, report::JsonFlavour::Page);
-  // The script reads null where the command line leaves a part out.
-  shown["led"] = designer.preset ? report::LedJson(*designer.preset) : Json(nullptr);
-  shown["plan"] = plan ? report::PlanJson(*plan, report::JsonFlavour::Page) : Json(nullptr);
-  json["recommendation"] = std::move(shown);
+  json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
+  json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
+  json["designer"] = DesignerObject(answer);
   return report::JsonText(json);
 }
 
