@@ -42,7 +42,7 @@ std::string RenderJson(const RunRecord& record, const std::optional<Recommendati
                          ? report::Json(std::string{InputFieldName(*record.error->field)})
                          : report::Json(nullptr);
     error["kind"] = std::string{MathErrorKindName(record.error->kind)};
-    error["message"] = record.error->box.text;
+    error["message"] = report::TextJson(record.error->box.text);
     json["error"] = std::move(error);
   } else {
     json["error"] = nullptr;

@@ -58,6 +58,7 @@ Json PlanJson(const ArrangementPlan& plan, JsonFlavour flavour) {
   json["headroom"] = TextJson(plan.headroom);
   json["recommended"] = plan.recommended ? Json(*plan.recommended) : Json(nullptr);
   json["reason"] = TextOrNull(plan.reason);
+  json["reason_code"] = ReasonCodesJson(plan.reason, plan.reasonCodes);
   Json arrangements = Json::array();
   for (const Arrangement& arrangement : plan.arrangements) {
     arrangements.push_back(ArrangementJson(arrangement, flavour));

@@ -21,7 +21,7 @@ Json LedJson(const LedPreset& preset);
 
 // The plan:
 //   {"leds":10,"series":"E24","headroom":"1.0","recommended":0,"reason":null,
-//    "arrangements":[{"per_string":4,"strings":3,"groups":[{"count":1,
+//    "reason_code":null,"arrangements":[{"per_string":4,"strings":3,"groups":[{"count":1,
 //      "length":4,"exact":"50.00","ohms":"51","bands":["green","brown",
 //      "black","gold"],"current":"19.61","power":"0.020","rating":"0.125",
 //      "worst_case":null},...],"supply_current":"59.61","led_power":"0.397",

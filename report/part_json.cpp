@@ -34,4 +34,12 @@ Json WorstCaseJson(const std::optional<WorstCaseTexts>& worst) {
   return json;
 }
 
+Json ReasonCodesJson(const std::optional<std::string>& reason,
+                     const std::vector<ReasonCode>& codes) {
+  if (!reason) return nullptr;
+  Json json = Json::array();
+  for (const ReasonCode code : codes) json.push_back(TextJson(ReasonCodeName(code)));
+  return json;
+}
+
 }  // namespace vorwiderstand::report

@@ -42,6 +42,7 @@ void AppendRecommendationJson(Json& json, const Recommendation& recommendation,
   json["worst_case"] = WorstCaseJson(recommendation.worstCase);
   json["rating"] = TextOrNull(recommendation.rating);
   json["reason"] = TextOrNull(recommendation.reason);
+  json["reason_code"] = ReasonCodesJson(recommendation.reason, recommendation.reasonCodes);
   json["efficiency"] = EfficiencyJson(recommendation.efficiency);
 }
 

@@ -16,6 +16,7 @@ namespace vorwiderstand::report {
 //                 "current_min":"19.05","current_max":"21.05","power_max":"0.156"},
 //   "rating":"0.5",
 //   "reason":null,
+//   "reason_code":null (with a reason its codes: ["above_largest"], ReasonCodesJson),
 //   "efficiency":{"supply_current":"18.97","led_power":"0.030",
 //                 "resistor_power":"0.140","percent":"17.8"}
 // The page's flavour has "bands_text" after each "bands" (AppendChoiceMembers).

@@ -55,10 +55,11 @@ TEST(DesignerJson, TheCommandLinesKeysInOrder) {
       R"({"standard":{"series":"E24",)"
       R"("below":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"},)"
       R"("above":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"}},)"
-      R"("worst_case":null,"rating":"0.125","reason":null,)"
+      R"("worst_case":null,"rating":"0.125","reason":null,"reason_code":null,)"
       R"("efficiency":{"supply_current":"20.00","led_power":"0.040","resistor_power":"0.060","percent":"40.0"},)"
       R"("led":{"name":"rot","typical":"2.0","min":"1.8","max":"2.2"},)"
       R"("plan":{"leds":1,"series":"E24","headroom":"1.0","recommended":0,"reason":null,)"
+      R"("reason_code":null,)"
       R"("arrangements":[{"per_string":1,"strings":1,"groups":[{"count":1,"length":1,)"
       R"("exact":"150.00","ohms":"150","bands":["brown","green","brown","gold"],)"
       R"("current":"20.00","power":"0.060","rating":"0.125","worst_case":null}],)"
@@ -75,9 +76,35 @@ TEST(DesignerJson, AGroupWithoutAStandardValueIsNullFromOhmsOn) {
                       R"("resistor_power":null,"efficiency":null}])"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find(R"("reason":"Vorwiderstand über 10 MOhm: kein größerer Normwert")"),
+  EXPECT_NE(json.find(R"("reason":"Vorwiderstand über 10 MOhm: kein größerer Normwert",)"
+                      R"("reason_code":["above_largest"])"),
             std::string::npos)
       << json;
+}
+
+// Each reason's code, in the order of the reasons in the text.
+TEST(DesignerJson, ReasonCodesFollowTheirReasons) {
+  struct Case {
+    const char* name;
+    Designed designed;
+    std::string_view part;
+  };
+  const Case cases[] = {
+      // 3.4 V over 0.034 ohms: below 0.1 ohm; 3.4 V * 100 A = 340 W.
+      {"two reasons of the recommendation",
+       Design({"5", "1.6", "1e5"}, StandardSeries::E96, std::nullopt, 1),
+       R"(kein üblicher Widerstand","reason_code":["below_smallest","rating_above_largest"],)"},
+      {"the LEDs stay dark", Design({"1", "2.0", "20"}, std::nullopt, std::nullopt, 1),
+       R"(die LEDs leuchten nicht","reason_code":["leds_stay_dark"],)"},
+      {"the plan's own reason", Design({"1", "2.0", "20"}, std::nullopt, std::nullopt, 1),
+       R"(keine Anordnung möglich","reason_code":["no_arrangement"],"arrangements":[])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string json =
+        DesignerJson(c.designed.recommendation, c.designed.design, JsonFlavour::CommandLine);
+    EXPECT_NE(json.find(c.part), std::string::npos) << json;
+  }
 }
 
 // The page's keys beside the command line's, with the texts the page shows.
@@ -105,8 +132,8 @@ TEST(DesignerJson, TheFlavoursDifferOnlyByThePagesKeys) {
   const auto withoutPageKeys = [](Json json, const auto& self) -> Json {
     if (json.is_object()) {
       for (const char* key : {"bands_text", "heading", "line"}) json.erase(key);
-      for (auto& [key, value] : json.items()) value = self(value, self);
-    } else if (json.is_array()) {
+    }
+    if (json.is_structured()) {
       for (Json& value : json) value = self(value, self);
     }
     return json;
