@@ -52,6 +52,7 @@ TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
         // 7.4 V / 390 ohms = 18.97 mA, 0.140 W; twice that wants 0.5 W.
         {"/recommendation/rating", "0.5"},
         {"/recommendation/reason", nullptr},
+        {"/recommendation/reason_code", nullptr},
         {"/recommendation/led", nullptr},
         {"/recommendation/plan", nullptr}}},
       {"a margin of one: 0.140 W is rated 0.25 W",
@@ -109,6 +110,7 @@ TEST(DesignerJson, BeforeAnyCalculationTheRecommendationSaysWhy) {
   EXPECT_EQ(shown.at("standard"), nullptr);
   EXPECT_EQ(shown.at("rating"), nullptr);
   EXPECT_TRUE(shown.at("reason").is_string());
+  EXPECT_EQ(shown.at("reason_code"), json::parse(R"(["no_calculation"])"));
 }
 
 TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
