@@ -117,9 +117,11 @@ std::string DesignerJson(const form::DesignerAnswer& answer) {
   return report::JsonText(DesignerObject(answer));
 }
 
-std::string PresetJson(const std::optional<form::PresetTyping>& typing,
+std::string PresetJson(const std::optional<std::string_view>& typed,
+                       const std::optional<form::PresetTyping>& typing,
                        const form::DesignerAnswer& answer) {
   Json json = Json::object();
+  json["typed"] = typing && typed ? Shown(*typed) : Json(nullptr);
   json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
   json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
   json["designer"] = DesignerObject(answer);

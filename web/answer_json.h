@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "form/designer_session.h"
 #include "form/session.h"
@@ -44,10 +45,12 @@ std::string BoxJsonText(const form::Box& box);
 //   "typical":"3.2","min":"2.8","max":"3.6"} or null, "plan":{...} or null}
 std::string DesignerJson(const form::DesignerAnswer& answer);
 
-// What choosing a preset did: {"leave":LeaveJson,"press":PressJson or null,
-// "designer":DesignerJson}; "press" is null when the commit raised, and both
-// are null when the led input names no preset (nothing was typed).
-std::string PresetJson(const std::optional<form::PresetTyping>& typing,
+// What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"press":PressJson
+// or null,"designer":DesignerJson}. "typed" is what was typed into V_F (the
+// field shows it even when its commit raised), "press" is null when the commit
+// raised, and all three are null when the led input names no preset.
+std::string PresetJson(const std::optional<std::string_view>& typed,
+                       const std::optional<form::PresetTyping>& typing,
                        const form::DesignerAnswer& answer);
 
 }  // namespace vorwiderstand::web

@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -125,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE const char* vw_type_preset() {
   try {
     Page& page = ThePage();
     const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-    return Answer(PresetJson(typing, page.designer.Answer()));
+    return Answer(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
   } catch (const std::exception& error) {
     return Escaped(error);
   }

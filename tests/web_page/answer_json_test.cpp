@@ -117,7 +117,9 @@ TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
   Page page;
   page.designer.SetText(In::Led, "weiss");
   const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-  const json answer = json::parse(PresetJson(typing, page.designer.Answer()));
+  const json answer =
+      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
+  EXPECT_EQ(answer.at("typed"), "3.2");
   EXPECT_EQ(answer.at("leave"), json::parse(R"({"shown":"3.2","defaulted":false,"error":null})"));
   // (9.0 - 3.2) V / 20 mA = 290 ohms, 5.8 V * 20 mA = 0.116 W.
   EXPECT_EQ(
@@ -134,7 +136,9 @@ TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
 TEST(PresetJson, WithoutAPresetNothingIsTyped) {
   Page page;
   const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-  const json answer = json::parse(PresetJson(typing, page.designer.Answer()));
+  const json answer =
+      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
+  EXPECT_EQ(answer.at("typed"), nullptr);
   EXPECT_EQ(answer.at("leave"), nullptr);
   EXPECT_EQ(answer.at("press"), nullptr);
   EXPECT_EQ(At(answer, "/designer/recommendation/rating"), "0.5");

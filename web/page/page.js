@@ -14,9 +14,8 @@
   const boxOk = $('boxOk');
   const button = $('Berechnen');
   const recommendation = $('recommendation');
-  // In the order of the module's DesignerInput.
-  const designerIds = ['led', 'series', 'margin', 'supplyMin', 'supplyMax', 'forwardMin',
-    'forwardMax', 'tolerance', 'leds', 'headroom'];
+  // The card's inputs, each with the DesignerInput value the module knows it by (data-input).
+  const designerInputs = Array.from(document.querySelectorAll('#designer [data-input]'));
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
@@ -120,8 +119,12 @@
 
   // Commits the field's text; an error box opens once `entering` has the focus.
   function commit(field, entering) {
-    const said = withTexts([field.value],
-      (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2]));
+    showCommit(field, withTexts([field.value],
+      (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2])),
+    entering);
+  }
+  // What committing the field's text gave (LeaveJson).
+  function showCommit(field, said, entering) {
     if (said.escaped) {
       showWhenEntered(said.escaped, entering);
     } else if (said.shown !== null) {
@@ -259,22 +262,24 @@
     });
   }
 
-  function recommend() {
-    if (!core) return;
-    const said = withTexts(designerIds.map((id) => $(id).value),
-      (bytes, lengths) => core._vw_recommend(bytes, lengths));
+  // Shows what the designer session answers: at each input its problem or
+  // note (only a problem marks it invalid), and the results for the inputs
+  // without a problem, which are always there.
+  function showDesigner(said) {
     if (said.escaped) {
       showBox(said.escaped, document.activeElement);
       return;
     }
-    for (const id of designerIds) {
-      const problem = said.problems[id] || '';
-      $(`${id}-problem`).textContent = problem;
-      $(id).setAttribute('aria-invalid', problem ? 'true' : 'false');
+    for (const input of designerInputs) {
+      const message = said.messages[input.id];
+      const line = $(`${input.id}-message`);
+      line.textContent = message ? message.text : '';
+      line.dataset.kind = message ? message.kind : '';
+      line.dataset.code = message ? message.code : '';
+      input.setAttribute('aria-invalid', message?.kind === 'problem' ? 'true' : 'false');
     }
     const shown = said.recommendation;
-    recommendation.hidden = !shown;
-    if (!shown) return;
+    recommendation.hidden = false;
     const parts = { led: shown.led !== null, standard: said.series !== null,
       worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
       plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null };
@@ -295,17 +300,44 @@
     showPlan(shown.plan);
   }
 
-  // A preset types its typical forward voltage into V_F and calculates, as a
-  // person would; its range is the hint of the range's inputs.
+  // An input of the card now shows `input.value`.
+  function designerText(input) {
+    return withTexts([input.value], (bytes, lengths) =>
+      core._vw_designer_text(Number(input.dataset.input), bytes, core.HEAP32[lengths >> 2]));
+  }
+
+  function recommend() {
+    if (core) showDesigner(answer(core._vw_designer_answer()));
+  }
+
+  // The session types the preset's typical forward voltage into V_F and
+  // presses Berechnen, as a person would; the page shows what the window
+  // shows for that commit and press, then the card. The preset's range is the
+  // hint of the range's inputs.
   function choosePreset() {
-    const option = $('led').selectedOptions[0];
+    const led = $('led');
+    const option = led.selectedOptions[0];
     $('forwardMin').placeholder = option.dataset.min || '';
     $('forwardMax').placeholder = option.dataset.max || '';
-    if (!core || !option.value) return;
-    const field = $('V_F');
-    field.value = option.dataset.typical;
-    commit(field, $('led'));
-    press($('led'));
+    if (!core || box.open || pending || !option.value) return;
+    const said = withTexts([led.value], (bytes, lengths) => {
+      core._vw_designer_text(Number(led.dataset.input), bytes, core.HEAP32[lengths >> 2]);
+      return core._vw_type_preset();
+    });
+    if (said.escaped) {
+      showBox(said.escaped, led);
+      return;
+    }
+    const card = () => showDesigner(said.designer);
+    if (said.typed !== null) {
+      $('V_F').value = said.typed;
+      showCommit($('V_F'), said.leave, led);
+    }
+    if (said.press) {
+      showPress(said.press, led, card);
+    } else {
+      card();
+    }
   }
 
   // ---- Start-up: the defaults, the first calculation, the focus in the first field.
@@ -327,7 +359,11 @@
       element.addEventListener('blur', leave);
       element.addEventListener('keydown', fieldKeys);
     }
-    for (const id of designerIds) $(id).addEventListener('input', recommend);
+    // The session hears every input's text, as the page shows it now.
+    for (const input of designerInputs) {
+      designerText(input);
+      input.addEventListener('input', () => showDesigner(designerText(input)));
+    }
     $('led').addEventListener('change', choosePreset);
     client.inert = false;
     status.textContent = '';
