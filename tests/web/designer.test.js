@@ -154,8 +154,8 @@ test('a message coming or going moves nothing on the card', async () => {
   const { page } = shared;
   const before = await places(page);
   assert.equal(before.rating, '0.5');
-  for (const [id, text, kind] of [['margin', '0.5', 'problem'], ['supplyMin', '8', 'note'],
-    ['supplyMin', '', null], ['margin', '2', null]]) {
+  for (const [id, text, kind] of [['margin', '0.5', 'problem'], ['margin', '2', null],
+    ['supplyMin', '8', 'note'], ['supplyMin', '', null]]) {
     await page.fill(`#${id}`, text);
     const card = await shownCard(page);
     assert.equal(Object.values(card.messages)[0]?.kind ?? null, kind, `${id} "${text}"`);
