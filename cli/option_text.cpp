@@ -35,6 +35,8 @@ std::string Phrase(RequestTextProblem problem, std::string_view text, std::strin
       return name + Shown(text) + " is too large";
     case RequestTextProblem::BelowOne:
       return name + Shown(text) + " is below 1";
+    case RequestTextProblem::AboveHundred:
+      return name + Shown(text) + " is above 100";
     case RequestTextProblem::Negative:
       return name + Shown(text) + " is negative";
     case RequestTextProblem::NotBelowHundred:

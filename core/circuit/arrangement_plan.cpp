@@ -169,7 +169,7 @@ ArrangementPlan PlanArrangements(const std::optional<CircuitValues>& values,
                                  const ArrangementRequest& request) {
   ArrangementPlan plan;
   plan.leds = request.leds;
-  plan.series = request.resistors.series.value_or(StandardSeries::E24);
+  plan.series = request.resistors.series.value_or(kPlannerDefaultSeries);
   plan.headroom = VoltsText(request.headroom);
   Reasons reasons;
   if (!values) {

@@ -23,6 +23,9 @@ namespace vorwiderstand {
 
 inline constexpr std::int32_t kMaxPlannedLeds = 1000;
 inline constexpr std::size_t kMaxArrangements = 6;
+// The series of the resistors when the person names none: fine enough that the
+// value above the exact one is never far off, and stocked everywhere.
+inline constexpr StandardSeries kPlannerDefaultSeries = StandardSeries::E24;
 
 // Strings of one length in an arrangement.
 struct StringGroup {
@@ -51,7 +54,7 @@ std::vector<std::int32_t> ListedStringCounts(std::int32_t leds, std::int32_t lon
 // What a person asks the planner: `leds` LEDs (1 to kMaxPlannedLeds), at
 // least `headroom` volts across each resistor in the worst case for the
 // recommendation, and for the resistors the request of the recommendation
-// (its series, E24 when empty; margin; ranges; tolerance).
+// (its series, kPlannerDefaultSeries when empty; margin; ranges; tolerance).
 struct ArrangementRequest {
   std::int32_t leds = 1;
   Extended80 headroom = kExtendedOne;

@@ -1,11 +1,11 @@
 #include "core/circuit/calculate.h"
 
+#include "core/circuit/german_texts.h"
+#include "core/circuit/resistor_voltage.h"
 #include "core/number/extended80.h"
 #include "core/number/format_fixed.h"
 #include "core/number/powers_of_ten.h"
 #include "core/number/real48.h"
-#include "core/circuit/german_texts.h"
-#include "core/circuit/resistor_voltage.h"
 
 namespace vorwiderstand {
 

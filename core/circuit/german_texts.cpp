@@ -40,6 +40,8 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
       return "Zu groß.";
     case RequestTextProblem::BelowOne:
       return "Kleiner als 1.";
+    case RequestTextProblem::AboveHundred:
+      return "Größer als 100.";
     case RequestTextProblem::Negative:
       return "Negativ.";
     case RequestTextProblem::NotBelowHundred:
@@ -58,6 +60,10 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
       return "Der Wert im Feld oben liegt nicht in diesem Bereich.";
   }
   return {};
+}
+
+std::string PlannerSeriesNote(std::string_view series) {
+  return "Keine gewählt: die Anordnung nimmt " + std::string{series} + ".";
 }
 
 std::string JoinedReasons(std::span<const std::string> reasons) {

@@ -104,6 +104,14 @@ inline constexpr std::string_view kPageLoadingText = "Rechenkern wird geladen �
 inline constexpr std::string_view kPageUnsupportedText =
     "Dieser Browser kann den Rechenkern nicht ausführen (JavaScript und WebAssembly nötig).";
 
+// What "Bauteile wählen" says beside an input that is fine but should be known:
+// a range with one end empty is left out, as the card's intro says of empty
+// inputs, and the planner works with its own series when none is chosen.
+inline constexpr std::string_view kRangeIncompleteNote =
+    "Leer: ohne beide Enden bleibt der Bereich unberücksichtigt.";
+//   E24 -> "Keine gewählt: die Anordnung nimmt E24."
+std::string PlannerSeriesNote(std::string_view series);
+
 // Why a text given for a recommendation does not fit, as one short sentence:
 //   NotANumber -> "Keine Zahl.";  MinAboveMax -> "„von“ ist größer als „bis“."
 std::string_view RequestTextProblemText(RequestTextProblem problem);

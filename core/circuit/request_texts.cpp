@@ -41,6 +41,9 @@ RequestTextReading<Extended80> ReadMarginText(std::string_view text) {
   if (reading.value && IsLess(*reading.value, kExtendedOne)) {
     return Problem<Extended80>(RequestTextProblem::BelowOne);
   }
+  if (reading.value && IsLess(FromInt32(kMaxPowerMargin), *reading.value)) {
+    return Problem<Extended80>(RequestTextProblem::AboveHundred);
+  }
   return reading;
 }
 

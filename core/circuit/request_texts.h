@@ -20,6 +20,7 @@ enum class RequestTextProblem {
   NotANumber,       // the text is not a number at all
   TooLarge,         // it reads as infinity, or overflows while it is read
   BelowOne,         // a power margin below 1
+  AboveHundred,     // a power margin above kMaxPowerMargin
   Negative,         // a tolerance or one end of a voltage range below 0
   NotBelowHundred,  // a tolerance of 100 percent or more
   UnknownSeries,    // not one of E3 ... E192
@@ -44,8 +45,14 @@ RequestTextReading<Extended80> ReadNumberText(std::string_view text);
 //   "e12" -> E12;  "E7" -> UnknownSeries
 RequestTextReading<StandardSeries> ReadSeriesText(std::string_view text);
 
-// A number of at least 1.
-//   "3" -> 3;  "0.5" -> BelowOne;  "zwei" -> NotANumber;  "1e6000" -> TooLarge
+// The largest power margin: a resistor rated at a hundred times its load is
+// already far beyond any sensible reserve, and a factor of 1e4000 would only
+// hide a slip of the finger behind "no rating above 10 W".
+inline constexpr std::int32_t kMaxPowerMargin = 100;
+
+// A number from 1 to kMaxPowerMargin.
+//   "3" -> 3;  "100" -> 100;  "0.5" -> BelowOne;  "100.5", "1e4000" -> AboveHundred;
+//   "zwei" -> NotANumber;  "1e6000" -> TooLarge
 RequestTextReading<Extended80> ReadMarginText(std::string_view text);
 
 // A percentage t with 0 <= t < 100.

@@ -44,6 +44,9 @@ TEST(ReadRangeTexts, FirstFailingCheckWinsAndNamesItsEnd) {
 TEST(ReadRequestTexts, BoundsOfMarginToleranceAndSeries) {
   EXPECT_EQ(ReadMarginText("1").problem, P::None);
   EXPECT_EQ(ReadMarginText("0.999").problem, P::BelowOne);
+  EXPECT_EQ(ReadMarginText("100").problem, P::None);
+  EXPECT_EQ(ReadMarginText("100.00000001").problem, P::AboveHundred);
+  EXPECT_EQ(ReadMarginText("1e4000").problem, P::AboveHundred);
   EXPECT_EQ(ReadMarginText("2,5").problem, P::NotANumber);
   EXPECT_EQ(ReadToleranceText("-0").problem, P::None);  // -0 is not below 0
   EXPECT_EQ(ReadToleranceText("99.999").problem, P::None);

@@ -1,0 +1,162 @@
+#include "form/designer_reading.h"
+
+#include "core/circuit/german_texts.h"
+#include "core/circuit/nominal_in_range.h"
+#include "core/circuit/standard_series.h"
+
+namespace vorwiderstand::form {
+namespace {
+
+DesignerMessage ProblemMessage(RequestTextProblem problem) {
+  return DesignerMessage{DesignerMessage::Kind::Problem, std::string{ProblemCodeName(problem)},
+                         std::string{RequestTextProblemText(problem)}};
+}
+
+// Reads the texts input by input, keeping each problem at its input.
+class Reader {
+ public:
+  Reader(const DesignerTexts& texts, DesignerReading& reading) : texts_(texts), reading_(reading) {}
+
+  const std::string& text(DesignerInput input) const { return texts_[DesignerIndex(input)]; }
+  bool empty(DesignerInput input) const { return text(input).empty(); }
+
+  void problem(DesignerInput input, RequestTextProblem problem) {
+    reading_.messages[DesignerIndex(input)] = ProblemMessage(problem);
+  }
+  void note(DesignerInput input, std::string code, std::string text) {
+    reading_.messages[DesignerIndex(input)] =
+        DesignerMessage{DesignerMessage::Kind::Note, std::move(code), std::move(text)};
+  }
+
+  // Stores the value of a text that fits into `into`.
+  template <typename Read, typename T>
+  void read(DesignerInput input, Read reader, std::optional<T>& into) {
+    if (empty(input)) return;
+    const auto reading = reader(text(input));
+    if (reading.value) {
+      into = *reading.value;
+    } else {
+      problem(input, reading.problem);
+    }
+  }
+
+  // A range when both ends are given and fit; half a range is a note at the
+  // empty end. Returns whether both ends were given.
+  bool readRange(DesignerInput min, DesignerInput max, std::optional<Interval>& into) {
+    if (empty(min) && empty(max)) return false;
+    if (empty(min) || empty(max)) {
+      note(empty(min) ? min : max, "range_incomplete", std::string{kRangeIncompleteNote});
+      return false;
+    }
+    const RangeReading reading = ReadRangeTexts(text(min), text(max));
+    if (reading.value) {
+      into = reading.value;
+    } else {
+      problem(reading.end == RangeEnd::Min ? min : max, reading.problem);
+    }
+    return true;
+  }
+
+ private:
+  const DesignerTexts& texts_;
+  DesignerReading& reading_;
+};
+
+}  // namespace
+
+std::string_view ProblemCodeName(RequestTextProblem problem) {
+  switch (problem) {
+    case RequestTextProblem::None:
+      return "none";
+    case RequestTextProblem::NotANumber:
+      return "not_a_number";
+    case RequestTextProblem::TooLarge:
+      return "too_large";
+    case RequestTextProblem::BelowOne:
+      return "below_one";
+    case RequestTextProblem::AboveHundred:
+      return "above_hundred";
+    case RequestTextProblem::Negative:
+      return "negative";
+    case RequestTextProblem::NotBelowHundred:
+      return "not_below_hundred";
+    case RequestTextProblem::UnknownSeries:
+      return "unknown_series";
+    case RequestTextProblem::UnknownPreset:
+      return "unknown_preset";
+    case RequestTextProblem::MinAboveMax:
+      return "min_above_max";
+    case RequestTextProblem::NotWhole:
+      return "not_whole";
+    case RequestTextProblem::OutsideLedCount:
+      return "outside_led_count";
+    case RequestTextProblem::NominalOutside:
+      return "nominal_outside";
+  }
+  return "unknown";
+}
+
+bool DesignerReading::HasProblem() const {
+  for (const std::optional<DesignerMessage>& m : messages) {
+    if (m && m->kind == DesignerMessage::Kind::Problem) return true;
+  }
+  return false;
+}
+
+DesignerReading ReadDesignerTexts(const DesignerTexts& texts,
+                                  const std::optional<CircuitValues>& pressed) {
+  using In = DesignerInput;
+  DesignerReading reading;
+  Reader reader(texts, reading);
+  RecommendationRequest& request = reading.request;
+
+  if (!reader.empty(In::Led)) {
+    reading.preset = LedPresetFromName(reader.text(In::Led));
+    if (!reading.preset) reader.problem(In::Led, RequestTextProblem::UnknownPreset);
+  }
+  reader.read(In::Series, &ReadSeriesText, request.series);
+  std::optional<Extended80> margin;
+  reader.read(In::Margin, &ReadMarginText, margin);
+  if (margin) request.powerMargin = *margin;
+  reader.readRange(In::SupplyMin, In::SupplyMax, request.supply);
+  const bool forwardRangeGiven =
+      reader.readRange(In::ForwardMin, In::ForwardMax, request.forwardVoltage);
+  reader.read(In::Tolerance, &ReadToleranceText, request.tolerancePercent);
+  std::optional<std::int32_t> leds;
+  reader.read(In::Leds, &ReadLedCountText, leds);
+  std::optional<Extended80> headroom;
+  reader.read(In::Headroom, &ReadHeadroomText, headroom);
+
+  if (reading.preset && !forwardRangeGiven) {
+    request.forwardVoltage = LedPresetRange(*reading.preset);
+    reading.presetRange = true;
+  }
+  if (pressed) {
+    if (request.supply && !NominalInRange(pressed->SupplyVoltage, *request.supply)) {
+      reader.problem(In::SupplyMin, RequestTextProblem::NominalOutside);
+      request.supply.reset();
+    }
+    if (request.forwardVoltage &&
+        !NominalInRange(pressed->ForwardVoltage, *request.forwardVoltage)) {
+      reader.problem(reading.presetRange ? In::Led : In::ForwardMin,
+                     RequestTextProblem::NominalOutside);
+      request.forwardVoltage.reset();
+      reading.presetRange = false;
+    }
+  }
+
+  if (leds) {
+    ArrangementRequest plan;
+    plan.leds = *leds;
+    if (headroom) plan.headroom = *headroom;
+    plan.resistors = request;
+    reading.plan = plan;
+    if (reader.empty(In::Series)) {
+      reader.note(In::Series, "planner_series",
+                  PlannerSeriesNote(StandardSeriesName(kPlannerDefaultSeries)));
+    }
+  }
+  return reading;
+}
+
+}  // namespace vorwiderstand::form

@@ -1,0 +1,88 @@
+// The designer beside the window's session: it answers for the circuit last
+// calculated, a preset is typed into V_F and calculated, and a press that
+// raises leaves nothing to recommend but the planner its fields. Figures are
+// worked out by hand from the defaults (9.0 V, 1.6 V, 20 mA: 370 ohms).
+#include "form/designer_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/circuit/reason_code.h"
+
+namespace vorwiderstand::form {
+namespace {
+
+using In = DesignerInput;
+
+TEST(DesignerSession, ANewCardOffersE12AndMargin2) {
+  const DesignerTexts texts = DesignerSession::InitialTexts();
+  EXPECT_EQ(texts[DesignerIndex(In::Series)], "E12");
+  EXPECT_EQ(texts[DesignerIndex(In::Margin)], "2");
+  EXPECT_EQ(texts[DesignerIndex(In::Led)], "");
+}
+
+TEST(DesignerSession, AnswersForTheLastCompletedCalculation) {
+  Session window("Vorwiderstand");
+  DesignerSession designer(DesignerSession::InitialTexts());
+  // Before any press there is no circuit to recommend for.
+  EXPECT_EQ(designer.Answer().recommendation.reasonCodes,
+            std::vector<ReasonCode>{ReasonCode::NoCalculation});
+
+  const StartAnswer start = window.Start();
+  designer.NotePress(window.values(), start.press);
+  const DesignerAnswer answer = designer.Answer();
+  ASSERT_TRUE(answer.recommendation.standard);
+  EXPECT_EQ(answer.recommendation.standard->below->ohms, "330");
+  EXPECT_EQ(answer.recommendation.standard->above->ohms, "390");
+  EXPECT_EQ(answer.recommendation.rating, "0.5");  // 0.140 W at 390 ohms, twice that
+  EXPECT_FALSE(answer.plan);
+
+  // A commit after the press changes nothing until the next press.
+  window.Leave(InputField::VOLT, "12");
+  EXPECT_EQ(designer.Answer().recommendation.standard->above->ohms, "390");
+  designer.NotePress(window.values(), window.Press());  // 10.4 V / 20 mA = 520 ohms
+  EXPECT_EQ(designer.Answer().recommendation.standard->above->ohms, "560");
+}
+
+TEST(DesignerSession, APressThatRaisesLeavesTheFieldsToThePlanner) {
+  Session window("Vorwiderstand");
+  DesignerSession designer;
+  window.Start();
+  window.Leave(InputField::D_P, "0");  // no string: the total current is 0, the division raises
+  const PressAnswer press = window.Press();
+  ASSERT_TRUE(press.fault);
+  designer.NotePress(window.values(), press);
+  designer.SetText(In::Leds, "2");
+  const DesignerAnswer answer = designer.Answer();
+  EXPECT_EQ(answer.recommendation.reasonCodes, std::vector<ReasonCode>{ReasonCode::NoCalculation});
+  ASSERT_TRUE(answer.plan);
+  EXPECT_FALSE(answer.plan->arrangements.empty());  // two LEDs of 1.6 V on 9 V
+}
+
+TEST(DesignerSession, APresetIsTypedIntoV_FAndCalculated) {
+  Session window("Vorwiderstand");
+  DesignerSession designer;
+  designer.NotePress(window.values(), window.Start().press);
+  EXPECT_FALSE(designer.TypePreset(window));  // no preset chosen
+
+  designer.SetText(In::Led, "weiss");
+  EXPECT_EQ(designer.PresetForwardVoltage(), "3.2");
+  const std::optional<PresetTyping> typing = designer.TypePreset(window);
+  ASSERT_TRUE(typing);
+  EXPECT_EQ(typing->leave.shown, "3.2");
+  ASSERT_TRUE(typing->press && typing->press->results);
+  EXPECT_EQ(typing->press->results->Resistance, "290.0");  // (9 - 3.2) / 20 mA
+  // The preset's range makes the worst case: 9 - 3.6 = 5.4 V to 9 - 2.8 = 6.2 V over 290 ohms.
+  const DesignerAnswer answer = designer.Answer();
+  EXPECT_FALSE(answer.reading.HasProblem());
+  ASSERT_TRUE(answer.recommendation.worstCase);
+  EXPECT_EQ(answer.recommendation.worstCase->currentMin, "18.62");
+  EXPECT_EQ(answer.recommendation.worstCase->currentMax, "21.38");
+
+  designer.SetText(In::Led, "lila");
+  EXPECT_FALSE(designer.PresetForwardVoltage());
+}
+
+}  // namespace
+}  // namespace vorwiderstand::form
