@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "cli/design_options.h"
+#include "cli/designer_texts.h"
 #include "cli/extras_options.h"
 #include "cli/field_run.h"
 #include "cli/range_check.h"
 #include "cli/render.h"
-#include "core/circuit/arrangement_plan.h"
 #include "core/circuit/commit_field.h"
 #include "core/circuit/recommendation.h"
+#include "form/designer_session.h"
 #include "report/design_json.h"
 #include "report/design_text.h"
 #include "report/recommendation_text.h"
@@ -119,35 +120,29 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
       given[form::FieldIndex(field)] = texts[form::FieldIndex(field)];
     }
   }
+  // The options beyond the fields are the designer's inputs; the designer
+  // hears of the run's press and answers for it.
+  form::DesignerSession designer{DesignerTextsFrom(extras, design)};
   // A preset's typical forward voltage is committed exactly as if typed.
-  const std::optional<LedPreset> preset = PresetFrom(design);
-  const bool forwardVoltageFromPreset = preset && !given[form::FieldIndex(InputField::V_F)];
+  const std::optional<std::string_view> presetVoltage = designer.PresetForwardVoltage();
+  const bool forwardVoltageFromPreset = presetVoltage && !given[form::FieldIndex(InputField::V_F)];
   if (forwardVoltageFromPreset) {
-    given[form::FieldIndex(InputField::V_F)] = std::string{preset->typical};
+    given[form::FieldIndex(InputField::V_F)] = std::string{*presetVoltage};
   }
 
-  const RunRecord record = RunFields(given);
+  const RunRecord record = RunFields(given, &designer);
+  const form::DesignerAnswer answer = designer.Answer();
   if (const std::optional<std::string> problem =
-          RangeProblem(record, extras, design, forwardVoltageFromPreset)) {
+          RangeProblem(record, answer.reading, extras, forwardVoltageFromPreset)) {
     err << kProgram << ": " << report::ToUtf8(*problem) << " (try --help)\n";
     return kExitUsageError;
   }
-  const std::optional<RecommendationRequest> request = WithDesign(RequestFrom(extras), design);
   std::optional<Recommendation> recommendation;
-  if (request) {
-    recommendation =
-        Recommend(record.results ? std::optional{record.values} : std::nullopt, *request);
-  }
+  if (DesignerAsked(designer.texts())) recommendation = answer.recommendation;
+  // The preset and the plan are reported only when asked for.
   std::optional<report::DesignReport> designed;
-  if (design.Asked()) {
-    designed.emplace();
-    designed->led = preset;
-    if (const std::optional<ArrangementRequest> arrangement = ArrangementFrom(design, *request)) {
-      // The planner needs only the committed fields, not the window's calculation.
-      const bool committed = !(record.error && record.error->field);
-      designed->plan =
-          PlanArrangements(committed ? std::optional{record.values} : std::nullopt, *arrangement);
-    }
+  if (answer.reading.preset || answer.plan) {
+    designed = report::DesignReport{answer.reading.preset, answer.plan};
   }
 
   if (json) {
@@ -157,7 +152,9 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     const std::size_t width = ReportCaptionWidth();
     out << text.out;
     if (designed && designed->led) out << report::RenderLedText(*designed->led, width);
-    if (recommendation) out << report::RenderRecommendationText(*recommendation, *request, width);
+    if (recommendation) {
+      out << report::RenderRecommendationText(*recommendation, answer.reading.request, width);
+    }
     if (designed && designed->plan) out << report::RenderPlanText(*designed->plan, width);
     err << text.err;
   }

@@ -101,20 +101,4 @@ void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts) {
       Check(&ReadToleranceOption), "PERCENT");
 }
 
-std::optional<RecommendationRequest> RequestFrom(const ExtrasTexts& texts) {
-  if (!texts.series && !texts.margin && !texts.supplyRange && !texts.forwardVoltageRange &&
-      !texts.tolerance) {
-    return std::nullopt;
-  }
-  RecommendationRequest request;
-  if (texts.series) request.series = ReadSeriesOption(*texts.series).value;
-  if (texts.margin) request.powerMargin = ReadMarginOption(*texts.margin).value.value();
-  if (texts.supplyRange) request.supply = ReadVoltageRangeOption(*texts.supplyRange).value;
-  if (texts.forwardVoltageRange) {
-    request.forwardVoltage = ReadVoltageRangeOption(*texts.forwardVoltageRange).value;
-  }
-  if (texts.tolerance) request.tolerancePercent = ReadToleranceOption(*texts.tolerance).value;
-  return request;
-}
-
 }  // namespace vorwiderstand::cli
