@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "cli/design_options.h"
+#include "cli/designer_texts.h"
 #include "cli/extras_options.h"
 #include "cli/field_run.h"
 #include "cli/range_check.h"
 #include "cli/render.h"
-#include "cli/render_design.h"
-#include "cli/render_extras.h"
-#include "core/circuit/arrangement_plan.h"
 #include "core/circuit/commit_field.h"
 #include "core/circuit/recommendation.h"
+#include "form/designer_session.h"
+#include "report/design_json.h"
+#include "report/design_text.h"
+#include "report/recommendation_text.h"
+#include "report/utf8_text.h"
 
 #ifndef VW_VERSION
 #error "VW_VERSION must be defined by the build"
@@ -107,7 +110,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     out << version.what() << '\n';
     return kExitComputed;
   } catch (const CLI::ParseError& e) {
-    err << kProgram << ": " << ToUtf8(e.what()) << " (try --help)\n";
+    err << kProgram << ": " << report::ToUtf8(e.what()) << " (try --help)\n";
     return kExitUsageError;
   }
 
@@ -117,46 +120,42 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
       given[form::FieldIndex(field)] = texts[form::FieldIndex(field)];
     }
   }
+  // The options beyond the fields are the designer's inputs; the designer
+  // hears of the run's press and answers for it.
+  form::DesignerSession designer{DesignerTextsFrom(extras, design)};
   // A preset's typical forward voltage is committed exactly as if typed.
-  const std::optional<LedPreset> preset = PresetFrom(design);
-  const bool forwardVoltageFromPreset = preset && !given[form::FieldIndex(InputField::V_F)];
+  const std::optional<std::string_view> presetVoltage = designer.PresetForwardVoltage();
+  const bool forwardVoltageFromPreset = presetVoltage && !given[form::FieldIndex(InputField::V_F)];
   if (forwardVoltageFromPreset) {
-    given[form::FieldIndex(InputField::V_F)] = std::string{preset->typical};
+    given[form::FieldIndex(InputField::V_F)] = std::string{*presetVoltage};
   }
 
-  const RunRecord record = RunFields(given);
+  const RunRecord record = RunFields(given, &designer);
+  const form::DesignerAnswer answer = designer.Answer();
   if (const std::optional<std::string> problem =
-          RangeProblem(record, extras, design, forwardVoltageFromPreset)) {
-    err << kProgram << ": " << ToUtf8(*problem) << " (try --help)\n";
+          RangeProblem(record, answer.reading, extras, forwardVoltageFromPreset)) {
+    err << kProgram << ": " << report::ToUtf8(*problem) << " (try --help)\n";
     return kExitUsageError;
   }
-  const std::optional<RecommendationRequest> request = WithDesign(RequestFrom(extras), design);
   std::optional<Recommendation> recommendation;
-  if (request) {
-    recommendation =
-        Recommend(record.results ? std::optional{record.values} : std::nullopt, *request);
-  }
-  std::optional<DesignReport> report;
-  if (design.Asked()) {
-    report.emplace();
-    report->led = preset;
-    if (const std::optional<ArrangementRequest> arrangement = ArrangementFrom(design, *request)) {
-      // The planner needs only the committed fields, not the window's calculation.
-      const bool committed = !(record.error && record.error->field);
-      report->plan =
-          PlanArrangements(committed ? std::optional{record.values} : std::nullopt, *arrangement);
-    }
+  if (DesignerAsked(designer.texts())) recommendation = answer.recommendation;
+  // The preset and the plan are reported only when asked for.
+  std::optional<report::DesignReport> designed;
+  if (answer.reading.preset || answer.plan) {
+    designed = report::DesignReport{answer.reading.preset, answer.plan};
   }
 
   if (json) {
-    out << RenderJson(record, recommendation, report) << '\n';
+    out << RenderJson(record, recommendation, designed) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();
     out << text.out;
-    if (report && report->led) out << RenderLedText(*report->led, width);
-    if (recommendation) out << RenderRecommendationText(*recommendation, *request, width);
-    if (report && report->plan) out << RenderPlanText(*report->plan, width);
+    if (designed && designed->led) out << report::RenderLedText(*designed->led, width);
+    if (recommendation) {
+      out << report::RenderRecommendationText(*recommendation, answer.reading.request, width);
+    }
+    if (designed && designed->plan) out << report::RenderPlanText(*designed->plan, width);
     err << text.err;
   }
   return record.error ? kExitMathError : kExitComputed;

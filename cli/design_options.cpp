@@ -59,28 +59,4 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
       ->needs(leds);
 }
 
-std::optional<LedPreset> PresetFrom(const DesignTexts& texts) {
-  if (!texts.led) return std::nullopt;
-  return ReadLedOption(*texts.led).value;
-}
-
-std::optional<RecommendationRequest> WithDesign(std::optional<RecommendationRequest> request,
-                                                const DesignTexts& texts) {
-  if (!texts.Asked()) return request;
-  if (!request) request.emplace();
-  const std::optional<LedPreset> preset = PresetFrom(texts);
-  if (preset && !request->forwardVoltage) request->forwardVoltage = LedPresetRange(*preset);
-  return request;
-}
-
-std::optional<ArrangementRequest> ArrangementFrom(const DesignTexts& texts,
-                                                  const RecommendationRequest& request) {
-  if (!texts.leds) return std::nullopt;
-  ArrangementRequest arrangement;
-  arrangement.leds = ReadLedsOption(*texts.leds).value.value();
-  if (texts.headroom) arrangement.headroom = ReadHeadroomOption(*texts.headroom).value.value();
-  arrangement.resistors = request;
-  return arrangement;
-}
-
 }  // namespace vorwiderstand::cli

@@ -45,11 +45,6 @@ struct DesignTexts {
   std::optional<std::string> led;
   std::optional<std::string> leds;
   std::optional<std::string> headroom;
-
-  // Whether a preset or a plan is asked for. Like the other options beyond
-  // the five fields, each asks for the recommendation with its colour bands
-  // and power balance; the report shows the preset and the plan only then.
-  bool Asked() const { return led || leds; }
 };
 
 // Adds the three options to `app`; parsing then stores each text given into
@@ -57,19 +52,5 @@ struct DesignTexts {
 // problem", and refuses --headroom without --leds. `texts` must outlive the
 // parse.
 void AddDesignOptions(CLI::App& app, DesignTexts& texts);
-
-// The preset asked for; the texts must have passed the parse.
-std::optional<LedPreset> PresetFrom(const DesignTexts& texts);
-
-// The request with what the design adds: a request even when none of the
-// other options asked for one, and the preset's forward-voltage range when
-// no range was given.
-std::optional<RecommendationRequest> WithDesign(std::optional<RecommendationRequest> request,
-                                                const DesignTexts& texts);
-
-// The planner's request, when --leds was given, with the resistors of
-// `request`.
-std::optional<ArrangementRequest> ArrangementFrom(const DesignTexts& texts,
-                                                  const RecommendationRequest& request);
 
 }  // namespace vorwiderstand::cli

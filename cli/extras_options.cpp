@@ -35,7 +35,7 @@ a resistor of 5 % from E12:
   Leistung Widerstand:  0.049 W
   Wirkungsgrad:         77.5 %
 With --json the same run prints one line:
-  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"current":"22.50","power":"0.061"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null,"efficiency":{"supply_current":"18.00","led_power":"0.167","resistor_power":"0.049","percent":"77.5"}}
+  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"current":"22.50","power":"0.061"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null,"reason_code":null,"efficiency":{"supply_current":"18.00","led_power":"0.167","resistor_power":"0.049","percent":"77.5"}}
 Without --e-series, --power-margin, the three worst-case options, --led and --leds the output
 is only the first seven lines (or the JSON up to "defaulted"). Any of them adds the rating and
 where the power goes, and each what it asks for: --e-series the standard values with their
@@ -99,22 +99,6 @@ void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts) {
   add(kToleranceOption, texts.tolerance,
       "worst case: the resistor's tolerance in percent, e.g. 5 or 1 (0 to below 100)",
       Check(&ReadToleranceOption), "PERCENT");
-}
-
-std::optional<RecommendationRequest> RequestFrom(const ExtrasTexts& texts) {
-  if (!texts.series && !texts.margin && !texts.supplyRange && !texts.forwardVoltageRange &&
-      !texts.tolerance) {
-    return std::nullopt;
-  }
-  RecommendationRequest request;
-  if (texts.series) request.series = ReadSeriesOption(*texts.series).value;
-  if (texts.margin) request.powerMargin = ReadMarginOption(*texts.margin).value.value();
-  if (texts.supplyRange) request.supply = ReadVoltageRangeOption(*texts.supplyRange).value;
-  if (texts.forwardVoltageRange) {
-    request.forwardVoltage = ReadVoltageRangeOption(*texts.forwardVoltageRange).value;
-  }
-  if (texts.tolerance) request.tolerancePercent = ReadToleranceOption(*texts.tolerance).value;
-  return request;
 }
 
 }  // namespace vorwiderstand::cli

@@ -58,8 +58,4 @@ struct ExtrasTexts {
 // "--option: problem". `texts` must outlive the parse.
 void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts);
 
-// What the texts ask for; empty when none of the options was given. The
-// texts must have passed the parse.
-std::optional<RecommendationRequest> RequestFrom(const ExtrasTexts& texts);
-
 }  // namespace vorwiderstand::cli

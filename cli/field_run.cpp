@@ -6,7 +6,8 @@
 
 namespace vorwiderstand::cli {
 
-RunRecord RunFields(const form::PerField<std::optional<std::string>>& given) {
+RunRecord RunFields(const form::PerField<std::optional<std::string>>& given,
+                    form::DesignerSession* designer) {
   form::Session session{std::string{kProgram}};
   RunRecord record;
   record.given = given;
@@ -30,6 +31,7 @@ RunRecord RunFields(const form::PerField<std::optional<std::string>>& given) {
 
   if (!record.error) {
     form::PressAnswer pressed = session.Press();
+    if (designer) designer->NotePress(session.values(), pressed);
     record.notice = std::move(pressed.notice);
     record.results = std::move(pressed.results);
     if (pressed.fault) {

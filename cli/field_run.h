@@ -9,6 +9,7 @@
 #include "core/circuit/input_field.h"
 #include "core/number/math_error.h"
 #include "form/box.h"
+#include "form/designer_session.h"
 #include "form/session.h"
 
 namespace vorwiderstand::cli {
@@ -37,9 +38,11 @@ struct RunRecord {
 // field given a text after typing it, in the order VOLT, V_F, I_F, D_P, D_R, and
 // then a press of Berechnen. A field not given keeps its start-up text and
 // default. Every commit is attempted even after one faulted; the button is
-// pressed only when none did. Never throws EMathError.
+// pressed only when none did, and `designer`, when given, hears of that press
+// (start-up's own press is not the run's). Never throws EMathError.
 //   {VOLT "12", V_F "3.3", D_P "2", D_R "3"} -> shown "12.0" "3.3" "20.0" "2" "3",
 //                                               results " 52.5" "0.084"
-RunRecord RunFields(const form::PerField<std::optional<std::string>>& given);
+RunRecord RunFields(const form::PerField<std::optional<std::string>>& given,
+                    form::DesignerSession* designer = nullptr);
 
 }  // namespace vorwiderstand::cli

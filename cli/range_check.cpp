@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/design_options.h"
 #include "cli/option_text.h"
-#include "core/circuit/nominal_in_range.h"
 
 namespace vorwiderstand::cli {
 
@@ -28,17 +28,17 @@ void SetTypedRange(NominalCheck& check, std::string_view rangeOption, const std:
   const std::size_t colon = text.find(':');
   check.rangeMin = Shown(text.substr(0, colon));
   check.rangeMax = Shown(text.substr(colon + 1));
-  check.range = ReadVoltageRangeOption(text).value.value();
 }
 
-bool CommitRaised(const RunRecord& record, InputField field) {
-  return record.error && record.error->field == field;
+bool RefusedAsOutside(const form::DesignerReading& reading, form::DesignerInput input) {
+  const std::optional<form::DesignerMessage>& message = reading.message(input);
+  return message && message->kind == form::DesignerMessage::Kind::Problem &&
+         message->code == form::ProblemCodeName(RequestTextProblem::NominalOutside);
 }
 
 }  // namespace
 
-std::optional<std::string> OutsideRangeProblem(const NominalCheck& check) {
-  if (NominalInRange(check.stored, check.range)) return std::nullopt;
+std::string OutsideRangeProblem(const NominalCheck& check) {
   const std::string field{check.fieldOption};
   const std::string value = check.shown + " V";
   const std::string range = check.rangeName + " " + check.rangeMin + " to " + check.rangeMax;
@@ -56,35 +56,35 @@ std::optional<std::string> OutsideRangeProblem(const NominalCheck& check) {
   return field + " " + value + " is outside " + range;
 }
 
-std::optional<std::string> RangeProblem(const RunRecord& record, const ExtrasTexts& extras,
-                                        const DesignTexts& design, bool forwardVoltageFromPreset) {
-  if (extras.supplyRange && !CommitRaised(record, InputField::VOLT)) {
+std::optional<std::string> RangeProblem(const RunRecord& record,
+                                        const form::DesignerReading& reading,
+                                        const ExtrasTexts& extras, bool forwardVoltageFromPreset) {
+  using form::DesignerInput;
+  if (extras.supplyRange && RefusedAsOutside(reading, DesignerInput::SupplyMin)) {
     NominalCheck check;
     check.fieldOption = "--supply";
     SetSource(check, record, InputField::VOLT);
-    check.stored = record.values.SupplyVoltage;
     SetTypedRange(check, kSupplyRangeOption, *extras.supplyRange);
-    if (auto problem = OutsideRangeProblem(check)) return problem;
+    return OutsideRangeProblem(check);
   }
-  const std::optional<LedPreset> preset = PresetFrom(design);
-  if ((!extras.forwardVoltageRange && !preset) || CommitRaised(record, InputField::V_F)) {
-    return std::nullopt;
-  }
+  const std::optional<LedPreset>& preset = reading.preset;
+  const bool typedRange =
+      extras.forwardVoltageRange && RefusedAsOutside(reading, DesignerInput::ForwardMin);
+  const bool presetRange = preset && RefusedAsOutside(reading, DesignerInput::Led);
+  if (!typedRange && !presetRange) return std::nullopt;
   NominalCheck check;
   check.fieldOption = "--forward-voltage";
   SetSource(check, record, InputField::V_F);
-  check.stored = record.values.ForwardVoltage;
-  if (forwardVoltageFromPreset) {
+  if (forwardVoltageFromPreset && preset) {
     check.source = NominalSource::Preset;
     check.presetName = std::string{preset->name};
   }
-  if (extras.forwardVoltageRange) {
+  if (typedRange) {
     SetTypedRange(check, kForwardVoltageRangeOption, *extras.forwardVoltageRange);
   } else {
     check.rangeName = std::string{kLedOption} + " " + std::string{preset->name};
     check.rangeMin = std::string{preset->min};
     check.rangeMax = std::string{preset->max};
-    check.range = LedPresetRange(*preset);
   }
   return OutsideRangeProblem(check);
 }

@@ -114,18 +114,24 @@ DesignerReading ReadDesignerTexts(const DesignerTexts& texts,
     reading.preset = LedPresetFromName(reader.text(In::Led));
     if (!reading.preset) reader.problem(In::Led, RequestTextProblem::UnknownPreset);
   }
-  reader.read(In::Series, &ReadSeriesText, request.series);
+  reader.read(
+      In::Series, [](std::string_view text) { return ReadSeriesText(text); }, request.series);
   std::optional<Extended80> margin;
-  reader.read(In::Margin, &ReadMarginText, margin);
+  reader.read(
+      In::Margin, [](std::string_view text) { return ReadMarginText(text); }, margin);
   if (margin) request.powerMargin = *margin;
   reader.readRange(In::SupplyMin, In::SupplyMax, request.supply);
   const bool forwardRangeGiven =
       reader.readRange(In::ForwardMin, In::ForwardMax, request.forwardVoltage);
-  reader.read(In::Tolerance, &ReadToleranceText, request.tolerancePercent);
+  reader.read(
+      In::Tolerance, [](std::string_view text) { return ReadToleranceText(text); },
+      request.tolerancePercent);
   std::optional<std::int32_t> leds;
-  reader.read(In::Leds, &ReadLedCountText, leds);
+  reader.read(
+      In::Leds, [](std::string_view text) { return ReadLedCountText(text); }, leds);
   std::optional<Extended80> headroom;
-  reader.read(In::Headroom, &ReadHeadroomText, headroom);
+  reader.read(
+      In::Headroom, [](std::string_view text) { return ReadHeadroomText(text); }, headroom);
 
   if (reading.preset && !forwardRangeGiven) {
     request.forwardVoltage = LedPresetRange(*reading.preset);

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -15,6 +14,8 @@
 #include "core/circuit/input_field.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
+#include "form/focus.h"
+#include "form/keys.h"
 #include "qt/boxes/message_boxes.h"
 #include "qt/boxes/run_handler.h"
 #include "qt/program/application_title.h"
@@ -222,19 +223,28 @@ void TForm1::wireHandlers() {
 }
 
 void TForm1::runExit(void (TForm1::*handler)(QObject*), QObject* sender) {
-  const bool byMouse = focusMovedByMouse_;
+  const form::FocusMove move =
+      focusMovedByMouse_ ? form::FocusMove::Mouse : form::FocusMove::Keyboard;
   faulted_ = false;
   if (RunHandler(*this, handler, sender) && !faulted_) return;
-  if (byMouse) {
-    // An error box opened by a commit that a mouse press started takes that press: the user
-    // releases the button on the box, so the press must not go on to the control afterwards.
-    cancelPress_ = true;
-  } else if (auto* entered = qobject_cast<vcl::Edit*>(focusWidget())) {
-    // The box took the activation in the middle of the move, so the field being entered gets
-    // the focus back only as the window is activated again, which selects nothing; entered
-    // by the keyboard, it is selected all the same, ready to be typed over.
+  // The box took the activation in the middle of the move: the control being entered gets the
+  // focus back only as the window is activated again, which selects nothing by itself.
+  const form::ControlRow* holding = controlRow(focusWidget());
+  if (!holding) {
+    cancelPress_ = move == form::FocusMove::Mouse;
+    return;
+  }
+  const form::FocusAfterBox after = form::AfterBox(*holding, move);
+  // A press taken by the box must not go on to the control once the box is closed: the user
+  // releases the mouse button on the box.
+  cancelPress_ = after.pressTaken;
+  if (auto* entered = qobject_cast<vcl::Edit*>(focusWidget()); entered && after.selectText) {
     entered->selectAll();
   }
+}
+
+const form::ControlRow* TForm1::controlRow(const QWidget* control) const {
+  return control ? form::FindControl(control->objectName().toStdString()) : nullptr;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -274,17 +284,11 @@ std::array<QWidget*, 6> TForm1::tabStops() const {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-  const auto stops = tabStops();
-  const auto n = static_cast<std::ptrdiff_t>(stops.size());
-  const auto found = std::find(stops.begin(), stops.end(), focusWidget());
-  std::ptrdiff_t index = found - stops.begin();
-  if (found == stops.end()) {
-    index = next ? 0 : n - 1;
-  } else {
-    index = (index + (next ? 1 : n - 1)) % n;
-  }
-  stops[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason
-                                                        : Qt::BacktabFocusReason);
+  // Entering a field this way selects its text (vcl::Edit::focusInEvent, by the form's rule).
+  const form::KeyFocusMove move = form::FocusMoveOf(
+      controlRow(focusWidget()), next ? form::KeyEffect::NextStop : form::KeyEffect::PreviousStop);
+  tabStops_[static_cast<std::size_t>(move.to->tabOrder)]->setFocus(next ? Qt::TabFocusReason
+                                                                        : Qt::BacktabFocusReason);
   return true;
 }
 

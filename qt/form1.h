@@ -6,6 +6,7 @@
 
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/input_field.h"
+#include "form/control_table.h"
 #include "form/session.h"
 #include "qt/widgets/vcl_button.h"
 #include "qt/widgets/vcl_edit.h"
@@ -101,6 +102,8 @@ class TForm1 : public QWidget {
   // Shows a press of Berechnen: the notice first, then the results or the error box.
   void showPress(const form::PressAnswer& answer);
   vcl::Edit* editOf(InputField field) const;
+  // The row of the form's table that `control` realises; nullptr for none.
+  const form::ControlRow* controlRow(const QWidget* control) const;
 
   form::Session session_;
   std::array<vcl::Edit*, 5> edits_{};   // by InputField

@@ -26,6 +26,10 @@ for layer in core form; do
 done
 forbid core/number '#include *"(core/circuit|form)/' "numbers know no circuit"
 forbid core/circuit '#include *"form/' "the circuit knows no window"
+# The report writes the designer's answers for the command line and the page alike.
+forbid report "$platform" "the report is below the front ends"
+forbid report "$front_ends" "the report is below the front ends"
+forbid report '#include *"form/' "the report needs only the circuit"
 
 # detail:: is the number layer's own; its tests may look inside.
 hits=$(grep -rnE --include='*.h' --include='*.cpp' 'detail::' . |

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "core/circuit/recommendation.h"
+#include "form/designer_session.h"
 #include "form/session.h"
-#include "web/designer_request.h"
 
 // The session's answers as the page's script reads them: one JSON object each,
 // texts in UTF-8 (a field's bytes through FieldTextUtf8, so the page shows what
-// the window would).
+// the window would), written with the report's JSON rule (report::JsonText).
 namespace vorwiderstand::web {
 
 // {"fields":[{"name":"VOLT","index":0,"text":"9.0"}, ...], "press":{...}}, the
@@ -23,19 +24,33 @@ std::string LeaveJson(const form::LeaveAnswer& answer);
 // {"notice":box or null,"results":{"R_V":"370.0","WATT":"0.148"} or null,"error":box or null}
 std::string PressJson(const form::PressAnswer& answer);
 
-// What "Bauteile wählen" shows: {"problems":{"margin":"Kleiner als 1.", ...},
-// "series":"E12" or null,"worst_case":bool,"recommendation":... or null}; the
-// recommendation is there exactly when every text fits. It holds the parts
-// under the command line's JSON keys, and the preset and the plan when asked:
+// An error box on its own: {"text":...,"caption":...,"icon":"stop"}.
+std::string BoxJsonText(const form::Box& box);
+
+// What "Bauteile wählen" shows for `answer`:
+//   {"messages":{"margin":{"kind":"problem","code":"below_one","text":"Kleiner als 1."},
+//                "supplyMax":{"kind":"note","code":"range_incomplete","text":...}},
+//    "series":"E12" or null,"worst_case":bool,"recommendation":{...}}
+// with one message for each input that has one, keyed by the input's id. The
+// recommendation is always there, for the inputs without a problem; before a
+// calculation, or after one that raised, its "reason" says why it is empty.
+// It is the report's page flavour (report::AppendRecommendationJson,
+// report::PlanJson): the command line's keys with the page's own beside them
+// ("bands_text", the plan's "heading", each group's "line"), then the preset
+// and the plan, each null when not asked for:
 // {"standard":{"series":"E12","below":{"ohms":..,"bands":["orange",..],
 //   "bands_text":"orange-orange-braun-silber","current":..,"power":..} or null,
 //   "above":...} or null, "worst_case":{...} or null, "rating":"0.5" or null,
-//   "reason":... or null, "efficiency":{...} or null, "led":{"name":"weiss",
+//   "reason":... or null, ..., "efficiency":{...} or null, "led":{"name":"weiss",
 //   "typical":"3.2","min":"2.8","max":"3.6"} or null, "plan":{...} or null}
-// ("bands_text", the bands' German names, and the plan's "heading", its first
-// line in German, are the page's own keys).
-std::string DesignerJson(const DesignerRequest& designer,
-                         const std::optional<Recommendation>& recommendation,
-                         const std::optional<ArrangementPlan>& plan);
+std::string DesignerJson(const form::DesignerAnswer& answer);
+
+// What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"press":PressJson
+// or null,"designer":DesignerJson}. "typed" is what was typed into V_F (the
+// field shows it even when its commit raised), "press" is null when the commit
+// raised, and all three are null when the led input names no preset.
+std::string PresetJson(const std::optional<std::string_view>& typed,
+                       const std::optional<form::PresetTyping>& typing,
+                       const form::DesignerAnswer& answer);
 
 }  // namespace vorwiderstand::web

@@ -1,91 +1,130 @@
 #include "web/designer_markup.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "core/circuit/german_texts.h"
 #include "core/circuit/led_preset.h"
 #include "core/circuit/standard_series.h"
-#include "web/designer_request.h"
+#include "form/designer_input.h"
+#include "report/units.h"
 #include "web/window_markup.h"
 
 namespace vorwiderstand::web {
 namespace {
 
-// The series the page offers first: the most common one for small resistors.
-constexpr StandardSeries kFirstSeries = StandardSeries::E12;
-// The margin the command line uses when none is given.
-constexpr std::string_view kDefaultMargin = "2";
-constexpr std::string_view kTimes = "\u00D7";
+using report::kMilliampereUnit;
+using report::kOhmUnit;
+using report::kPercentUnit;
+using report::kVoltUnit;
+using report::kWattUnit;
 
-std::string Id(DesignerInput input) {
-  return std::string{DesignerInputId(input)};
+// A unit after a figure: " mA".
+std::string Unit(std::string_view unit) {
+  return " " + HtmlText(unit);
 }
 
-std::string ProblemLine(const std::string& id) {
-  return "<span class=\"problem\" id=\"" + id + "-problem\"></span>";
+std::string Id(const form::DesignerInputRow& row) {
+  return HtmlText(row.id);
 }
 
-// A text input with its problem line, which the script fills.
-std::string TextInput(DesignerInput input, std::string_view value = {}) {
-  const std::string id = Id(input);
-  return "<input id=\"" + id + "\" type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" +
-         " value=\"" + HtmlText(value) + "\" aria-describedby=\"" + id + "-problem\">" +
-         ProblemLine(id);
+// The line under a row where the script writes what the session says of its
+// inputs, one place per input; it keeps its height when empty, so a message
+// coming or going never moves what lies below.
+std::string MessageLine(std::initializer_list<const form::DesignerInputRow*> rows) {
+  std::string out = "<span class=\"messages\">";
+  for (const form::DesignerInputRow* row : rows) {
+    out += "<span class=\"message\" id=\"" + Id(*row) + "-message\"></span>";
+  }
+  return out + "</span>";
 }
 
-std::string Row(DesignerInput input, std::string_view caption, std::string_view value = {}) {
-  return "<div class=\"row\"><label for=\"" + Id(input) + "\">" + HtmlText(caption) + "</label>" +
-         TextInput(input, value) + "</div>\n";
+// What an input tells the script: the DesignerInput value the module knows it
+// by, and its message line.
+std::string InputAttributes(const form::DesignerInputRow& row, std::string_view describedBy = {}) {
+  return " id=\"" + Id(row) + "\" data-input=\"" + std::to_string(form::DesignerIndex(row.input)) +
+         "\" aria-describedby=\"" + Id(row) + "-message" + std::string{describedBy} + "\"";
 }
 
-std::string RangeRow(DesignerInput min, DesignerInput max, std::string_view caption) {
-  return "<fieldset class=\"row\"><legend>" + HtmlText(caption) + "</legend><label for=\"" +
+std::string TextInput(const form::DesignerInputRow& row) {
+  return "<input" + InputAttributes(row) +
+         " type=\"text\" autocomplete=\"off\" spellcheck=\"false\" value=\"" +
+         HtmlText(row.initial) + "\">";
+}
+
+std::string NumberRow(const form::DesignerInputRow& row) {
+  return "<div class=\"row\"><label for=\"" + Id(row) + "\">" + HtmlText(row.caption) + "</label>" +
+         TextInput(row) + MessageLine({&row}) + "</div>\n";
+}
+
+// Both ends of a range under the range's caption, "von" and "bis".
+std::string RangeRow(const form::DesignerInputRow& min) {
+  const form::DesignerInputRow& max = form::DesignerInputOf(*min.otherEnd);
+  return "<fieldset class=\"row\"><legend>" + HtmlText(min.caption) + "</legend><label for=\"" +
          Id(min) + "\">" + HtmlText(kRangeFrom) + "</label>" + TextInput(min) + "<label for=\"" +
-         Id(max) + "\">" + HtmlText(kRangeTo) + "</label>" + TextInput(max) + "</fieldset>\n";
+         Id(max) + "\">" + HtmlText(kRangeTo) + "</label>" + TextInput(max) +
+         MessageLine({&min, &max}) + "</fieldset>\n";
 }
 
-std::string Option(std::string_view value, std::string_view text, bool selected = false,
+std::string Option(std::string_view value, std::string_view text, bool selected,
                    std::string_view attributes = {}) {
   return "<option value=\"" + HtmlText(value) + "\"" + (selected ? " selected" : "") +
          std::string{attributes} + ">" + HtmlText(text) + "</option>";
 }
 
-std::string SelectRow(DesignerInput input, std::string_view caption, const std::string& options,
-                      std::string_view note = {}) {
-  const std::string id = Id(input);
-  std::string out = "<div class=\"row\"><label for=\"" + id + "\">" + HtmlText(caption) +
-                    "</label><select id=\"" + id + "\" aria-describedby=\"" + id + "-problem" +
-                    (note.empty() ? "" : " " + id + "-note") + "\">" + options + "</select>" +
-                    ProblemLine(id);
-  if (!note.empty()) {
-    out += "<span class=\"note\" id=\"" + id + "-note\">" + HtmlText(note) + "</span>";
+std::string SelectRow(const form::DesignerInputRow& row, const std::string& options,
+                      std::string_view hint = {}) {
+  const std::string id = Id(row);
+  std::string out = "<div class=\"row\"><label for=\"" + id + "\">" + HtmlText(row.caption) +
+                    "</label><select" +
+                    InputAttributes(row, hint.empty() ? "" : " " + id + "-hint") + ">" + options +
+                    "</select>" + MessageLine({&row});
+  if (!hint.empty()) {
+    out += "<span class=\"hint\" id=\"" + id + "-hint\">" + HtmlText(hint) + "</span>";
   }
   return out + "</div>\n";
 }
 
-// A preset shows its typical forward voltage and its range; choosing it types
-// the typical value into V_F (data-typical) and fills the range's hints.
-std::string LedRow() {
-  std::string options = Option("", kNoSeriesText, true);
+// A preset shows its typical forward voltage and its range; choosing it has
+// the session type the typical value into V_F, and its range becomes the
+// hint of the range's inputs (data-min, data-max).
+std::string PresetRow(const form::DesignerInputRow& row) {
+  std::string options = Option("", row.emptyMeans, row.initial.empty());
   for (const LedPreset& preset : kLedPresets) {
-    const std::string text = std::string{preset.name} + " (" + std::string{preset.typical} +
-                             " V, " + std::string{preset.min} + " " + std::string{kRangeTo} + " " +
-                             std::string{preset.max} + " V)";
-    options +=
-        Option(preset.name, text, false,
-               " data-typical=\"" + std::string{preset.typical} + "\" data-min=\"" +
-                   std::string{preset.min} + "\" data-max=\"" + std::string{preset.max} + "\"");
+    const std::string text = std::string{preset.name} + " (" + std::string{preset.typical} + " " +
+                             std::string{kVoltUnit} + ", " + std::string{preset.min} + " " +
+                             std::string{kRangeTo} + " " + std::string{preset.max} + " " +
+                             std::string{kVoltUnit} + ")";
+    options += Option(preset.name, text, row.initial == preset.name,
+                      " data-min=\"" + std::string{preset.min} + "\" data-max=\"" +
+                          std::string{preset.max} + "\"");
   }
-  return SelectRow(DesignerInput::Led, kLedPresetCaption, options, kLedPresetNote);
+  return SelectRow(row, options, kLedPresetNote);
 }
 
-std::string SeriesRow() {
-  std::string options = Option("", kNoSeriesText);
+std::string SeriesRow(const form::DesignerInputRow& row) {
+  std::string options = Option("", row.emptyMeans, row.initial.empty());
   for (const StandardSeries series : kStandardSeries) {
-    options +=
-        Option(StandardSeriesName(series), StandardSeriesName(series), series == kFirstSeries);
+    const std::string_view name = StandardSeriesName(series);
+    options += Option(name, name, row.initial == name);
   }
-  return SelectRow(DesignerInput::Series, kSeriesCaption, options);
+  return SelectRow(row, options);
+}
+
+std::string InputRow(const form::DesignerInputRow& row) {
+  switch (row.kind) {
+    case form::DesignerInputKind::Preset:
+      return PresetRow(row);
+    case form::DesignerInputKind::Series:
+      return SeriesRow(row);
+    case form::DesignerInputKind::Number:
+      return NumberRow(row);
+    case form::DesignerInputKind::RangeMin:
+      return RangeRow(row);
+    case form::DesignerInputKind::RangeMax:
+      return {};  // beside its lower end
+  }
+  return {};
 }
 
 std::string Json(std::string_view path) {
@@ -127,7 +166,7 @@ std::string Line(std::string_view part, std::string_view caption, const std::str
 }
 
 std::string Between(std::string_view from, std::string_view to, std::string_view unit) {
-  return Json(from) + " " + HtmlText(kRangeTo) + " " + Json(to) + " " + HtmlText(unit);
+  return Json(from) + " " + HtmlText(kRangeTo) + " " + Json(to) + Unit(unit);
 }
 
 // In the planner's templates: a text under `key`, and what is shown only
@@ -140,7 +179,7 @@ std::string If(std::string_view key, const std::string& html) {
 }
 
 std::string Cell(std::string_view key, std::string_view unit) {
-  return "<td>" + If(key, Key(key) + " " + HtmlText(unit)) + "</td>";
+  return "<td>" + If(key, Key(key) + Unit(unit)) + "</td>";
 }
 
 // The planner's table; the script fills one row per arrangement from the
@@ -165,23 +204,25 @@ std::string PlanPart() {
       "<template id=\"planArrangement\"><tr class=\"arrangement\"><th scope=\"row\">"
       "<span data-number></span><span class=\"mark\" data-recommended hidden> (" +
       HtmlText(kPlanRecommended) + ")</span></th><td>" + Key("per_string") + "</td><td>" +
-      Key("strings") + "</td>" + Cell("supply_current", "mA") + Cell("led_power", "W") +
-      Cell("resistor_power", "W") + Cell("efficiency", "%") + "</tr></template>\n";
-  const std::string resistor = ": " + Key("current") + " mA " + HtmlText(kPlanPerString) + ", " +
-                               Key("power") + " W, " + HtmlText(kRatingCaption) + " " +
-                               Key("rating") + If("rating", " W");
-  const std::string worstCase = "; " + HtmlText(kPlanWorstCase) + " " +
-                                Key("worst_case.current_min") + " " + HtmlText(kRangeTo) + " " +
-                                Key("worst_case.current_max") + " mA, " + HtmlText(kPlanAtMost) +
-                                " " + Key("worst_case.power_max") + " W";
+      Key("strings") + "</td>" + Cell("supply_current", kMilliampereUnit) +
+      Cell("led_power", kWattUnit) + Cell("resistor_power", kWattUnit) +
+      Cell("efficiency", kPercentUnit) + "</tr></template>\n";
+  const std::string resistor = ": " + Key("current") + Unit(kMilliampereUnit) + " " +
+                               HtmlText(kPlanPerString) + ", " + Key("power") + Unit(kWattUnit) +
+                               ", " + HtmlText(kRatingCaption) + " " + Key("rating") +
+                               If("rating", Unit(kWattUnit));
+  const std::string worstCase =
+      "; " + HtmlText(kPlanWorstCase) + " " + Key("worst_case.current_min") + " " +
+      HtmlText(kRangeTo) + " " + Key("worst_case.current_max") + Unit(kMilliampereUnit) + ", " +
+      HtmlText(kPlanAtMost) + " " + Key("worst_case.power_max") + Unit(kWattUnit);
   out += "<template id=\"planGroup\"><tr class=\"group\"><td colspan=\"7\">" + Key("count") + " " +
-         std::string{kTimes} + " (" + Key("length") + " LED + " + Key("ohms") + If("ohms", " Ohm") +
-         ")" +
+         HtmlText(report::kTimesSign) + " (" + Key("length") + " LED + " + Key("ohms") +
+         If("ohms", Unit(kOhmUnit)) + ")" +
          If("bands",
             " <span class=\"bands\"><svg class=\"resistor\" viewBox=\"0 0 60 16\" "
             "aria-hidden=\"true\"></svg>" +
                 Key("bands") + "</span>") +
-         ", " + HtmlText(kPlanExact) + " " + Key("exact") + " Ohm" + If("ohms", resistor) +
+         ", " + HtmlText(kPlanExact) + " " + Key("exact") + Unit(kOhmUnit) + If("ohms", resistor) +
          If("worst_case", worstCase) + "</td></tr></template>\n";
   out += "<dl>" + Line("plan-reason", kPlanReasonCaption, Json("plan.reason")) + "</dl>\n</div>\n";
   return out;
@@ -194,15 +235,7 @@ std::string DesignerMarkup() {
       "<section class=\"designer\" id=\"designer\" aria-labelledby=\"designerHeading\">\n";
   out += "<h2 id=\"designerHeading\">" + HtmlText(kDesignerHeading) + "</h2>\n";
   out += "<p>" + HtmlText(kDesignerIntro) + "</p>\n<div class=\"inputs\">\n";
-  out += LedRow();
-  out += SeriesRow();
-  out += Row(DesignerInput::Margin, kMarginCaption, kDefaultMargin);
-  out += RangeRow(DesignerInput::SupplyMin, DesignerInput::SupplyMax, kSupplyRangeCaption);
-  out +=
-      RangeRow(DesignerInput::ForwardMin, DesignerInput::ForwardMax, kForwardVoltageRangeCaption);
-  out += Row(DesignerInput::Tolerance, kToleranceCaption);
-  out += Row(DesignerInput::Leds, kPlanLedsCaption);
-  out += Row(DesignerInput::Headroom, kHeadroomCaption);
+  for (const form::DesignerInputRow& row : form::DesignerInputs()) out += InputRow(row);
   out += "</div>\n";
   // A part that was asked for but cannot be given shows kNothingText.
   out +=
@@ -211,7 +244,7 @@ std::string DesignerMarkup() {
   out += "<dl>" +
          Line("led", kLedPresetCaption,
               Json("led.name") + ", " + HtmlText(kLedPresetTypical) + " " + Json("led.typical") +
-                  " V, " + Between("led.min", "led.max", "V")) +
+                  Unit(kVoltUnit) + ", " + Between("led.min", "led.max", kVoltUnit)) +
          "</dl>\n";
   out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) +
          " <span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
@@ -222,15 +255,17 @@ std::string DesignerMarkup() {
   out += ChoiceRow("above", kAboveCaption, kRecommendedMark);
   out += "</tbody></table>\n<dl>\n";
   out += Line("worst_case", kResistanceRangeCaption,
-              Between("worst_case.resistance_min", "worst_case.resistance_max", "Ohm"));
+              Between("worst_case.resistance_min", "worst_case.resistance_max", kOhmUnit));
   out += Line("worst_case", kCurrentRangeCaption,
-              Between("worst_case.current_min", "worst_case.current_max", "mA"));
-  out += Line("worst_case", kPowerMaxCaption, Json("worst_case.power_max") + " W");
-  out += Line("rating", kRatingCaption, Json("rating") + " W");
-  out += Line("efficiency", kSupplyCurrentCaption, Json("efficiency.supply_current") + " mA");
-  out += Line("efficiency", kLedPowerCaption, Json("efficiency.led_power") + " W");
-  out += Line("efficiency", kResistorPowerCaption, Json("efficiency.resistor_power") + " W");
-  out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + " %");
+              Between("worst_case.current_min", "worst_case.current_max", kMilliampereUnit));
+  out += Line("worst_case", kPowerMaxCaption, Json("worst_case.power_max") + Unit(kWattUnit));
+  out += Line("rating", kRatingCaption, Json("rating") + Unit(kWattUnit));
+  out += Line("efficiency", kSupplyCurrentCaption,
+              Json("efficiency.supply_current") + Unit(kMilliampereUnit));
+  out += Line("efficiency", kLedPowerCaption, Json("efficiency.led_power") + Unit(kWattUnit));
+  out += Line("efficiency", kResistorPowerCaption,
+              Json("efficiency.resistor_power") + Unit(kWattUnit));
+  out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + Unit(kPercentUnit));
   out += Line("reason", kReasonCaption, Json("reason"));
   out += "</dl>\n" + PlanPart() + "</div>\n</section>\n";
   return out;

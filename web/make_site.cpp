@@ -1,6 +1,7 @@
 // Writes the page's generated files into a folder: index.html from its
 // template, with the window and "Bauteile wählen" made from the form's tables
-// and the German texts, and the two pictures as PPM files from the form's
+// and the German texts, the form's keys and focus rules as data for the
+// window's script, and the two pictures as PPM files from the form's
 // pixels (web/write_png.py turns them into PNG). Built for node and run at
 // build time:
 //   node make_site.js TEMPLATE STYLE_CSS OUTPUT_DIR
@@ -14,6 +15,7 @@
 #include "form/control_table.h"
 #include "form/pictures.h"
 #include "web/designer_markup.h"
+#include "web/form_rules_json.h"
 #include "web/window_markup.h"
 
 namespace {
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
                       Fill(page, "WINDOW", web::WindowMarkup()) &&
                       Fill(page, "LOADING", web::HtmlText(kPageLoadingText)) &&
                       Fill(page, "UNSUPPORTED", web::HtmlText(kPageUnsupportedText)) &&
-                      Fill(page, "DESIGNER", web::DesignerMarkup());
+                      Fill(page, "DESIGNER", web::DesignerMarkup()) &&
+                      Fill(page, "FORM_RULES", web::FormRulesJson());
   if (!filled) {
     std::cerr << "make_site: " << argv[1] << " lacks a marker\n";
     return 1;

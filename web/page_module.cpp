@@ -1,25 +1,21 @@
-// The page's WebAssembly module: one form::Session for the life of the page,
-// asked through plain C functions. Each takes texts as UTF-8 bytes with their
-// lengths and returns a JSON answer (web/answer_json.h) that stays valid until
-// the next call. Nothing here throws into the script: the session answers
-// faults as data, and anything else that escapes becomes an error box.
+// The page's WebAssembly module: the window's form::Session and the card's
+// form::DesignerSession for the life of the page, asked through plain C
+// functions. Each takes texts as UTF-8 bytes with their lengths and returns a
+// JSON answer (web/answer_json.h) that stays valid until the next call.
+// Nothing here throws into the script: the sessions answer faults as data, and
+// anything else that escapes becomes an error box.
 #include <emscripten/emscripten.h>
 
-#include <array>
-#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/circuit/arrangement_plan.h"
-#include "core/circuit/recommendation.h"
 #include "form/box.h"
+#include "form/designer_session.h"
 #include "form/field_text.h"
 #include "form/session.h"
 #include "web/answer_json.h"
-#include "web/designer_request.h"
-#include "web/json_text.h"
 
 namespace vorwiderstand::web {
 namespace {
@@ -29,14 +25,9 @@ namespace {
 constexpr std::string_view kPageTitle = "Vorwiderstand";
 
 struct Page {
-  form::Session session{std::string{kPageTitle}};
-  // The quantities as the last completed calculation left them: what
-  // "Bauteile wählen" works from, so a field committed since then does not mix
-  // into the circuit of the results shown.
-  std::optional<CircuitValues> calculated;
-  // The quantities as the last press found them, its outcome aside: the
-  // planner needs only the committed fields, not the calculation.
-  CircuitValues pressed = DefaultCircuitValues();
+  form::Session window{std::string{kPageTitle}};
+  // Told of every press of the window, so it answers for what was calculated.
+  form::DesignerSession designer{form::DesignerSession::InitialTexts()};
   std::string answer;
 };
 
@@ -51,25 +42,16 @@ const char* Answer(std::string json) {
   return page.answer.c_str();
 }
 
-void NotePress(const form::PressAnswer& press) {
-  Page& page = ThePage();
-  page.pressed = page.session.values();
-  if (press.results) {
-    page.calculated = page.session.values();
-  } else {
-    page.calculated.reset();
-  }
-}
-
 // What the script shows when something other than a fault escapes: the error box.
 const char* Escaped(const std::exception& error) {
   const form::Box box = form::ErrorBoxFor(error, kPageTitle);
-  return Answer("{\"escaped\":{\"text\":" + JsonString(box.text) +
-                ",\"caption\":" + JsonString(box.caption) + ",\"icon\":\"stop\"}}");
+  return Answer("{\"escaped\":" + BoxJsonText(box) + "}");
 }
 
-std::string_view Bytes(const char* text, int length) {
-  return length > 0 ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
+std::string Bytes(const char* text, int length) {
+  const std::string_view utf8 =
+      length > 0 ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
+  return FieldBytesFromUtf8(utf8);
 }
 
 }  // namespace
@@ -83,8 +65,9 @@ extern "C" {
 // Stores the defaults and calculates once.
 EMSCRIPTEN_KEEPALIVE const char* vw_start() {
   try {
-    const form::StartAnswer answer = ThePage().session.Start();
-    NotePress(answer.press);
+    Page& page = ThePage();
+    const form::StartAnswer answer = page.window.Start();
+    page.designer.NotePress(page.window.values(), answer.press);
     return Answer(StartJson(answer));
   } catch (const std::exception& error) {
     return Escaped(error);
@@ -95,8 +78,8 @@ EMSCRIPTEN_KEEPALIVE const char* vw_start() {
 EMSCRIPTEN_KEEPALIVE const char* vw_leave(int field, const char* text, int length) {
   try {
     if (field < 0 || static_cast<std::size_t>(field) >= kInputFields.size()) return Answer("null");
-    const std::string bytes = FieldBytesFromUtf8(Bytes(text, length));
-    return Answer(LeaveJson(ThePage().session.Leave(static_cast<InputField>(field), bytes)));
+    return Answer(
+        LeaveJson(ThePage().window.Leave(static_cast<InputField>(field), Bytes(text, length))));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
@@ -105,33 +88,45 @@ EMSCRIPTEN_KEEPALIVE const char* vw_leave(int field, const char* text, int lengt
 // Berechnen is pressed.
 EMSCRIPTEN_KEEPALIVE const char* vw_press() {
   try {
-    const form::PressAnswer answer = ThePage().session.Press();
-    NotePress(answer);
+    Page& page = ThePage();
+    const form::PressAnswer answer = page.window.Press();
+    page.designer.NotePress(page.window.values(), answer);
     return Answer(PressJson(answer));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
 }
 
-// "Bauteile wählen": the texts of DesignerInput, one after the other in
-// `texts`, with their lengths in `lengths`. Answers DesignerJson, with the
-// recommendation for the last completed calculation.
-EMSCRIPTEN_KEEPALIVE const char* vw_recommend(const char* texts, const std::int32_t* lengths) {
+// "Bauteile wählen": the input of DesignerInput value `input` now shows
+// `text`. Answers DesignerJson.
+EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, int length) {
   try {
-    std::array<std::string, kDesignerInputs> read;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < kDesignerInputs; ++i) {
-      const auto length = static_cast<std::size_t>(lengths[i] > 0 ? lengths[i] : 0);
-      read[i] = FieldBytesFromUtf8(std::string_view(texts + at, length));
-      at += length;
+    if (input < 0 || static_cast<std::size_t>(input) >= form::kDesignerInputs) {
+      return Answer("null");
     }
-    const Page& page = ThePage();
-    const DesignerRequest designer = ReadDesignerTexts(read, page.calculated);
-    std::optional<Recommendation> recommendation;
-    std::optional<ArrangementPlan> plan;
-    if (designer.request) recommendation = Recommend(page.calculated, *designer.request);
-    if (designer.plan) plan = PlanArrangements(page.pressed, *designer.plan);
-    return Answer(DesignerJson(designer, recommendation, plan));
+    Page& page = ThePage();
+    page.designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
+    return Answer(DesignerJson(page.designer.Answer()));
+  } catch (const std::exception& error) {
+    return Escaped(error);
+  }
+}
+
+// What "Bauteile wählen" shows now: DesignerJson.
+EMSCRIPTEN_KEEPALIVE const char* vw_designer_answer() {
+  try {
+    return Answer(DesignerJson(ThePage().designer.Answer()));
+  } catch (const std::exception& error) {
+    return Escaped(error);
+  }
+}
+
+// The preset the led input names is typed into V_F and calculated: PresetJson.
+EMSCRIPTEN_KEEPALIVE const char* vw_type_preset() {
+  try {
+    Page& page = ThePage();
+    const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
+    return Answer(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
   } catch (const std::exception& error) {
     return Escaped(error);
   }

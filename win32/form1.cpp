@@ -3,11 +3,15 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "form/focus.h"
+#include "form/keys.h"
 #include "win32/controls.h"
 #include "win32/message_boxes.h"
+#include "win32/surrogate_editing.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
 
@@ -76,46 +80,29 @@ bool KeyHeld(int key) {
   return GetKeyState(key) < 0;
 }
 
-bool HighSurrogate(wchar_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool LowSurrogate(wchar_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-// Whether position `at` of the field's text lies inside a pair of surrogates: between the
-// two halves of one character.
-bool InsidePair(HWND edit, DWORD at) {
-  const std::wstring text = WindowText(edit);
-  return at > 0 && at < text.size() && HighSurrogate(text[at - 1]) && LowSurrogate(text[at]);
-}
-
-DWORD CaretOf(HWND edit) {
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  if (start == end) return start;
-  // The caret is at whichever end of the selection it is drawn at.
-  POINT caret{};
-  GetCaretPos(&caret);
-  const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
-  return static_cast<short>(LOWORD(at)) == caret.x ? start : end;
-}
-
-// Before Backspace or Delete with nothing selected: selects the whole character that the key
-// removes when it is a pair of surrogates, so that both halves go.
-void SelectPairToRemove(HWND edit, WPARAM key) {
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  if (start != end) return;
-  const std::wstring text = WindowText(edit);
-  if (key == VK_BACK && start >= 2 && HighSurrogate(text[start - 2]) &&
-      LowSurrogate(text[start - 1])) {
-    SendMessageW(edit, EM_SETSEL, start - 2, start);
-  } else if (key == VK_DELETE && start + 2 <= text.size() && HighSurrogate(text[start]) &&
-             LowSurrogate(text[start + 1])) {
-    SendMessageW(edit, EM_SETSEL, start, start + 2);
+// The key as the form names it; none for a key the form gives no meaning. Tab with Ctrl or
+// Alt is no Tab; other modifiers do not change the key.
+std::optional<form::Key> FormKey(WPARAM key) {
+  switch (key) {
+    case VK_RETURN:  // the keypad's Enter too
+      return form::Key::Enter;
+    case VK_ESCAPE:
+      return form::Key::Escape;
+    case VK_SPACE:
+      return form::Key::Space;
+    case VK_TAB:
+      if (KeyHeld(VK_CONTROL) || KeyHeld(VK_MENU)) return std::nullopt;
+      return KeyHeld(VK_SHIFT) ? form::Key::ShiftTab : form::Key::Tab;
+    case VK_LEFT:
+      return form::Key::Left;
+    case VK_RIGHT:
+      return form::Key::Right;
+    case VK_UP:
+      return form::Key::Up;
+    case VK_DOWN:
+      return form::Key::Down;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -149,7 +136,7 @@ TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(ti
                   nullptr, instance, this);
   if (!window_) throw std::runtime_error("the window could not be created");
   createControls(instance);
-  updateScrollBars();
+  scrolling_.update();
   // The last step of building the window: it is first shown already filled in.
   run(&TForm1::FormCreate, window_);
 }
@@ -221,7 +208,7 @@ void TForm1::createControls(HINSTANCE instance) {
         instance, nullptr);
     if (!control) throw std::runtime_error("a control could not be created");
     controls_[i] = control;
-    bounds_[i] = bounds;
+    if (entry.parent.empty()) scrolling_.add(control, {bounds.left, bounds.top});
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     switch (entry.kind) {
       case form::ControlKind::Edit:
@@ -261,97 +248,11 @@ void TForm1::show(int showCommand) {
   UpdateWindow(window_);
 }
 
-// Scroll bars come only while the client area is smaller than the controls' extent; showing
-// one narrows the client area for the other, so the two are settled together.
-void TForm1::updateScrollBars() {
-  if (updatingScrollBars_) return;
-  updatingScrollBars_ = true;
-  for (int pass = 0; pass < 3; ++pass) {
-    RECT client;
-    GetClientRect(window_, &client);
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = extent_.cx - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.right, 0));
-    info.nPos = scrolled_.x;
-    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
-    info.nMax = extent_.cy - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.bottom, 0));
-    info.nPos = scrolled_.y;
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
-  }
-  updatingScrollBars_ = false;
-  place();
-}
-
-void TForm1::scroll(int bar, WORD request) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  GetScrollInfo(window_, bar, &info);
-  int position = info.nPos;
-  const int line = textHeight_;
-  switch (request) {
-    case SB_LINEUP:
-      position -= line;
-      break;
-    case SB_LINEDOWN:
-      position += line;
-      break;
-    case SB_PAGEUP:
-      position -= static_cast<int>(info.nPage);
-      break;
-    case SB_PAGEDOWN:
-      position += static_cast<int>(info.nPage);
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      position = info.nTrackPos;
-      break;
-    case SB_TOP:
-      position = info.nMin;
-      break;
-    case SB_BOTTOM:
-      position = info.nMax;
-      break;
-    default:
-      return;
-  }
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  SetScrollInfo(window_, bar, &info, TRUE);
-  place();
-}
-
-// Puts the controls of the client area where the scroll bars say; the controls of a panel
-// move with it.
-void TForm1::place() {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_POS;
-  POINT scrolled{};
-  if (GetWindowLongW(window_, GWL_STYLE) & WS_HSCROLL && GetScrollInfo(window_, SB_HORZ, &info)) {
-    scrolled.x = info.nPos;
-  }
-  if (GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL && GetScrollInfo(window_, SB_VERT, &info)) {
-    scrolled.y = info.nPos;
-  }
-  if (scrolled.x == scrolled_.x && scrolled.y == scrolled_.y) return;
-  scrolled_ = scrolled;
-  const auto controls = form::Controls();
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (!controls[i].parent.empty()) continue;
-    SetWindowPos(controls_[i], nullptr, bounds_[i].left - scrolled_.x, bounds_[i].top - scrolled_.y,
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  InvalidateRect(window_, nullptr, TRUE);
-}
-
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     form->window_ = window;
+    form->scrolling_.attach(window, form->extent_, form->textHeight_);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   }
   auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -403,13 +304,13 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_SIZE:
-      updateScrollBars();
+      scrolling_.update();
       return 0;
     case WM_HSCROLL:
-      scroll(SB_HORZ, LOWORD(wParam));
+      scrolling_.scroll(SB_HORZ, LOWORD(wParam));
       return 0;
     case WM_VSCROLL:
-      scroll(SB_VERT, LOWORD(wParam));
+      scrolling_.scroll(SB_VERT, LOWORD(wParam));
       return 0;
     case WM_NCDESTROY: {
       HWND window = std::exchange(window_, nullptr);
@@ -442,46 +343,29 @@ LRESULT TForm1::handleControl(HWND control, UINT message, WPARAM wParam, LPARAM 
       // it leaves takes the press with it (the user lets go of the mouse on the box).
       if (control != focused_ && !moveFocus(control, How::Mouse)) return 0;
       break;
-    case WM_KEYDOWN:
-      switch (wParam) {
-        case VK_TAB:
-          // Tab with Ctrl or Alt held is no focus move.
-          if (!KeyHeld(VK_CONTROL) && !KeyHeld(VK_MENU)) {
-            moveAlongTabOrder(control, !KeyHeld(VK_SHIFT), How::Keyboard);
-          }
+    case WM_KEYDOWN: {
+      const std::optional<form::Key> key = FormKey(wParam);
+      const form::KeyEffect effect =
+          key ? form::EffectOf(rowOf(control).kind, *key) : form::KeyEffect::Own;
+      switch (effect) {
+        case form::KeyEffect::Nothing:
           return 0;
-        case VK_RETURN:
-          // In a field Enter presses no button; on the button it presses it.
-          if (!field) run(&TForm1::BerechnenClick, control);
+        case form::KeyEffect::Press:
+          run(&TForm1::BerechnenClick, control);
           return 0;
-        case VK_ESCAPE:
+        case form::KeyEffect::NextStop:
+        case form::KeyEffect::PreviousStop:
+          moveAlongTabOrder(control, effect, How::Keyboard);
           return 0;
-        case VK_RIGHT:
-        case VK_DOWN:
-        case VK_LEFT:
-        case VK_UP:
-          // On the button the arrows move the focus.
-          if (!field) {
-            moveAlongTabOrder(control, wParam == VK_RIGHT || wParam == VK_DOWN, How::Keyboard);
-            return 0;
-          }
-          {
-            // Inside a field they move the caret by whole characters: a step that ends
-            // between the two halves of a pair of surrogates is taken once more.
-            const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
-            if (InsidePair(control, CaretOf(control))) {
-              DefSubclassProc(control, message, wParam, lParam);
-            }
-            return result;
-          }
-        case VK_BACK:
-        case VK_DELETE:
-          if (field) SelectPairToRemove(control, wParam);
-          break;
-        default:
+        case form::KeyEffect::PressOnRelease:  // the BUTTON presses on Space's release
+        case form::KeyEffect::Own:
           break;
       }
+      // Tab with Ctrl or Alt moves no focus and reaches no control.
+      if (wParam == VK_TAB) return 0;
+      if (field) return FieldKeyDown(control, wParam, lParam);
       break;
+    }
     case WM_CHAR:
       switch (wParam) {
         case L'\t':
@@ -524,20 +408,30 @@ bool TForm1::moveFocus(HWND to, How how) {
     SendMessageW(from, EM_SETSEL, caret, static_cast<LPARAM>(caret));
     runExit(from);
   }
-  const bool committed = !faulted_;
+  const form::FocusMove move =
+      how == How::Keyboard ? form::FocusMove::Keyboard : form::FocusMove::Mouse;
+  const form::ControlRow& entered = rowOf(to);
+  bool selectText = form::SelectsTextOnEntry(entered.kind, move);
+  bool pressTaken = false;
+  if (faulted_) {
+    const form::FocusAfterBox after = form::AfterBox(entered, move);
+    selectText = after.selectText;
+    pressTaken = after.pressTaken;
+  }
   SetFocus(to);
-  // Entered by the keyboard, a field has its whole text selected, ready to be typed over.
-  if (how == How::Keyboard && isField(to)) SendMessageW(to, EM_SETSEL, 0, -1);
-  return committed;
+  if (selectText) SendMessageW(to, EM_SETSEL, 0, -1);
+  return !pressTaken;
 }
 
-bool TForm1::moveAlongTabOrder(HWND from, bool forward, How how) {
-  const form::ControlRow* entry = nullptr;
-  const auto controls = form::Controls();
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls_[i] == from) entry = &controls[i];
-  }
-  return moveFocus(control(form::NextTabStop(entry, forward).name), how);
+void TForm1::moveAlongTabOrder(HWND from, form::KeyEffect effect, How how) {
+  // A field reached this way is selected by moveFocus, by the same rule FocusMoveOf states.
+  moveFocus(control(form::FocusMoveOf(&rowOf(from), effect).to->name), how);
+}
+
+const form::ControlRow& TForm1::rowOf(HWND control) const {
+  const auto found = std::find(controls_.begin(), controls_.end(), control);
+  if (found == controls_.end()) throw std::logic_error("no control of the form's table");
+  return form::Controls()[static_cast<std::size_t>(found - controls_.begin())];
 }
 
 bool TForm1::isField(HWND control) const {

@@ -6,7 +6,9 @@
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/input_field.h"
 #include "form/control_table.h"
+#include "form/keys.h"
 #include "form/session.h"
+#include "win32/scrolling.h"
 #include "win32/windows_api.h"
 
 namespace vorwiderstand::win32 {
@@ -93,15 +95,16 @@ class TForm1 {
   LRESULT handleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
   void createControls(HINSTANCE instance);
-  void place();
-  void updateScrollBars();
-  void scroll(int bar, WORD request);
 
   enum class How { Keyboard, Mouse };
-  // Moves the focus to `to`: the field being left commits first. Returns false when that
-  // commit opened the error box.
+  // Moves the focus to `to`: the field being left commits first, and a field entered has its
+  // text selected as the form says. Returns false when the error box that commit opened took
+  // the mouse press that began the move.
   bool moveFocus(HWND to, How how);
-  bool moveAlongTabOrder(HWND from, bool forward, How how);
+  // A key of effect NextStop or PreviousStop on `from`.
+  void moveAlongTabOrder(HWND from, form::KeyEffect effect, How how);
+  // The row of the form's table that `control` realises.
+  const form::ControlRow& rowOf(HWND control) const;
   bool isField(HWND control) const;
   InputField fieldOf(HWND control) const;
   HWND editOf(InputField field) const;
@@ -120,14 +123,12 @@ class TForm1 {
   HFONT font_ = nullptr;
   int textHeight_ = 0;
   SIZE extent_{};
-  POINT scrolled_{};                         // how far the client area is scrolled
-  std::array<HWND, 24> controls_{};          // in the order of the form's table
-  std::array<form::Rect, 24> bounds_{};      // their places, scaled, before any scrolling
-  std::array<HWND, 5> edits_{};              // by InputField
-  std::array<HWND, 6> tabStops_{};           // in tab order
+  ClientScrolling scrolling_;
+  std::array<HWND, 24> controls_{};  // in the order of the form's table
+  std::array<HWND, 5> edits_{};      // by InputField
+  std::array<HWND, 6> tabStops_{};   // in tab order
   HWND focused_ = nullptr;
   bool activated_ = false;
-  bool updatingScrollBars_ = false;
   bool faulted_ = false;  // the handler that ran last showed an error box
 };
 

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QStylePainter>
+#include <optional>
+
+#include "qt/widgets/form_key.h"
 
 namespace vorwiderstand::vcl {
 
@@ -33,24 +36,27 @@ void Button::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+  const std::optional<form::Key> key = FormKey(*event);
+  const form::KeyEffect effect =
+      key ? form::EffectOf(form::ControlKind::Button, *key) : form::KeyEffect::Own;
+  switch (effect) {
+    case form::KeyEffect::Press:
       click();
       event->accept();
       return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      focusNextPrevChild(true);
+    case form::KeyEffect::NextStop:
+    case form::KeyEffect::PreviousStop:
+      // Goes up to the window, which follows the form's tab order.
+      focusNextPrevChild(effect == form::KeyEffect::NextStop);
       event->accept();
       return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      focusNextPrevChild(false);
+    case form::KeyEffect::Nothing:
       event->accept();
       return;
-    default:
+    case form::KeyEffect::PressOnRelease:  // QPushButton presses on Space's release
+    case form::KeyEffect::Own:
       QPushButton::keyPressEvent(event);
+      return;
   }
 }
 

@@ -5,9 +5,9 @@
 
 namespace vorwiderstand::vcl {
 
-// A push button that is drawn as the default button only while it has the focus, and only
-// then is pressed by Enter (Space presses it as any focused button). The arrow keys move the
-// focus: Right and Down to the next control in tab order, Left and Up to the previous one.
+// A push button that is drawn as the default button only while it has the focus. Its keys are
+// the form's (form::EffectOf for a button): Enter presses it, Space as any focused QPushButton
+// (on release), and the arrow keys move the focus along the window's tab order.
 // pushed() is emitted for every click, by mouse or keyboard.
 class Button : public QPushButton {
   Q_OBJECT

@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <optional>
+
+#include "qt/widgets/form_key.h"
 
 namespace vorwiderstand::vcl {
 
@@ -12,17 +15,9 @@ Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
 
 void Edit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-      // The base class keeps an earlier partial selection; entering by keyboard selects all.
-      selectAll();
-      break;
-    default:
-      break;
-  }
+  // The base class keeps an earlier partial selection; the form says when all is selected.
+  const std::optional<form::FocusMove> move = FocusMoveOf(event->reason());
+  if (move && form::SelectsTextOnEntry(form::ControlKind::Edit, *move)) selectAll();
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {
@@ -32,12 +27,16 @@ void Edit::focusOutEvent(QFocusEvent* event) {
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
+  const std::optional<form::Key> key = FormKey(*event);
+  if (key && form::EffectOf(form::ControlKind::Edit, *key) == form::KeyEffect::Nothing) {
+    event->accept();
+    return;
+  }
+  // The field's own keys, as a single-line field of the window has them.
   switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+      // A field has no pages; the window would scroll.
       event->accept();
       return;
     case Qt::Key_Left:

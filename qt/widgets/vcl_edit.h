@@ -6,8 +6,9 @@ namespace vorwiderstand::vcl {
 
 // A single-line text field.
 // - Entered by the keyboard, it selects its whole text; entered by a mouse press, the caret
-//   goes to the click and nothing is selected.
-// - Enter and Esc do nothing here and go to no one else, so they press no button.
+//   goes to the click and nothing is selected (form::SelectsTextOnEntry).
+// - The keys the form gives a field (form::EffectOf) are its keys: Enter and Esc do nothing
+//   here and go to no one else, so they press no button.
 // - Up and Down move the caret as Left and Right do; Page Up and Page Down do nothing. No arrow
 //   or page key goes on to the window, which would scroll.
 // - exited() is emitted each time the focus moves from this field to another control of the

@@ -55,44 +55,5 @@ TEST(ReadHeadroomOption, VoltsNotNegative) {
   EXPECT_EQ(ReadHeadroomOption("1 V").problem, "\"1 V\" is not a number");
 }
 
-TEST(WithDesign, ARequestWithThePresetsRange) {
-  DesignTexts none;
-  EXPECT_FALSE(WithDesign(std::nullopt, none));
-
-  DesignTexts weiss;
-  weiss.led = "weiss";
-  const std::optional<RecommendationRequest> request = WithDesign(std::nullopt, weiss);
-  ASSERT_TRUE(request && request->forwardVoltage);
-  EXPECT_EQ(request->forwardVoltage->min, Parsed("2.8"));
-  EXPECT_EQ(request->forwardVoltage->max, Parsed("3.6"));
-  EXPECT_FALSE(request->series);
-
-  // A range given by the person wins over the preset's.
-  RecommendationRequest own;
-  own.forwardVoltage = Interval{Parsed("3"), Parsed("3.1")};
-  EXPECT_EQ(WithDesign(own, weiss)->forwardVoltage->max, Parsed("3.1"));
-
-  DesignTexts leds;
-  leds.leds = "10";
-  const std::optional<RecommendationRequest> plain = WithDesign(std::nullopt, leds);
-  ASSERT_TRUE(plain);
-  EXPECT_FALSE(plain->WorstCaseAsked());
-}
-
-TEST(ArrangementFrom, CountHeadroomAndTheResistorsRequest) {
-  RecommendationRequest request;
-  request.series = StandardSeries::E96;
-  DesignTexts texts;
-  EXPECT_FALSE(ArrangementFrom(texts, request));
-  texts.leds = "12";
-  const std::optional<ArrangementRequest> defaults = ArrangementFrom(texts, request);
-  ASSERT_TRUE(defaults);
-  EXPECT_EQ(defaults->leds, 12);
-  EXPECT_EQ(defaults->headroom, kExtendedOne);
-  EXPECT_EQ(defaults->resistors.series, StandardSeries::E96);
-  texts.headroom = "2.5";
-  EXPECT_EQ(ArrangementFrom(texts, request)->headroom, Parsed("2.5"));
-}
-
 }  // namespace
 }  // namespace vorwiderstand::cli

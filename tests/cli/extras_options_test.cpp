@@ -89,27 +89,5 @@ TEST(ReadVoltageRangeOption, MinColonMaxNeitherNegativeInOrder) {
   EXPECT_EQ(range.value->max, Parsed("12.5"));
 }
 
-TEST(RequestFrom, EmptyWithoutAnyOptionAndTheDefaultsOtherwise) {
-  EXPECT_FALSE(RequestFrom(ExtrasTexts{}));
-
-  ExtrasTexts onlySeries;
-  onlySeries.series = "e24";
-  const std::optional<RecommendationRequest> request = RequestFrom(onlySeries);
-  ASSERT_TRUE(request);
-  EXPECT_EQ(request->series, StandardSeries::E24);
-  EXPECT_EQ(request->powerMargin, FromInt32(2));
-  EXPECT_FALSE(request->WorstCaseAsked());
-
-  ExtrasTexts tolerance;
-  tolerance.tolerance = "1";
-  tolerance.margin = "3";
-  const std::optional<RecommendationRequest> worst = RequestFrom(tolerance);
-  ASSERT_TRUE(worst);
-  EXPECT_FALSE(worst->series);
-  EXPECT_EQ(worst->powerMargin, FromInt32(3));
-  EXPECT_TRUE(worst->WorstCaseAsked());
-  EXPECT_FALSE(worst->supply);
-}
-
 }  // namespace
 }  // namespace vorwiderstand::cli

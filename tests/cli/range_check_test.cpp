@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/designer_texts.h"
+
 namespace vorwiderstand::cli {
 namespace {
 
@@ -17,8 +19,11 @@ struct Options {
   bool forwardVoltageFromPreset = false;
 };
 
+// The run as the command line drives it: the designer hears of the press and reads the ranges.
 std::string Problem(const Options& run) {
-  return RangeProblem(RunFields(run.given), run.extras, run.design, run.forwardVoltageFromPreset)
+  form::DesignerSession designer{DesignerTextsFrom(run.extras, run.design)};
+  const RunRecord record = RunFields(run.given, &designer);
+  return RangeProblem(record, designer.Answer().reading, run.extras, run.forwardVoltageFromPreset)
       .value_or("none");
 }
 

@@ -4,56 +4,11 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "cli/field_run.h"
 
 namespace vorwiderstand::cli {
 namespace {
-
-TEST(ToUtf8, KeepsWellFormedUtf8AndReadsOtherBytesAsLatin1) {
-  struct Case {
-    std::string_view bytes;
-    std::string_view utf8;
-  };
-  const Case cases[] = {
-      {"12.5", "12.5"},
-      {"", ""},
-      {"5\xB0", "5\xC2\xB0"},                    // a lone Latin-1 degree sign
-      {"\xC3\xA4", "\xC3\xA4"},                  // a well-formed two-byte "ä"
-      {"\xE2\x82\xAC", "\xE2\x82\xAC"},          // three bytes
-      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // four bytes
-      {"\xC3", "\xC3\x83"},                      // cut short at the end
-      {"\xE2\x82"
-       "5",
-       "\xC3\xA2\xC2\x82"
-       "5"},                                                     // cut short before an ASCII byte
-      {"\xC0\x80", "\xC3\x80\xC2\x80"},                          // overlong NUL
-      {"\xE0\x80\xAF", "\xC3\xA0\xC2\x80\xC2\xAF"},              // overlong "/"
-      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // a surrogate
-      {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // above U+10FFFF
-      {"\xFF\xFE", "\xC3\xBF\xC3\xBE"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::string{c.bytes}));
-    EXPECT_EQ(ToUtf8(c.bytes), c.utf8);
-  }
-}
-
-// A caption with an umlaut is one character wider than its bytes would say otherwise: the
-// texts after the captions line up by characters.
-TEST(ReportLines, LineUpByCharactersNotBytes) {
-  const std::string_view captions[] = {"Grün", "Rot", "Blau"};
-  EXPECT_EQ(CaptionWidth(captions), 4u);
-  std::string lines;
-  for (const std::string_view caption : captions) {
-    AppendReportLine(lines, caption, "1", CaptionWidth(captions));
-  }
-  EXPECT_EQ(lines,
-            "Grün: 1\n"
-            "Rot:  1\n"
-            "Blau: 1\n");
-}
 
 using Given = form::PerField<std::optional<std::string>>;
 

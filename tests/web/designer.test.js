@@ -1,8 +1,11 @@
 // "Bauteile wählen" against the command line's --json on a table of cases:
-// every text the page shows of a recommendation, a preset and a plan is the
-// command line's under the same key ("keine Angabe" where the command line
-// has null, the colour bands by their names), the parts shown are those asked
-// for, and a text the command line refuses is marked at its input.
+// what the session says of each input (a problem or a note, by code and
+// text) is shown at that input, a problem only marking it invalid; the
+// results stay, worked from the inputs without a problem, and every text the
+// page shows of a recommendation, a preset and a plan is the command line's
+// under the same key ("keine Angabe" where the command line has null, the
+// colour bands by their names) for those inputs; the parts shown are those
+// asked for. Then the card's layout as messages come and go, and a preset.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -10,18 +13,20 @@ const path = require('node:path');
 const { test } = require('node:test');
 const { sharedPage } = require('./browser');
 const { cliJson, fieldOrder } = require('./cli');
-const { commitFields, press } = require('./page_driver');
+const { commitFields, press, shown: windowShown, closeBox } = require('./page_driver');
 
 const cases = JSON.parse(fs.readFileSync(path.join(__dirname, 'designer_cases.json'), 'utf8'));
-const designerIds = ['led', 'series', 'margin', 'supplyMin', 'supplyMax', 'forwardMin',
-  'forwardMax', 'tolerance', 'leds', 'headroom'];
 
 const shared = sharedPage({ fresh: true });
 
-// What the recommendation shows: each visible data-json place with its text
-// (or its bands), the visible parts, the plan's rows and the problems.
-function shownRecommendation(page) {
-  return page.evaluate((inputs) => {
+// The card's inputs as the page lists them, in its order.
+const designerIds = (page) =>
+  page.$$eval('#designer [data-input]', (inputs) => inputs.map((input) => input.id));
+
+// What the card shows: each visible data-json place with its text (or its
+// bands), the visible parts, the plan's rows and the message at each input.
+function shownCard(page) {
+  return page.evaluate(() => {
     const area = document.getElementById('recommendation');
     const visible = (element) => element.checkVisibility();
     const texts = {};
@@ -31,12 +36,17 @@ function shownRecommendation(page) {
           ? element.dataset.bands.split(' ') : element.textContent;
       }
     }
-    const problems = {};
-    for (const id of inputs) {
-      const line = document.getElementById(`${id}-problem`);
-      const invalid = document.getElementById(id).getAttribute('aria-invalid') === 'true';
-      if (line.textContent) problems[id] = line.textContent;
-      if (invalid !== Boolean(line.textContent)) problems[id] = 'aria-invalid disagrees';
+    const messages = {};
+    for (const input of document.querySelectorAll('#designer [data-input]')) {
+      const line = document.getElementById(`${input.id}-message`);
+      const invalid = input.getAttribute('aria-invalid') === 'true';
+      if (line.textContent) {
+        messages[input.id] = { kind: line.dataset.kind, code: line.dataset.code,
+          text: line.textContent };
+      }
+      if (invalid !== (line.dataset.kind === 'problem' && Boolean(line.textContent))) {
+        messages[input.id] = 'aria-invalid disagrees';
+      }
     }
     return {
       visible: visible(area),
@@ -48,65 +58,159 @@ function shownRecommendation(page) {
       arrangements: area.querySelectorAll('#planRows tr.arrangement').length,
       recommended: Array.from(area.querySelectorAll('#planRows tr.arrangement'))
         .findIndex((row) => visible(row.querySelector('[data-recommended]'))),
-      problems,
+      messages,
     };
-  }, designerIds);
+  });
 }
 
 function lookup(object, keys) {
   return keys.split('.').reduce((at, key) => (at == null ? null : at[key]), object);
 }
 
+// The inputs the card answers from: those without a problem, and a range only
+// with both ends given and neither end a problem.
+function inputsUsed(designer, messages) {
+  const used = { ...designer };
+  const problem = (id) => messages[id]?.kind === 'problem';
+  for (const id of Object.keys(used)) if (problem(id)) delete used[id];
+  for (const [min, max] of [['supplyMin', 'supplyMax'], ['forwardMin', 'forwardMax']]) {
+    if (!designer[min] || !designer[max] || problem(min) || problem(max)) {
+      delete used[min];
+      delete used[max];
+    }
+  }
+  return used;
+}
+
+async function fillCard(page, c) {
+  const commitBoxes = await commitFields(page, c.fields, fieldOrder);
+  if (commitBoxes.length === 0) await press(page);
+  // A preset types into V_F and calculates, as --led fills in --forward-voltage.
+  if (c.designer.led) await page.selectOption('#led', c.designer.led);
+  for (const id of (await designerIds(page)).filter((name) => name !== 'led')) {
+    const text = c.designer[id] ?? '';
+    if (id === 'series') await page.selectOption('#series', text);
+    else await page.fill(`#${id}`, text);
+  }
+}
+
 for (const c of cases) {
   test(c.name, async () => {
     const { page } = shared;
-    const commitBoxes = await commitFields(page, c.fields, fieldOrder);
-    if (commitBoxes.length === 0) await press(page);
-    // A preset types into V_F and calculates, as --led fills in --forward-voltage.
-    if (c.designer.led) await page.selectOption('#led', c.designer.led);
-    for (const id of designerIds.filter((name) => name !== 'led')) {
-      const text = c.designer[id] ?? '';
-      if (id === 'series') await page.selectOption('#series', text);
-      else await page.fill(`#${id}`, text);
+    await fillCard(page, c);
+    const shown = await shownCard(page);
+    const messages = c.messages ?? {};
+    assert.deepEqual(shown.messages, messages);
+    if (Object.values(messages).some((message) => message.kind === 'problem')) {
+      assert.ok(cliJson(c.fields, c.designer).usageError, 'the command line refuses the same texts');
     }
-    const oracle = cliJson(c.fields, c.designer);
-    const shown = await shownRecommendation(page);
 
-    if (c.problems) {
-      assert.ok(oracle.usageError, 'the command line refuses the same texts');
-      assert.equal(shown.visible, false);
-      assert.deepEqual(shown.problems, c.problems);
-      return;
-    }
+    const used = inputsUsed(c.designer, messages);
+    const oracle = cliJson(c.fields, used);
     assert.equal(oracle.usageError, undefined, oracle.usageError?.stderr);
-    assert.deepEqual(shown.problems, {});
     assert.equal(shown.visible, true);
-
     for (const [keys, text] of Object.entries(shown.texts)) {
       const expected = lookup(oracle, keys);
       const written = Array.isArray(expected) ? expected : String(expected); // numbers as text
       assert.deepEqual(text, expected === null ? shown.nothing : written, keys);
     }
     const expectedParts = [
-      ...(c.designer.led ? ['led'] : []),
-      ...(c.designer.series ? ['standard'] : []),
-      ...(c.designer.tolerance || c.designer.supplyMin || c.designer.forwardMin || c.designer.led
-        ? ['worst_case'] : []),
+      ...(used.led ? ['led'] : []),
+      ...(used.series ? ['standard'] : []),
+      ...(used.tolerance || used.supplyMin || used.forwardMin || used.led ? ['worst_case'] : []),
       'rating', 'efficiency',
       ...(oracle.reason !== null ? ['reason'] : []),
-      ...(c.designer.leds ? ['plan'] : []),
-      ...(c.designer.leds && oracle.plan.reason !== null ? ['plan-reason'] : []),
+      ...(used.leds ? ['plan'] : []),
+      ...(used.leds && oracle.plan.reason !== null ? ['plan-reason'] : []),
     ];
     assert.deepEqual(shown.parts, expectedParts);
-    if (c.designer.series) assert.equal(shown.series, c.designer.series);
+    if (used.series) assert.equal(shown.series, used.series);
     // The main figure of each part the command line gives is on the page.
     for (const keys of ['rating', 'efficiency.percent', 'standard.above.ohms',
       'worst_case.power_max', 'led.typical', 'plan.arrangements.0.groups.0.ohms']) {
       if (typeof lookup(oracle, keys) === 'string') assert.ok(keys in shown.texts, `${keys} shown`);
     }
-    if (c.designer.leds) {
+    if (used.leds) {
       assert.equal(shown.arrangements, oracle.plan.arrangements.length);
       assert.equal(shown.recommended, oracle.plan.recommended ?? -1);
     }
   });
 }
+
+// Where the results and the rows below an input are: a message line appearing
+// or going must move none of them.
+function places(page) {
+  return page.evaluate(() => {
+    const top = (element) => Math.round(element.getBoundingClientRect().top * 100) / 100;
+    return {
+      results: top(document.getElementById('recommendation')),
+      tolerance: top(document.getElementById('tolerance')),
+      rating: document.querySelector('#recommendation [data-json="rating"]').textContent,
+    };
+  });
+}
+
+test('a message coming or going moves nothing on the card', async () => {
+  const { page } = shared;
+  const before = await places(page);
+  assert.equal(before.rating, '0.5');
+  for (const [id, text, kind] of [['margin', '0.5', 'problem'], ['margin', '2', null],
+    ['supplyMin', '8', 'note'], ['supplyMin', '', null]]) {
+    await page.fill(`#${id}`, text);
+    const card = await shownCard(page);
+    assert.equal(Object.values(card.messages)[0]?.kind ?? null, kind, `${id} "${text}"`);
+    assert.deepEqual(await places(page), before, `${id} "${text}"`);
+  }
+});
+
+test('typing a range end by end keeps the results at every key', async () => {
+  const { page } = shared;
+  const seen = [];
+  for (const [id, text] of [['supplyMin', '8.5'], ['supplyMax', '10']]) {
+    await page.click(`#${id}`);
+    for (const key of text) {
+      await page.keyboard.type(key);
+      const card = await shownCard(page);
+      seen.push({ key, visible: card.visible, rating: card.texts.rating,
+        messages: Object.keys(card.messages) });
+    }
+  }
+  // 8.5 to 1 is no range ("von" above "bis"): a problem at "von" for one key.
+  assert.deepEqual(seen.map((s) => [s.key, s.visible, s.rating, s.messages.join()]), [
+    ['8', true, '0.5', 'supplyMax'], ['.', true, '0.5', 'supplyMax'], ['5', true, '0.5', 'supplyMax'],
+    ['1', true, '0.5', 'supplyMin'], ['0', true, '0.5', ''],
+  ]);
+});
+
+// Choosing a preset types its V_F and presses Berechnen, with the boxes the
+// window shows for that press; then the card answers for the new circuit.
+async function chooseWeiss(page) {
+  await page.selectOption('#led', 'weiss');
+  const boxes = [];
+  for (let box = await closeBox(page); box; box = await closeBox(page)) boxes.push(box.text);
+  return { boxes, window: await windowShown(page), card: await shownCard(page) };
+}
+
+test('a preset is typed into V_F and calculated, and the card answers for it', async () => {
+  const { page } = shared;
+  const chosen = await chooseWeiss(page);
+  assert.deepEqual(chosen.boxes, []);
+  // (9.0 - 3.2) V / 20 mA = 290 ohms, 0.116 W; E12's next value above is 330.
+  assert.deepEqual([chosen.window.V_F, chosen.window.R_V, chosen.window.WATT],
+    ['3.2', '290.0', '0.116']);
+  assert.equal(chosen.card.texts['led.name'], 'weiss');
+  assert.equal(chosen.card.texts['standard.above.ohms'], '330');
+});
+
+test('a preset shows the boxes of its press as Berechnen does', async () => {
+  const { page } = shared;
+  await commitFields(page, { VOLT: '3' }, fieldOrder);
+  const chosen = await chooseWeiss(page);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await commitFields(page, { VOLT: '3', V_F: '3.2' }, fieldOrder);
+  const pressed = await press(page);
+  assert.ok(chosen.boxes.length > 0, 'a white LED on 3 V is said in a box');
+  assert.deepEqual(chosen.boxes, pressed.map((box) => box.text));
+  assert.deepEqual(chosen.window, await windowShown(page));
+});

@@ -75,6 +75,36 @@ test('a fault in a commit: the box takes the focus, OK gives it to the field bei
   assert.equal((await shown(page)).VOLT, '1e39', 'the field keeps what was typed');
 });
 
+// A click that leaves a faulty field enters the one clicked, and the box takes
+// the click; once the box is closed the field edits as a focused field does:
+// nothing selected, the caret where the field had it (at the end of the
+// start-up text), Ctrl+A selecting its text, and typing replacing it.
+for (const closing of ['OK', 'Enter']) {
+  test(`after a fault, the field clicked into is ready for editing (box closed with ${closing})`,
+    async () => {
+      const { page } = shared;
+      await page.click('#V_F');
+      await key('Control+A');
+      await page.keyboard.type('127e+3143');
+      await page.click('#I_F');
+      assert.equal((await openBox(page)).text, 'Überlauf bei Fließkommaoperation.');
+      if (closing === 'OK') await page.click('#boxOk');
+      else await key('Enter');
+      assert.equal(await openBox(page), null);
+      assert.equal(await focused(page), 'I_F');
+      assert.deepEqual(await selection(page), [4, 4, 4]);
+      await key('Control+A');
+      assert.equal(await page.evaluate(() => String(window.getSelection())), '20.0',
+        'Ctrl+A selects the field\'s text, not the page\'s');
+      assert.deepEqual(await selection(page), [0, 4, 4]);
+      await key('Backspace');
+      await page.keyboard.type('5');
+      const after = await shown(page);
+      assert.equal(after.I_F, '5');
+      assert.equal(after.V_F, '127e+3143', 'the faulty field keeps what was typed');
+    });
+}
+
 test('the notice from the keyboard: Space presses, the box shows over the old results, Esc closes it', async () => {
   const { page } = shared;
   await page.keyboard.type('3');

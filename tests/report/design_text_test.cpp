@@ -1,16 +1,19 @@
-#include "cli/render_design.h"
+#include "report/design_text.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
-#include "cli/render.h"
-#include "core/circuit/recommendation.h"
+#include "report/group_line.h"
 #include "tests/support/circuit_inputs.h"
 
-namespace vorwiderstand::cli {
+namespace vorwiderstand::report {
 namespace {
+
+// The command line's caption width: "Vorwiderstand in Ohm".
+constexpr std::size_t kWidth = 20;
 
 ArrangementPlan Planned(const CircuitInputs& in, std::int32_t leds) {
   ArrangementRequest request;
@@ -43,7 +46,7 @@ TEST(RenderPlanText, TableWithTheRecommendedMarkedAndAWiringLinePerGroup) {
       "      10 × (1 LED + 360 Ohm) orange-blau-braun-gold, exakt 350.00 Ohm: 19.44 mA je Strang, "
       "0.136 W, Belastbarkeit 0.5 W\n"
       "* empfohlen\n";
-  EXPECT_EQ(RenderPlanText(Planned({"9", "2.0", "20"}, 10), ReportCaptionWidth()), expected);
+  EXPECT_EQ(RenderPlanText(Planned({"9", "2.0", "20"}, 10), kWidth), expected);
 }
 
 TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
@@ -52,7 +55,7 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
   request.resistors.tolerancePercent = FromInt32(5);
   // 150 ohms at 5 %: 3 / 157.5 and 3 / 142.5 A, 9 / 142.5 W.
   const std::string worst =
-      RenderPlanText(PlanArrangements(ValuesOf({"5", "2.0", "20"}), request), ReportCaptionWidth());
+      RenderPlanText(PlanArrangements(ValuesOf({"5", "2.0", "20"}), request), kWidth);
   EXPECT_NE(worst.find("      1 × (1 LED + 150 Ohm) braun-grün-braun-gold, exakt 150.00 Ohm: "
                        "20.00 mA je Strang, 0.060 W, Belastbarkeit 0.25 W; Grenzfälle 19.05 bis "
                        "21.05 mA, höchstens 0.063 W\n"),
@@ -61,7 +64,7 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
 
   // Two LEDs on 3 V: one each, 50 ohms exactly, 51 from E24: 1 / 51 A, 1 / 51 W,
   // 2 * 2.0 V * 19.61 mA = 0.078 W; 2.0 / 3.0 = 66.7 %.
-  EXPECT_EQ(RenderPlanText(Planned({"3", "2.0", "20"}, 2), ReportCaptionWidth()),
+  EXPECT_EQ(RenderPlanText(Planned({"3", "2.0", "20"}, 2), kWidth),
             "Anordnung:            2 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand\n"
             "Vorwiderstände:       je Strang ein eigener; an einem gemeinsamen nähme der Strang "
             "mit der kleinsten Diodenspannung den meisten Strom\n"
@@ -71,7 +74,7 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
             "Strang, 0.020 W, Belastbarkeit 0.125 W\n"
             "* empfohlen\n");
 
-  EXPECT_EQ(RenderPlanText(Planned({"2", "2.0", "20"}, 2), ReportCaptionWidth()),
+  EXPECT_EQ(RenderPlanText(Planned({"2", "2.0", "20"}, 2), kWidth),
             "Anordnung:            2 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand\n"
             "Vorwiderstände:       je Strang ein eigener; an einem gemeinsamen nähme der Strang "
             "mit der kleinsten Diodenspannung den meisten Strom\n"
@@ -80,58 +83,37 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
 }
 
 TEST(RenderLedText, TheValuesAndThatTheDataSheetRules) {
-  EXPECT_EQ(RenderLedText(kLedPresets[0], ReportCaptionWidth()),
+  EXPECT_EQ(RenderLedText(kLedPresets[0], kWidth),
             "LED-Typ:              ir, typisch 1.3 V, 1.1 bis 1.6 V; Richtwerte für 5-mm-LEDs "
             "bei 20 mA; maßgeblich ist das Datenblatt der LED\n");
 }
 
-// One LED on 5 V: 150 ohms, 20 mA, 0.06 W; 2.0 V * 20 mA = 0.04 W, 40 %.
-TEST(RenderJson, TheDesignKeysInOrder) {
-  form::PerField<std::optional<std::string>> given{"5", "2.0"};
-  const RunRecord record = RunFields(given);
-  RecommendationRequest request;
-  request.series = StandardSeries::E24;
-  const Recommendation recommendation = Recommend(record.values, request);
-  ArrangementRequest arrangement;
-  arrangement.leds = 1;
-  arrangement.resistors = request;
-  DesignReport design{kLedPresets[1], PlanArrangements(record.values, arrangement)};
-  EXPECT_EQ(
-      RenderJson(record, recommendation, design),
-      R"({"VOLT":"5.0","V_F":"2.0","I_F":"20.0","D_P":"1","D_R":"1","R_V":"150.0",)"
-      R"("WATT":"0.060","notice":false,"error":null,"defaulted":[],)"
-      R"("standard":{"series":"E24",)"
-      R"("below":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"},)"
-      R"("above":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"}},)"
-      R"("worst_case":null,"rating":"0.125","reason":null,)"
-      R"("efficiency":{"supply_current":"20.00","led_power":"0.040","resistor_power":"0.060","percent":"40.0"},)"
-      R"("led":{"name":"rot","typical":"2.0","min":"1.8","max":"2.2"},)"
-      R"("plan":{"leds":1,"series":"E24","headroom":"1.0","recommended":0,"reason":null,)"
-      R"("arrangements":[{"per_string":1,"strings":1,"groups":[{"count":1,"length":1,)"
-      R"("exact":"150.00","ohms":"150","bands":["brown","green","brown","gold"],)"
-      R"("current":"20.00","power":"0.060","rating":"0.125","worst_case":null}],)"
-      R"("supply_current":"20.00","led_power":"0.040","resistor_power":"0.060","efficiency":"40.0"}]}})");
-}
-
-TEST(RenderJson, AGroupWithoutAStandardValueIsNullFromOhmsOn) {
-  // 7.4 V / 1e-7 mA: 74 gigohms, beyond the decades.
-  form::PerField<std::optional<std::string>> given{std::nullopt, std::nullopt, "1e-7"};
-  const RunRecord record = RunFields(given);
-  const Recommendation recommendation = Recommend(record.values, RecommendationRequest{});
-  ArrangementRequest arrangement;
-  arrangement.leds = 1;
-  DesignReport design{std::nullopt, PlanArrangements(record.values, arrangement)};
-  const std::string json = RenderJson(record, recommendation, design);
-  EXPECT_NE(json.find(R"("groups":[{"count":1,"length":1,"exact":"74000000000.00","ohms":null,)"
-                      R"("bands":null,"current":null,"power":null,"rating":null,)"
-                      R"("worst_case":null}],"supply_current":null,"led_power":null,)"
-                      R"("resistor_power":null,"efficiency":null}])"),
-            std::string::npos)
-      << json;
-  EXPECT_NE(json.find(R"("reason":"Vorwiderstand über 10 MOhm: kein größerer Normwert")"),
-            std::string::npos)
-      << json;
+// The line the page shows is the command line's without the indent; a group
+// without a standard value stops after the exact value.
+TEST(GroupLine, OneGroupWithAndWithoutAStandardValue) {
+  PlannedGroup group;
+  group.strings = {2, 3};
+  group.exact = "135.00";
+  group.resistor = StandardChoice{};
+  group.resistor->ohms = "150";
+  group.resistor->current = "18.00";
+  group.resistor->power = "0.049";
+  group.resistor->bands = {BandColour::Brown, BandColour::Green, BandColour::Brown,
+                           BandColour::Gold};
+  group.rating = "0.125";
+  group.worstCase = WorstCaseTexts{"128.25", "141.75", "10.16", "26.67", "0.101"};
+  EXPECT_EQ(GroupLine(group),
+            "2 × (3 LED + 150 Ohm) braun-grün-braun-gold, exakt 135.00 Ohm: 18.00 mA je Strang, "
+            "0.049 W, Belastbarkeit 0.125 W; Grenzfälle 10.16 bis 26.67 mA, höchstens 0.101 W");
+  group.rating.reset();
+  group.worstCase.reset();
+  group.resistor->bands.clear();
+  EXPECT_EQ(GroupLine(group),
+            "2 × (3 LED + 150 Ohm), exakt 135.00 Ohm: 18.00 mA je Strang, 0.049 W, "
+            "Belastbarkeit keine Angabe");
+  group.resistor.reset();
+  EXPECT_EQ(GroupLine(group), "2 × (3 LED + keine Angabe), exakt 135.00 Ohm");
 }
 
 }  // namespace
-}  // namespace vorwiderstand::cli
+}  // namespace vorwiderstand::report

@@ -1,0 +1,31 @@
+#include "report/group_line.h"
+
+#include "core/circuit/german_texts.h"
+#include "report/units.h"
+
+namespace vorwiderstand::report {
+
+std::string GroupLine(const PlannedGroup& group) {
+  std::string line = std::to_string(group.strings.count) + " " + std::string{kTimesSign} + " (" +
+                     std::to_string(group.strings.length) + " LED + ";
+  const std::optional<StandardChoice>& resistor = group.resistor;
+  line += resistor ? WithUnit(resistor->ohms, kOhmUnit) : std::string{kNothingText};
+  line += ')';
+  if (resistor && !resistor->bands.empty()) line += " " + ColourBandsText(resistor->bands);
+  line += ", " + std::string{kPlanExact} + " " + WithUnit(group.exact, kOhmUnit);
+  if (resistor) {
+    line += ": " + WithUnit(resistor->current, kMilliampereUnit) + " " +
+            std::string{kPlanPerString} + ", " + WithUnit(resistor->power, kWattUnit) + ", " +
+            std::string{kRatingCaption} + " " +
+            (group.rating ? WithUnit(*group.rating, kWattUnit) : std::string{kNothingText});
+  }
+  if (group.worstCase) {
+    const WorstCaseTexts& w = *group.worstCase;
+    line += "; " + std::string{kPlanWorstCase} + " " + w.currentMin + " " + std::string{kRangeTo} +
+            " " + WithUnit(w.currentMax, kMilliampereUnit) + ", " + std::string{kPlanAtMost} + " " +
+            WithUnit(w.powerMax, kWattUnit);
+  }
+  return line;
+}
+
+}  // namespace vorwiderstand::report

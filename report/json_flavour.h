@@ -1,0 +1,17 @@
+#pragma once
+
+// Who reads the designer's JSON. The command line's keys are its promise to
+// scripts (tests/cli/golden/, the manual page) and never change with the page;
+// the page adds keys of its own beside them: the German texts it shows as they
+// are, so it needs no German of its own.
+namespace vorwiderstand::report {
+
+enum class JsonFlavour {
+  CommandLine,
+  // Beside the command line's keys: "bands_text" after each "bands" (the
+  // bands' German names, "orange-orange-braun-silber"), the plan's "heading"
+  // (its first line in German) and each group's "line" (GroupLine).
+  Page,
+};
+
+}  // namespace vorwiderstand::report

@@ -1,0 +1,49 @@
+#include "report/recommendation_json.h"
+
+#include <optional>
+#include <utility>
+
+#include "report/part_json.h"
+
+namespace vorwiderstand::report {
+namespace {
+
+Json ChoiceJson(const std::optional<StandardChoice>& choice, JsonFlavour flavour) {
+  if (!choice) return nullptr;
+  Json json = Json::object();
+  AppendChoiceMembers(json, choice, flavour);
+  return json;
+}
+
+Json StandardJson(const std::optional<StandardChoices>& standard, JsonFlavour flavour) {
+  if (!standard) return nullptr;
+  Json json = Json::object();
+  json["series"] = TextJson(StandardSeriesName(standard->series));
+  json["below"] = ChoiceJson(standard->below, flavour);
+  json["above"] = ChoiceJson(standard->above, flavour);
+  return json;
+}
+
+Json EfficiencyJson(const std::optional<PowerBalanceTexts>& efficiency) {
+  if (!efficiency) return nullptr;
+  Json json = Json::object();
+  json["supply_current"] = TextJson(efficiency->supplyCurrent);
+  json["led_power"] = TextJson(efficiency->ledPower);
+  json["resistor_power"] = TextJson(efficiency->resistorPower);
+  json["percent"] = TextJson(efficiency->percent);
+  return json;
+}
+
+}  // namespace
+
+void AppendRecommendationJson(Json& json, const Recommendation& recommendation,
+                              JsonFlavour flavour) {
+  json["standard"] = StandardJson(recommendation.standard, flavour);
+  json["worst_case"] = WorstCaseJson(recommendation.worstCase);
+  json["rating"] = TextOrNull(recommendation.rating);
+  json["reason"] = TextOrNull(recommendation.reason);
+  json["reason_code"] = ReasonCodesJson(recommendation.reason, recommendation.reasonCodes);
+  json["efficiency"] = EfficiencyJson(recommendation.efficiency);
+}
+
+}  // namespace vorwiderstand::report

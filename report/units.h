@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The units and the sign the designer's lines write after and between their
+// figures, the same wherever a line is shown (the command line's report, the
+// page's planner).
+namespace vorwiderstand::report {
+
+inline constexpr std::string_view kOhmUnit = "Ohm";
+inline constexpr std::string_view kMilliampereUnit = "mA";
+inline constexpr std::string_view kWattUnit = "W";
+inline constexpr std::string_view kVoltUnit = "V";
+inline constexpr std::string_view kPercentUnit = "%";
+// Between a count and what it counts: "2 × (3 LED + 150 Ohm)".
+inline constexpr std::string_view kTimesSign = "\xC3\x97";
+
+// A figure and its unit, one blank between.
+//   ("0.140", kWattUnit) -> "0.140 W"
+inline std::string WithUnit(std::string_view figure, std::string_view unit) {
+  return std::string{figure} + ' ' + std::string{unit};
+}
+
+}  // namespace vorwiderstand::report

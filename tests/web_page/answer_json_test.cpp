@@ -1,0 +1,159 @@
+// The answers the page's module gives, read back as JSON: what "Bauteile
+// wählen" shows for a few hand-worked cards, what choosing a preset gives, and
+// the escapes of texts that reach the page. The circuit is the window's
+// defaults (9.0 V, 1.6 V, 20 mA): 7.4 V over 370 ohms, 0.148 W.
+#include "web/answer_json.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form/designer_session.h"
+#include "form/session.h"
+
+namespace vorwiderstand::web {
+namespace {
+
+using form::DesignerInput;
+using In = DesignerInput;
+using nlohmann::json;
+
+// A window started with its defaults and a card that has seen the start-up press.
+struct Page {
+  form::Session window{"Vorwiderstand"};
+  form::DesignerSession designer{form::DesignerSession::InitialTexts()};
+  Page() { designer.NotePress(window.values(), window.Start().press); }
+};
+
+json At(const json& answer, const std::string& pointer) {
+  return answer.at(json::json_pointer(pointer));
+}
+
+struct CardCase {
+  const char* name;
+  std::vector<std::pair<In, std::string>> texts;  // over the card's initial texts
+  const char* messages;
+  std::vector<std::pair<std::string, json>> shown;  // JSON pointer, expected value
+};
+
+TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
+  const CardCase cases[] = {
+      {"the card as it starts",
+       {},
+       "{}",
+       {{"/series", "E12"},
+        {"/worst_case", false},
+        {"/recommendation/standard/below/ohms", "330"},
+        {"/recommendation/standard/below/bands_text", "orange-orange-braun-silber"},
+        {"/recommendation/standard/above/ohms", "390"},
+        // 7.4 V / 390 ohms = 18.97 mA, 0.140 W; twice that wants 0.5 W.
+        {"/recommendation/rating", "0.5"},
+        {"/recommendation/reason", nullptr},
+        {"/recommendation/reason_code", nullptr},
+        {"/recommendation/led", nullptr},
+        {"/recommendation/plan", nullptr}}},
+      {"a margin of one: 0.140 W is rated 0.25 W",
+       {{In::Margin, "1"}},
+       "{}",
+       {{"/recommendation/rating", "0.25"}}},
+      {"a margin below one is left out, half a range is only a note",
+       {{In::Margin, "0.5"}, {In::SupplyMin, "11"}},
+       R"({"margin":{"kind":"problem","code":"below_one","text":"Kleiner als 1."},
+           "supplyMax":{"kind":"note","code":"range_incomplete",
+             "text":"Leer: ohne beide Enden bleibt der Bereich unberücksichtigt."}})",
+       {{"/worst_case", false},
+        {"/recommendation/rating", "0.5"},
+        {"/recommendation/worst_case", nullptr},
+        {"/recommendation/standard/above/ohms", "390"}}},
+      {"a margin far above a hundred",
+       {{In::Margin, "1e4000"}},
+       R"({"margin":{"kind":"problem","code":"above_hundred","text":"Größer als 100."}})",
+       {{"/recommendation/rating", "0.5"}}},
+      {"a range that leaves out the supply",
+       {{In::SupplyMin, "11"}, {In::SupplyMax, "13"}, {In::Tolerance, "5"}},
+       R"({"supplyMin":{"kind":"problem","code":"nominal_outside",
+             "text":"Der Wert im Feld oben liegt nicht in diesem Bereich."}})",
+       // The tolerance alone, on E12's 390 ohms: 370.50 to 409.50 ohms,
+       // 7.4 V over them 19.97 to 18.07 mA.
+       {{"/worst_case", true},
+        {"/recommendation/worst_case/resistance_min", "370.50"},
+        {"/recommendation/worst_case/resistance_max", "409.50"},
+        {"/recommendation/worst_case/current_min", "18.07"},
+        {"/recommendation/worst_case/current_max", "19.97"}}},
+      {"a plan without a series",
+       {{In::Series, ""}, {In::Leds, "10"}},
+       R"({"series":{"kind":"note","code":"planner_series",
+             "text":"Keine gewählt: die Anordnung nimmt E24."}})",
+       {{"/series", nullptr},
+        {"/recommendation/standard", nullptr},
+        {"/recommendation/plan/leds", 10},
+        {"/recommendation/plan/series", "E24"}}},
+  };
+  for (const CardCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Page page;
+    for (const auto& [input, text] : c.texts) page.designer.SetText(input, text);
+    const json answer = json::parse(DesignerJson(page.designer.Answer()));
+    EXPECT_EQ(answer.at("messages"), json::parse(c.messages));
+    for (const auto& [pointer, value] : c.shown) EXPECT_EQ(At(answer, pointer), value) << pointer;
+  }
+}
+
+TEST(DesignerJson, BeforeAnyCalculationTheRecommendationSaysWhy) {
+  const form::DesignerSession designer(form::DesignerSession::InitialTexts());
+  const json answer = json::parse(DesignerJson(designer.Answer()));
+  EXPECT_EQ(answer.at("messages"), json::object());
+  const json& shown = answer.at("recommendation");
+  EXPECT_EQ(shown.at("standard"), nullptr);
+  EXPECT_EQ(shown.at("rating"), nullptr);
+  EXPECT_TRUE(shown.at("reason").is_string());
+  EXPECT_EQ(shown.at("reason_code"), json::parse(R"(["no_calculation"])"));
+}
+
+TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
+  Page page;
+  page.designer.SetText(In::Led, "weiss");
+  const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
+  const json answer =
+      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
+  EXPECT_EQ(answer.at("typed"), "3.2");
+  EXPECT_EQ(answer.at("leave"), json::parse(R"({"shown":"3.2","defaulted":false,"error":null})"));
+  // (9.0 - 3.2) V / 20 mA = 290 ohms, 5.8 V * 20 mA = 0.116 W.
+  EXPECT_EQ(
+      answer.at("press"),
+      json::parse(R"({"notice":null,"results":{"R_V":"290.0","WATT":"0.116"},"error":null})"));
+  EXPECT_EQ(At(answer, "/designer/recommendation/led"),
+            json::parse(R"({"name":"weiss","typical":"3.2","min":"2.8","max":"3.6"})"));
+  // E12's 330 ohms from 9.0 - 3.6 = 5.4 V to 9.0 - 2.8 = 6.2 V: 16.36 to 18.79 mA.
+  EXPECT_EQ(At(answer, "/designer/recommendation/standard/above/ohms"), "330");
+  EXPECT_EQ(At(answer, "/designer/recommendation/worst_case/current_min"), "16.36");
+  EXPECT_EQ(At(answer, "/designer/recommendation/worst_case/current_max"), "18.79");
+}
+
+TEST(PresetJson, WithoutAPresetNothingIsTyped) {
+  Page page;
+  const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
+  const json answer =
+      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
+  EXPECT_EQ(answer.at("typed"), nullptr);
+  EXPECT_EQ(answer.at("leave"), nullptr);
+  EXPECT_EQ(answer.at("press"), nullptr);
+  EXPECT_EQ(At(answer, "/designer/recommendation/rating"), "0.5");
+}
+
+// Texts reach the page as JSON strings: quotes, backslashes and controls
+// escaped, everything else as its UTF-8 bytes.
+TEST(AnswerJson, EscapesWhatWouldEndOrBreakAString) {
+  form::Session window("Vor\"wider\\stand\t");
+  window.Start();
+  EXPECT_EQ(LeaveJson(window.Leave(InputField::VOLT, "1e39")),
+            "{\"shown\":null,\"defaulted\":false,\"error\":{\"text\":\"\xC3\x9C"
+            "berlauf bei Flie\xC3\x9F"
+            "kommaoperation.\",\"caption\":\"Vor\\\"wider\\\\stand\\t\",\"icon\":\"stop\"}}");
+}
+
+}  // namespace
+}  // namespace vorwiderstand::web

@@ -1,0 +1,72 @@
+// "Bauteile wählen" as the page's markup: an input for every row of the
+// designer's table, in its order, with what the script needs to pass its text
+// and show its message; and the escape that keeps a text a text.
+#include "web/designer_markup.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "form/designer_input.h"
+#include "web/window_markup.h"
+
+namespace vorwiderstand::web {
+namespace {
+
+// The opening tag of the element with id `id`, or "" when there is none.
+std::string TagWithId(const std::string& html, const std::string& id) {
+  std::smatch match;
+  const std::regex tag("<[a-z]+ [^>]*\\bid=\"" + id + "\"[^>]*>");
+  return std::regex_search(html, match, tag) ? match.str() : std::string{};
+}
+
+std::size_t Count(const std::string& html, const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t at = html.find(text); at != std::string::npos; at = html.find(text, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(DesignerMarkup, HasAnInputForEveryRowInTheTablesOrder) {
+  const std::string html = DesignerMarkup();
+  std::size_t previous = 0;
+  for (const form::DesignerInputRow& row : form::DesignerInputs()) {
+    const std::string id{row.id};
+    SCOPED_TRACE(id);
+    const std::string tag = TagWithId(html, id);
+    ASSERT_TRUE(tag.starts_with("<input ") || tag.starts_with("<select ")) << tag;
+    EXPECT_EQ(Count(html, "id=\"" + id + "\""), 1u);
+    EXPECT_NE(tag.find("data-input=\"" + std::to_string(form::DesignerIndex(row.input)) + "\""),
+              std::string::npos);
+    // The message place exists and describes the input.
+    EXPECT_EQ(Count(html, "id=\"" + id + "-message\""), 1u);
+    EXPECT_NE(tag.find("aria-describedby=\"" + id + "-message"), std::string::npos);
+    EXPECT_NE(html.find("<label for=\"" + id + "\">"), std::string::npos);
+    // Its caption heads it: a range's caption once, before its lower end.
+    const std::size_t caption = html.rfind(HtmlText(row.caption), html.find(tag));
+    ASSERT_NE(caption, std::string::npos);
+    const std::size_t at = html.find(tag);
+    EXPECT_GT(at, previous);
+    previous = at;
+  }
+  // Only the table's inputs carry data-input.
+  EXPECT_EQ(Count(html, "data-input=\""), form::kDesignerInputs);
+}
+
+TEST(DesignerMarkup, StartsWithTheInitialTexts) {
+  const std::string html = DesignerMarkup();
+  EXPECT_NE(TagWithId(html, "margin").find("value=\"2\""), std::string::npos);
+  EXPECT_NE(TagWithId(html, "tolerance").find("value=\"\""), std::string::npos);
+  EXPECT_NE(html.find("<option value=\"E12\" selected>"), std::string::npos);
+  EXPECT_EQ(Count(html, " selected"), 2u);  // E12, and no preset
+}
+
+TEST(HtmlText, EscapesWhatWouldEndATextOrAnAttribute) {
+  EXPECT_EQ(HtmlText("a<b & \"c\"> 'd' \xC3\xA4"), "a&lt;b &amp; &quot;c&quot;&gt; 'd' \xC3\xA4");
+  EXPECT_EQ(HtmlText(""), "");
+}
+
+}  // namespace
+}  // namespace vorwiderstand::web

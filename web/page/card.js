@@ -1,0 +1,171 @@
+// The card "Bauteile wählen", written into index.html after the window part
+// (window.js). It passes each input's text to the module's designer session
+// as it changes and shows what the session answers: a problem or a note at
+// each input, and the recommendation for what the window calculated. It
+// reaches the window only through window.vwWindow, and is told by its hooks
+// when the module has started and when a press of Berechnen has completed.
+(() => {
+  'use strict';
+
+  const $ = (id) => document.getElementById(id);
+  const windowPart = window.vwWindow;
+  const { answer, withTexts, showBox } = windowPart;
+  const recommendation = $('recommendation');
+  // The card's inputs, each with the DesignerInput value the module knows it by (data-input).
+  const inputs = Array.from(document.querySelectorAll('#designer [data-input]'));
+
+  let core = null; // the module, once it has started
+
+  const nothing = recommendation.dataset.nothing;
+  const lookup = (object, path) =>
+    path.split('.').reduce((at, key) => (at == null ? null : at[key]), object);
+
+  // The colours of the bands as a resistor shows them.
+  const bandColours = { black: '#000', brown: '#7a4a1e', red: '#d81e1e', orange: '#f47c10',
+    yellow: '#f2d20c', green: '#1f9a3a', blue: '#1f55d8', violet: '#8a2fc2', grey: '#8c8c8c',
+    white: '#fff', gold: '#c9a227', silver: '#c0c0c8', pink: '#ff9ecb' };
+  const svgSpace = 'http://www.w3.org/2000/svg';
+  function drawResistor(svg, bands) {
+    const shape = (name, attributes) => {
+      const element = document.createElementNS(svgSpace, name);
+      for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+      svg.append(element);
+    };
+    svg.replaceChildren();
+    shape('line', { x1: 0, y1: 8, x2: 60, y2: 8, stroke: '#888', 'stroke-width': 1.5 });
+    shape('rect', { x: 10, y: 2, width: 40, height: 12, rx: 4, fill: '#e8d3a8', stroke: '#9b8457' });
+    // The last band stands apart from the others, as on the part.
+    bands.forEach((band, i) => {
+      const x = i === bands.length - 1 && bands.length > 3 ? 43 : 14 + i * 6;
+      shape('rect', { x, y: 2, width: 3.5, height: 12, fill: bandColours[band] || '#888' });
+    });
+  }
+
+  // Writes the text under `path` of `said` into `element`; bands are drawn.
+  function fill(element, said, path) {
+    const value = lookup(said, path);
+    element.dataset.json = path;
+    if (Array.isArray(value)) {
+      element.dataset.bands = value.join(' ');
+      element.textContent = lookup(said, `${path}_text`);
+      const drawing = element.parentElement.querySelector('svg.resistor');
+      if (drawing) drawResistor(drawing, value);
+    } else {
+      element.textContent = value == null ? nothing : String(value);
+    }
+  }
+
+  // The planner's arrangements, each followed by its groups of strings.
+  function showPlan(plan) {
+    const rows = $('planRows');
+    rows.replaceChildren();
+    if (!plan) return;
+    recommendation.querySelector('[data-plan-heading]').textContent = plan.heading;
+    const add = (template, base, decorate) => {
+      const row = $(template).content.firstElementChild.cloneNode(true);
+      for (const element of row.querySelectorAll('[data-key]')) {
+        fill(element, { plan }, `${base}.${element.dataset.key}`);
+      }
+      for (const element of row.querySelectorAll('[data-if]')) {
+        element.hidden = lookup({ plan }, `${base}.${element.dataset.if}`) == null;
+      }
+      decorate(row);
+      rows.append(row);
+    };
+    plan.arrangements.forEach((arrangement, i) => {
+      add('planArrangement', `plan.arrangements.${i}`, (row) => {
+        row.querySelector('[data-number]').textContent = String(i + 1);
+        row.querySelector('[data-recommended]').hidden = plan.recommended !== i;
+        if (plan.recommended === i) row.classList.add('recommended');
+      });
+      arrangement.groups.forEach((group, j) => {
+        add('planGroup', `plan.arrangements.${i}.groups.${j}`, () => {});
+      });
+    });
+  }
+
+  // Shows what the designer session answers: at each input its problem or
+  // note (only a problem marks it invalid), and the results for the inputs
+  // without a problem, which are always there.
+  function showDesigner(said) {
+    if (said.escaped) {
+      showBox(said.escaped, document.activeElement);
+      return;
+    }
+    for (const input of inputs) {
+      const message = said.messages[input.id];
+      const line = $(`${input.id}-message`);
+      line.textContent = message ? message.text : '';
+      line.dataset.kind = message ? message.kind : '';
+      line.dataset.code = message ? message.code : '';
+      input.setAttribute('aria-invalid', message?.kind === 'problem' ? 'true' : 'false');
+    }
+    const shown = said.recommendation;
+    const parts = { led: shown.led !== null, standard: said.series !== null,
+      worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
+      plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null };
+    for (const part of recommendation.querySelectorAll('[data-part]')) {
+      part.hidden = !parts[part.dataset.part];
+    }
+    recommendation.querySelector('[data-asked="series"]').textContent = said.series ?? '';
+    for (const element of recommendation.querySelectorAll('[data-json]')) {
+      if (!element.closest('#planRows')) fill(element, shown, element.dataset.json);
+    }
+    // A part that was asked for but cannot be given says so instead of its figures.
+    for (const holder of recommendation.querySelectorAll('[data-choice], dd')) {
+      const texts = Array.from(holder.querySelectorAll('[data-json]'));
+      const empty = texts.every((element) => lookup(shown, element.dataset.json) == null);
+      holder.querySelectorAll('.shown').forEach((element) => { element.hidden = empty; });
+      holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
+    }
+    showPlan(shown.plan);
+  }
+
+  // The input now shows `input.value`: the session's answer.
+  function passText(input) {
+    return withTexts([input.value], (bytes, lengths) =>
+      core._vw_designer_text(Number(input.dataset.input), bytes, core.HEAP32[lengths >> 2]));
+  }
+
+  function recommend() {
+    if (core) showDesigner(answer(core._vw_designer_answer()));
+  }
+
+  // The session types the preset's typical forward voltage into V_F and
+  // presses Berechnen, as a person would; the card shows what the window shows
+  // for that commit and press, then its own answer. The preset's range is the
+  // hint of the range's inputs.
+  function choosePreset() {
+    const led = $('led');
+    const option = led.selectedOptions[0];
+    $('forwardMin').placeholder = option.dataset.min || '';
+    $('forwardMax').placeholder = option.dataset.max || '';
+    if (!core || windowPart.busy() || !option.value) return;
+    passText(led);
+    const said = answer(core._vw_type_preset());
+    if (said.escaped) {
+      showBox(said.escaped, led);
+      return;
+    }
+    const card = () => showDesigner(said.designer);
+    if (said.typed !== null) windowPart.showTyped('V_F', said.typed, said.leave, led);
+    if (said.press) {
+      windowPart.showPress(said.press, led, card);
+    } else {
+      card();
+    }
+  }
+
+  windowPart.card = {
+    started(module) {
+      core = module;
+      // The session hears every input's text as the page shows it now.
+      for (const input of inputs) {
+        passText(input);
+        input.addEventListener('input', () => showDesigner(passText(input)));
+      }
+      $('led').addEventListener('change', choosePreset);
+    },
+    calculated: recommend,
+  };
+})();
