@@ -207,23 +207,12 @@ std::string PlanPart() {
       Key("strings") + "</td>" + Cell("supply_current", kMilliampereUnit) +
       Cell("led_power", kWattUnit) + Cell("resistor_power", kWattUnit) +
       Cell("efficiency", kPercentUnit) + "</tr></template>\n";
-  const std::string resistor = ": " + Key("current") + Unit(kMilliampereUnit) + " " +
-                               HtmlText(kPlanPerString) + ", " + Key("power") + Unit(kWattUnit) +
-                               ", " + HtmlText(kRatingCaption) + " " + Key("rating") +
-                               If("rating", Unit(kWattUnit));
-  const std::string worstCase =
-      "; " + HtmlText(kPlanWorstCase) + " " + Key("worst_case.current_min") + " " +
-      HtmlText(kRangeTo) + " " + Key("worst_case.current_max") + Unit(kMilliampereUnit) + ", " +
-      HtmlText(kPlanAtMost) + " " + Key("worst_case.power_max") + Unit(kWattUnit);
-  out += "<template id=\"planGroup\"><tr class=\"group\"><td colspan=\"7\">" + Key("count") + " " +
-         HtmlText(report::kTimesSign) + " (" + Key("length") + " LED + " + Key("ohms") +
-         If("ohms", Unit(kOhmUnit)) + ")" +
-         If("bands",
-            " <span class=\"bands\"><svg class=\"resistor\" viewBox=\"0 0 60 16\" "
-            "aria-hidden=\"true\"></svg>" +
-                Key("bands") + "</span>") +
-         ", " + HtmlText(kPlanExact) + " " + Key("exact") + Unit(kOhmUnit) + If("ohms", resistor) +
-         If("worst_case", worstCase) + "</td></tr></template>\n";
+  // A group of strings: its resistor drawn with its bands, and the planner's group line as the
+  // command line prints it, which the script takes from the answer ("line").
+  out +=
+      "<template id=\"planGroup\"><tr class=\"group\"><td colspan=\"7\">"
+      "<span class=\"bands\" data-if=\"bands\"><svg class=\"resistor\" viewBox=\"0 0 60 16\" "
+      "aria-hidden=\"true\"></svg></span> <span data-line></span></td></tr></template>\n";
   out += "<dl>" + Line("plan-reason", kPlanReasonCaption, Json("plan.reason")) + "</dl>\n</div>\n";
   return out;
 }

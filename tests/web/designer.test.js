@@ -56,6 +56,8 @@ function shownCard(page) {
       parts: [...new Set(Array.from(area.querySelectorAll('[data-part]')).filter(visible)
         .map((element) => element.dataset.part))],
       arrangements: area.querySelectorAll('#planRows tr.arrangement').length,
+      groupLines: Array.from(area.querySelectorAll('#planRows tr.group [data-line]'))
+        .map((element) => element.textContent),
       recommended: Array.from(area.querySelectorAll('#planRows tr.arrangement'))
         .findIndex((row) => visible(row.querySelector('[data-recommended]'))),
       messages,
@@ -127,12 +129,21 @@ for (const c of cases) {
     if (used.series) assert.equal(shown.series, used.series);
     // The main figure of each part the command line gives is on the page.
     for (const keys of ['rating', 'efficiency.percent', 'standard.above.ohms',
-      'worst_case.power_max', 'led.typical', 'plan.arrangements.0.groups.0.ohms']) {
+      'worst_case.power_max', 'led.typical']) {
       if (typeof lookup(oracle, keys) === 'string') assert.ok(keys in shown.texts, `${keys} shown`);
     }
     if (used.leds) {
       assert.equal(shown.arrangements, oracle.plan.arrangements.length);
       assert.equal(shown.recommended, oracle.plan.recommended ?? -1);
+      // Each group of strings is the planner's line, with the command line's figures.
+      const groups = oracle.plan.arrangements.flatMap((arrangement) => arrangement.groups);
+      assert.equal(shown.groupLines.length, groups.length);
+      groups.forEach((group, i) => {
+        const resistor = group.ohms === null ? shown.nothing : `${group.ohms} Ohm`;
+        assert.ok(shown.groupLines[i].startsWith(
+          `${group.count} \u00d7 (${group.length} LED + ${resistor})`), shown.groupLines[i]);
+        assert.ok(shown.groupLines[i].includes(`exakt ${group.exact} Ohm`), shown.groupLines[i]);
+      });
     }
   });
 }

@@ -79,7 +79,10 @@
         if (plan.recommended === i) row.classList.add('recommended');
       });
       arrangement.groups.forEach((group, j) => {
-        add('planGroup', `plan.arrangements.${i}.groups.${j}`, () => {});
+        add('planGroup', `plan.arrangements.${i}.groups.${j}`, (row) => {
+          row.querySelector('[data-line]').textContent = group.line;
+          if (group.bands) drawResistor(row.querySelector('svg.resistor'), group.bands);
+        });
       });
     });
   }

@@ -289,8 +289,11 @@
         first.focus({ preventScroll: true });
         first.select();
       }
-      document.documentElement.dataset.ready = 'true';
-      setTimeout(() => page.card.calculated());
+      // Ready once "Bauteile wählen" has answered too, so nothing reads the card before.
+      setTimeout(() => {
+        page.card.calculated();
+        document.documentElement.dataset.ready = 'true';
+      });
     });
   }
 
