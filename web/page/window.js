@@ -159,6 +159,20 @@
     if (then) then();
   }
   boxOk.addEventListener('click', closeBox);
+  // A press on the box or on the page behind it (the box's backdrop) leaves
+  // the focus on OK, as a window's box keeps it: the browser would focus the
+  // box itself, where Enter and Space answer nothing.
+  box.addEventListener('mousedown', (event) => {
+    if (event.target !== boxOk) event.preventDefault();
+  });
+  // Tab goes round the box's one button, as in a modal box of a window (and as
+  // a modal dialog keeps the keyboard on a page), not out to the browser.
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      boxOk.focus();
+    }
+  });
   box.addEventListener('cancel', (event) => {
     event.preventDefault();
     closeBox();
