@@ -34,6 +34,11 @@
   let returnMove = 'none'; // the focus move under way when the box opened
   let byKeyboard = false; // the last focus move came from the keyboard
   let pressTaken = false; // a box took the mouse press that is still going on
+  let refocusing = false; // a field is being given the focus back after a box
+  // Where each field's caret was when it last lost the focus. The browser may
+  // show another place once the field has the focus again: a field focused
+  // anew keeps the document's selection if that still lies in it.
+  const leftAt = new Map();
 
   const page = {
     // The card's hooks; card.js replaces them.
@@ -79,6 +84,11 @@
     field.setSelectionRange(Math.min(caret, anchor), Math.max(caret, anchor),
       caret < anchor ? 'backward' : 'forward');
   }
+  // A field without the focus: the caret at `caret`, nothing selected.
+  function rest(field, caret) {
+    setCaret(field, caret);
+    leftAt.set(field, caret);
+  }
   // One character on or back from `at`: a surrogate pair is one character.
   const high = (text, i) => text.charCodeAt(i) >= 0xD800 && text.charCodeAt(i) <= 0xDBFF;
   const low = (text, i) => text.charCodeAt(i) >= 0xDC00 && text.charCodeAt(i) <= 0xDFFF;
@@ -120,19 +130,25 @@
       control.focus();
       return;
     }
+    // A press the box took put the caret nowhere: it stays where it was.
+    const caret = rule?.pressTaken && leftAt.has(control) ? leftAt.get(control) : caretOf(control);
     // The box took the focus while the field was being entered: the browser
     // counts it as focused still, but its text is not the one being edited
     // (Ctrl+A would select the page, typing would land behind the old text),
-    // so the field is entered afresh.
-    if (document.activeElement === control) control.blur();
-    control.focus();
+    // so the field is entered afresh. That is no focus move of the window's:
+    // nothing is committed.
+    refocusing = true;
+    try {
+      if (document.activeElement === control) control.blur();
+      control.focus();
+    } finally {
+      refocusing = false;
+    }
     if (rule?.select) {
       control.select();
     } else {
       // Nothing selected; the caret stays where the field last had it.
-      const caret = control.selectionDirection === 'backward'
-        ? control.selectionStart : control.selectionEnd;
-      control.setSelectionRange(caret, caret);
+      setCaret(control, caret);
     }
   }
 
@@ -236,7 +252,7 @@
       // The field shows the committed text with the caret at its end, as the window does
       // (the browser would keep the caret where it was when the text stays the same).
       field.value = said.shown;
-      setCaret(field, field.value.length);
+      rest(field, field.value.length);
     } else if (said.error) {
       // The field keeps what was typed.
       showWhenEntered(said.error, entering);
@@ -245,12 +261,12 @@
 
   function leave(event) {
     // A box opening, or the page losing the activation, moves no focus within it.
-    if (!core || box.open || !document.hasFocus()) return;
+    if (!core || box.open || refocusing || !document.hasFocus()) return;
     // A field that has lost the focus shows no selection, and keeps none for later: the
     // browser would show a selection kept from a keyboard entry again while a mouse press
     // enters the field, before the caret goes where the press was.
     const field = event.target;
-    setCaret(field, caretOf(field));
+    rest(field, caretOf(field));
     commit(field, event.relatedTarget);
   }
 
@@ -260,7 +276,8 @@
   // in it, keeps that until the button is let go; dropped here, before the
   // browser looks where the press is, the caret goes there at once.
   function enteredByMouse(event) {
-    if (!byKeyboard) setCaret(event.target, caretOf(event.target));
+    const field = event.target;
+    if (!byKeyboard) setCaret(field, leftAt.has(field) ? leftAt.get(field) : caretOf(field));
   }
 
   function showResults(results) {
@@ -369,6 +386,7 @@
       const element = $(field.name);
       fieldIndex.set(element, field.index);
       element.value = field.text;
+      rest(element, field.text.length);
       element.addEventListener('blur', leave);
       element.addEventListener('focus', enteredByMouse);
     }
