@@ -42,8 +42,11 @@ KeyEffect EffectOf(ControlKind kind, Key key) {
   return KeyEffect::Own;
 }
 
-KeyFocusMove FocusMoveOf(const ControlRow* from, KeyEffect effect) {
-  const ControlRow& to = NextTabStop(from, effect == KeyEffect::NextStop);
+KeyFocusMove FocusMoveOf(const ControlRow* from, KeyEffect effect, TabEnds ends) {
+  const bool forward = effect == KeyEffect::NextStop;
+  const auto stops = TabStops();
+  if (ends == TabEnds::ToPage && from == (forward ? stops.back() : stops.front())) return {};
+  const ControlRow& to = NextTabStop(from, forward);
   return {&to, SelectsTextOnEntry(to.kind, FocusMove::Keyboard)};
 }
 

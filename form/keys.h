@@ -26,8 +26,8 @@ enum class KeyEffect {
   // The button is drawn pushed while the key is held and pressed when it is let go, as the
   // platform's own button does.
   PressOnRelease,
-  // The focus moves to the next or the previous tab stop (NextTabStop), round the end; the
-  // field being left is committed first.
+  // The focus moves to the next or the previous tab stop (NextTabStop), round the end where
+  // the front end wraps (TabEnds); the field being left is committed first.
   NextStop,
   PreviousStop,
 };
@@ -48,14 +48,28 @@ std::span<const KeyRule> KeyRules();
 //   PreviousStop
 KeyEffect EffectOf(ControlKind kind, Key key);
 
+// What a front end does at the ends of the tab order. A native window is the whole of what
+// the user works in, so Tab from the last stop goes round to the first, and Shift+Tab from the
+// first to the last. On a web page the window is one region of a longer page: trapping the
+// keyboard there would keep the user from the rest of the page (and from the browser's own
+// controls), so Tab from the last stop and Shift+Tab from the first leave the window and go on
+// in the page's order, as the browser moves the focus.
+enum class TabEnds {
+  Wrap,    // the native windows
+  ToPage,  // the page: the key past an end is the browser's
+};
+
 // Where a key of effect NextStop or PreviousStop takes the focus from `from`, and whether the
-// field it reaches has its text selected (entered by the keyboard, it has).
+// field it reaches has its text selected (entered by the keyboard, it has). With
+// TabEnds::ToPage a move past an end reaches no stop of the window: `to` is null, and the
+// front end leaves the key to the browser.
 //   (Berechnen, NextStop) -> V_F, selected;  (VOLT, PreviousStop) -> I_F, selected;
-//   (D_R, NextStop) -> Berechnen, nothing to select
+//   (D_R, NextStop) -> Berechnen, nothing to select;
+//   (I_F, NextStop, ToPage) -> none;  (VOLT, PreviousStop, ToPage) -> none
 struct KeyFocusMove {
   const ControlRow* to = nullptr;
   bool selectText = false;
 };
-KeyFocusMove FocusMoveOf(const ControlRow* from, KeyEffect effect);
+KeyFocusMove FocusMoveOf(const ControlRow* from, KeyEffect effect, TabEnds ends = TabEnds::Wrap);
 
 }  // namespace vorwiderstand::form

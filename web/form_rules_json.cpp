@@ -72,9 +72,12 @@ std::string KeysOf(form::ControlKind kind) {
   return out + "}";
 }
 
+// The page is one region of a longer page: past the ends of the tab order the key is the
+// browser's ("to": null).
 std::string MoveJson(const form::ControlRow& from, form::KeyEffect effect) {
-  const form::KeyFocusMove move = form::FocusMoveOf(&from, effect);
-  return "{\"to\":" + JsonString(move.to->name) + ",\"select\":" + JsonBool(move.selectText) + "}";
+  const form::KeyFocusMove move = form::FocusMoveOf(&from, effect, form::TabEnds::ToPage);
+  return "{\"to\":" + (move.to ? JsonString(move.to->name) : "null") +
+         ",\"select\":" + JsonBool(move.selectText) + "}";
 }
 
 std::string AfterBoxJson(const form::ControlRow& holding, std::optional<form::FocusMove> moving) {

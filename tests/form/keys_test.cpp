@@ -68,10 +68,12 @@ TEST(KeyRules, EachKeyOnceForEachKind) {
   }
 }
 
-// Where a focus-moving key goes, round the ends of VOLT, D_P, D_R, Berechnen, V_F, I_F.
+// Where a focus-moving key goes in the tab order VOLT, D_P, D_R, Berechnen, V_F, I_F: round
+// the ends in a native window; on the page, off the ends to the browser (no stop, "").
 struct MoveCase {
   std::string_view from;
   KeyEffect effect;
+  TabEnds ends;
   std::string_view to;
   bool selectText;
 };
@@ -80,19 +82,44 @@ class KeyFocusMoves : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(KeyFocusMoves, FollowTheTabOrderAndSelectAFieldReached) {
   const MoveCase& c = GetParam();
-  const KeyFocusMove move = FocusMoveOf(FindControl(c.from), c.effect);
+  const KeyFocusMove move = FocusMoveOf(FindControl(c.from), c.effect, c.ends);
+  if (c.to.empty()) {
+    EXPECT_EQ(move.to, nullptr) << move.to->name;
+    EXPECT_FALSE(move.selectText);
+    return;
+  }
   ASSERT_NE(move.to, nullptr);
   EXPECT_EQ(move.to->name, c.to);
   EXPECT_EQ(move.selectText, c.selectText);
 }
 
+constexpr TabEnds kWrap = TabEnds::Wrap;
+constexpr TabEnds kToPage = TabEnds::ToPage;
+
 INSTANTIATE_TEST_SUITE_P(Window, KeyFocusMoves,
-                         testing::Values(MoveCase{"Berechnen", E::NextStop, "V_F", true},
-                                         MoveCase{"Berechnen", E::PreviousStop, "D_R", true},
-                                         MoveCase{"D_R", E::NextStop, "Berechnen", false},
-                                         MoveCase{"V_F", E::PreviousStop, "Berechnen", false},
-                                         MoveCase{"I_F", E::NextStop, "VOLT", true},
-                                         MoveCase{"VOLT", E::PreviousStop, "I_F", true}));
+                         testing::Values(MoveCase{"Berechnen", E::NextStop, kWrap, "V_F", true},
+                                         MoveCase{"Berechnen", E::PreviousStop, kWrap, "D_R", true},
+                                         MoveCase{"D_R", E::NextStop, kWrap, "Berechnen", false},
+                                         MoveCase{"V_F", E::PreviousStop, kWrap, "Berechnen",
+                                                  false},
+                                         MoveCase{"I_F", E::NextStop, kWrap, "VOLT", true},
+                                         MoveCase{"VOLT", E::PreviousStop, kWrap, "I_F", true}));
+
+// The native windows wrap unless told otherwise: their front ends name no TabEnds.
+TEST(KeyFocusMoves, WrapUnlessTheFrontEndSaysOtherwise) {
+  EXPECT_EQ(FocusMoveOf(FindControl("I_F"), E::NextStop).to, FindControl("VOLT"));
+  EXPECT_EQ(FocusMoveOf(FindControl("VOLT"), E::PreviousStop).to, FindControl("I_F"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, KeyFocusMoves,
+                         testing::Values(MoveCase{"I_F", E::NextStop, kToPage, "", false},
+                                         MoveCase{"VOLT", E::PreviousStop, kToPage, "", false},
+                                         // Only the ends differ.
+                                         MoveCase{"I_F", E::PreviousStop, kToPage, "V_F", true},
+                                         MoveCase{"VOLT", E::NextStop, kToPage, "D_P", true},
+                                         MoveCase{"Berechnen", E::NextStop, kToPage, "V_F", true},
+                                         MoveCase{"V_F", E::PreviousStop, kToPage, "Berechnen",
+                                                  false}));
 
 // The focus after a box: the control held gets it back as the move that was under way would
 // have left it, but the mouse press ends on the box.

@@ -42,6 +42,67 @@ test('Tab visits VOLT, D_P, D_R, Berechnen, V_F, I_F; Shift+Tab goes back', asyn
   assert.deepEqual(backward, ['V_F', 'Berechnen', 'D_R', 'D_P', 'VOLT']);
 });
 
+// The window part is one region of the page: it keeps no keyboard trapped.
+test('Tab from I_F and Shift+Tab from VOLT leave the window part into the page', async () => {
+  const { page } = shared;
+  const inWindow = () => page.evaluate(() => document.getElementById('Form1')
+    .contains(document.activeElement));
+  await key('Shift+Tab');
+  assert.equal(await inWindow(), false, 'Shift+Tab from VOLT');
+  await page.focus('#I_F');
+  await key('Tab');
+  assert.equal(await inWindow(), false, 'Tab from I_F');
+});
+
+// Each key from the state the one before left, worked out by hand: the caret
+// (the end that moves) goes one character from where it is, whatever is
+// selected; Up and Down are Left and Right; Shift keeps the other end; a
+// surrogate pair is one character.
+test('in a field the arrows, Home and End move the caret as in the window', async () => {
+  const { page } = shared;
+  const caret = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return [e.selectionStart, e.selectionEnd, e.selectionDirection === 'backward' ? 'back' : ''];
+  });
+  const steps = [
+    // VOLT "9.0", all selected, the caret at the end.
+    ['ArrowLeft', [2, 2, '']],
+    ['Shift+ArrowLeft', [1, 2, 'back']],
+    ['ArrowUp', [0, 0, '']],
+    ['ArrowDown', [1, 1, '']],
+    ['Shift+End', [1, 3, '']],
+    ['Shift+Home', [0, 1, 'back']],
+    ['End', [3, 3, '']],
+    ['Shift+ArrowUp', [2, 3, 'back']],
+    ['Home', [0, 0, '']],
+    ['Shift+ArrowDown', [0, 1, '']],
+  ];
+  for (const [stroke, expected] of steps) {
+    await key(stroke);
+    assert.deepEqual(await caret(), expected, stroke);
+  }
+  await key('Control+A');
+  await page.keyboard.type('1\u{1F600}2');
+  for (const [stroke, expected] of [['ArrowLeft', [3, 3, '']], ['ArrowLeft', [1, 1, '']],
+    ['Shift+ArrowRight', [1, 3, '']], ['ArrowUp', [1, 1, '']]]) {
+    await key(stroke);
+    assert.deepEqual(await caret(), expected, `${stroke} by "1\u{1F600}2"`);
+  }
+});
+
+// A field entered by Tab has its text selected; a press into it puts the caret
+// where the press is at once, not when the button is let go.
+test('a press into a selected field places the caret while the button is held', async () => {
+  const { page } = shared;
+  await key('Tab');
+  const field = await page.locator('#D_P').boundingBox();
+  await page.mouse.move(field.x + 3, field.y + field.height / 2);
+  await page.mouse.down();
+  assert.deepEqual(await selection(page), [0, 0, 1]);
+  await page.mouse.up();
+  assert.deepEqual(await selection(page), [0, 0, 1]);
+});
+
 test('Enter and Esc in a field neither commit nor calculate; Tab commits', async () => {
   const { page } = shared;
   await page.keyboard.type('12');

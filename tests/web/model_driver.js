@@ -31,6 +31,10 @@ const strokes = {
   PageDown: 'PageDown',
 };
 const answers = { Enter: 'Enter', Space: 'Space', Escape: 'Escape' };
+// The keys that scroll the page where the focus is on Berechnen (or, for the
+// page keys, anywhere): the page scrolls smoothly, over several frames, and
+// the next press waits until it has stopped.
+const scrolling = new Set(['PageUp', 'PageDown', 'Home', 'End', 'Shift+Home', 'Shift+End']);
 
 // Where a spot lies on the page, as the other windows' tests place it: a field
 // 3 pixels in from its left end or 4 from its right end, halfway up; a panel's
@@ -39,7 +43,8 @@ const answers = { Enter: 'Enter', Space: 'Space', Escape: 'Escape' };
 // element found there must be the one meant, while no box covers the window.
 // Scrolling changes nothing the model knows of.
 function spotPoint({ control, at }) {
-  // PageUp and PageDown scroll the page: a person scrolls the window back into view first.
+  // PageUp, PageDown, Home and End scroll the page: a person scrolls the window back into
+  // view first.
   document.getElementById('Form1').scrollIntoView({ block: 'nearest' });
   const client = document.getElementById('client');
   const style = getComputedStyle(document.documentElement);
@@ -70,8 +75,8 @@ function spotPoint({ control, at }) {
   return { x, y };
 }
 
-// Resolves once the page has stopped scrolling (PageUp and PageDown scroll it
-// smoothly, over several frames).
+// Resolves once the page has stopped scrolling (PageUp, PageDown, Home and End
+// scroll it smoothly, over several frames).
 function scrolled() {
   return new Promise((resolve) => {
     let last = window.scrollY;
@@ -150,7 +155,7 @@ class PageDriver {
         return {};
       case 'key':
         await page.keyboard.press(strokes[request.key]);
-        if (request.key.startsWith('Page')) await page.evaluate(scrolled);
+        if (scrolling.has(request.key)) await page.evaluate(scrolled);
         return {};
       case 'click': {
         const { x, y } = await this.point(request.spot);

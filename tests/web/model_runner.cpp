@@ -18,6 +18,7 @@
 
 #include "core/circuit/input_field.h"
 #include "form/control_table.h"
+#include "form/keys.h"
 #include "tests/form/model/driver.h"
 #include "tests/form/model/random_run.h"
 #include "tests/form/model/shown.h"
@@ -135,6 +136,9 @@ int main(int argc, char** argv) {
   const model::RunOptions options = model::ParseRunOptions(argc, argv, {1, 5000, 60});
   model::RandomUse use;
   use.errorCaption = kPageTitle;
+  // The page is one region of a longer page: Tab from I_F and Shift+Tab from VOLT go on into
+  // the page, as the browser moves the focus, where the model goes round.
+  use.tabEnds = vorwiderstand::form::TabEnds::ToPage;
   use.open = [] { return std::make_unique<Page>(); };
   use.replay = [&options](std::uint64_t seed) {
     return "VW_MODEL_SEED=" + std::to_string(seed) +

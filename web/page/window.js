@@ -33,6 +33,12 @@
   let returnTo = null; // the control that gets the focus back then
   let returnMove = 'none'; // the focus move under way when the box opened
   let byKeyboard = false; // the last focus move came from the keyboard
+  let pressTaken = false; // a box took the mouse press that is still going on
+  let refocusing = false; // a field is being given the focus back after a box
+  // Where each field's caret was when it last lost the focus. The browser may
+  // show another place once the field has the focus again: a field focused
+  // anew keeps the document's selection if that still lies in it.
+  const leftAt = new Map();
 
   const page = {
     // The card's hooks; card.js replaces them.
@@ -68,6 +74,51 @@
   }
 
   const tabStops = () => Array.from(client.querySelectorAll('input, button'));
+
+  // ---- A field's caret and selection, in UTF-16 code units as the browser counts them: the
+  // caret is the end that moves, the anchor the end that stays.
+  const backward = (field) => field.selectionDirection === 'backward';
+  const caretOf = (field) => (backward(field) ? field.selectionStart : field.selectionEnd);
+  const anchorOf = (field) => (backward(field) ? field.selectionEnd : field.selectionStart);
+  function setCaret(field, caret, anchor = caret) {
+    field.setSelectionRange(Math.min(caret, anchor), Math.max(caret, anchor),
+      caret < anchor ? 'backward' : 'forward');
+  }
+  // A field without the focus: the caret at `caret`, nothing selected.
+  function rest(field, caret) {
+    setCaret(field, caret);
+    leftAt.set(field, caret);
+  }
+  // One character on or back from `at`: a surrogate pair is one character.
+  const high = (text, i) => text.charCodeAt(i) >= 0xD800 && text.charCodeAt(i) <= 0xDBFF;
+  const low = (text, i) => text.charCodeAt(i) >= 0xDC00 && text.charCodeAt(i) <= 0xDFFF;
+  function after(text, at) {
+    if (at >= text.length) return text.length;
+    return high(text, at) && low(text, at + 1) ? at + 2 : at + 1;
+  }
+  function before(text, at) {
+    if (at <= 0) return 0;
+    return low(text, at - 1) && high(text, at - 2) ? at - 2 : at - 1;
+  }
+
+  // The keys that move a field's caret on its one line, as the window's fields answer them
+  // (the form's "own" handling of a field): Left and Right go one character from the caret,
+  // Up and Down as Left and Right, Home and End to the ends; without Shift the selection is
+  // dropped, with Shift it reaches from where it began to the caret. The browser's fields
+  // differ: an arrow collapses a selection to its end, and Up and Down go to the ends.
+  // Returns whether the key was one of them.
+  function moveCaret(field, event) {
+    if (event.altKey || event.ctrlKey || event.metaKey) return false;
+    const text = field.value;
+    const caret = caretOf(field);
+    const to = {
+      ArrowLeft: before, ArrowUp: before, ArrowRight: after, ArrowDown: after,
+      Home: () => 0, End: () => text.length,
+    }[event.key]?.(text, caret);
+    if (to === undefined) return false;
+    setCaret(field, to, event.shiftKey ? anchorOf(field) : to);
+    return true;
+  }
   const isField = (element) => fieldIndex.has(element);
 
   // Gives `control` the focus as a control entered by `move` ('keyboard',
@@ -79,19 +130,25 @@
       control.focus();
       return;
     }
+    // A press the box took put the caret nowhere: it stays where it was.
+    const caret = rule?.pressTaken && leftAt.has(control) ? leftAt.get(control) : caretOf(control);
     // The box took the focus while the field was being entered: the browser
     // counts it as focused still, but its text is not the one being edited
     // (Ctrl+A would select the page, typing would land behind the old text),
-    // so the field is entered afresh.
-    if (document.activeElement === control) control.blur();
-    control.focus();
+    // so the field is entered afresh. That is no focus move of the window's:
+    // nothing is committed.
+    refocusing = true;
+    try {
+      if (document.activeElement === control) control.blur();
+      control.focus();
+    } finally {
+      refocusing = false;
+    }
     if (rule?.select) {
       control.select();
     } else {
       // Nothing selected; the caret stays where the field last had it.
-      const caret = control.selectionDirection === 'backward'
-        ? control.selectionStart : control.selectionEnd;
-      control.setSelectionRange(caret, caret);
+      setCaret(control, caret);
     }
   }
 
@@ -118,6 +175,20 @@
     if (then) then();
   }
   boxOk.addEventListener('click', closeBox);
+  // A press on the box or on the page behind it (the box's backdrop) leaves
+  // the focus on OK, as a window's box keeps it: the browser would focus the
+  // box itself, where Enter and Space answer nothing.
+  box.addEventListener('mousedown', (event) => {
+    if (event.target !== boxOk) event.preventDefault();
+  });
+  // Tab goes round the box's one button, as in a modal box of a window (and as
+  // a modal dialog keeps the keyboard on a page), not out to the browser.
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      boxOk.focus();
+    }
+  });
   box.addEventListener('cancel', (event) => {
     event.preventDefault();
     closeBox();
@@ -138,22 +209,33 @@
     if (!pending) return;
     const content = pending;
     pending = null;
+    const control = target && target !== document.body ? target : null;
     // The mouse press that began the move ends on the box, as the form says
-    // (afterBox pressTaken): the browser's modal box takes its release.
-    showBox(content, target && target !== document.body ? target : null, null, pendingMove);
+    // (afterBox pressTaken): the button it went down on is not clicked when it
+    // is let go there, even after the box was closed by the keyboard meanwhile.
+    pressTaken = Boolean(control && rules.afterBox[control.id]?.[pendingMove]?.pressTaken);
+    showBox(content, control, null, pendingMove);
   }
   document.addEventListener('focusin', (event) => {
     if (pending && !box.contains(event.target)) showPending(event.target);
   });
 
   document.addEventListener('keydown', () => { byKeyboard = true; }, true);
-  document.addEventListener('pointerdown', () => { byKeyboard = false; }, true);
+  // A new press is no longer the one a box took.
+  document.addEventListener('pointerdown', () => {
+    byKeyboard = false;
+    pressTaken = false;
+  }, true);
 
   // ---- The window's controls.
   // Labels, pictures, panels, the background and the title bar never take the
   // focus: a press on them leaves it where it is, so no field is left.
+  // A press into a field puts the caret where the press is, as the window's
+  // field does. The browser keeps a selection that the press lies in until the
+  // button is let go (it might be dragged away), so the selection goes first.
   windowPart.addEventListener('mousedown', (event) => {
     if (!event.target.closest('input, button')) event.preventDefault();
+    if (event.button === 0 && isField(event.target)) setCaret(event.target, caretOf(event.target));
   });
 
   // Commits the field's text; an error box opens once `entering` has the focus.
@@ -167,7 +249,10 @@
     if (said.escaped) {
       showWhenEntered(said.escaped, entering);
     } else if (said.shown !== null) {
+      // The field shows the committed text with the caret at its end, as the window does
+      // (the browser would keep the caret where it was when the text stays the same).
       field.value = said.shown;
+      rest(field, field.value.length);
     } else if (said.error) {
       // The field keeps what was typed.
       showWhenEntered(said.error, entering);
@@ -176,8 +261,23 @@
 
   function leave(event) {
     // A box opening, or the page losing the activation, moves no focus within it.
-    if (!core || box.open || !document.hasFocus()) return;
-    commit(event.target, event.relatedTarget);
+    if (!core || box.open || refocusing || !document.hasFocus()) return;
+    // A field that has lost the focus shows no selection, and keeps none for later: the
+    // browser would show a selection kept from a keyboard entry again while a mouse press
+    // enters the field, before the caret goes where the press was.
+    const field = event.target;
+    rest(field, caretOf(field));
+    commit(field, event.relatedTarget);
+  }
+
+  // A field entered by a mouse press selects nothing: the caret goes where
+  // the press is. The browser gives a field it focuses by the mouse the
+  // selection it last had (a keyboard entry's whole text) and, the press lying
+  // in it, keeps that until the button is let go; dropped here, before the
+  // browser looks where the press is, the caret goes there at once.
+  function enteredByMouse(event) {
+    const field = event.target;
+    if (!byKeyboard) setCaret(field, leftAt.has(field) ? leftAt.get(field) : caretOf(field));
   }
 
   function showResults(results) {
@@ -215,27 +315,30 @@
     if (!core || box.open || pending) return;
     showPress(answer(core._vw_press()), focusAfter);
   }
-  button.addEventListener('click', () => press(button));
+  // A click by the mouse (detail > 0; Space's release clicks with 0) is no
+  // press when the box took the press it ends.
+  button.addEventListener('click', (event) => {
+    if (event.detail > 0 && pressTaken) return;
+    press(button);
+  });
 
   // ---- Keys: the browser's key as the form names it, or null for a key the
-  // form gives no meaning. Tab and Shift+Tab stay the browser's: the window is
-  // part of a longer page, whose Tab order goes on to "Bauteile wählen", and
-  // the markup lists the window's tab stops in the form's order. The arrows
-  // with Alt, Ctrl or Meta are the browser's too (Alt+Left goes back a page).
+  // form gives no meaning. Tab is a Tab only without Ctrl, Alt and Meta; the
+  // arrows with Alt, Ctrl or Meta are the browser's (Alt+Left goes back a page).
   function formKey(event) {
     const arrow = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down' };
-    if (event.key in arrow) {
-      return event.altKey || event.ctrlKey || event.metaKey ? null : arrow[event.key];
-    }
+    if (event.altKey || event.ctrlKey || event.metaKey) return null;
+    if (event.key in arrow) return arrow[event.key];
+    if (event.key === 'Tab') return event.shiftKey ? 'ShiftTab' : 'Tab';
     return { Enter: 'Enter', Escape: 'Escape', ' ': 'Space' }[event.key] || null;
   }
 
   client.addEventListener('keydown', (event) => {
     const control = event.target;
     const kind = isField(control) ? 'edit' : control === button ? 'button' : null;
+    if (!kind) return;
     const key = formKey(event);
-    if (!kind || !key) return;
-    const effect = rules.keys[kind][key] || 'own';
+    const effect = (key && rules.keys[kind][key]) || 'own';
     switch (effect) {
       case 'nothing':
         event.preventDefault();
@@ -246,15 +349,23 @@
         break;
       case 'next':
       case 'previous': {
-        event.preventDefault();
+        // Past an end of the tab order ("to" null) the window is left: the
+        // browser moves the focus on into the page.
         const move = rules.moves[control.id][effect];
+        if (!move.to) break;
+        event.preventDefault();
         const next = $(move.to);
         next.focus();
-        if (move.select) next.select();
+        // A box the commit opened has the focus now and selects the field
+        // when it gives the focus back.
+        if (move.select && document.activeElement === next) next.select();
         break;
       }
       default:
-        // 'own', and 'pressOnRelease': the browser's button presses on Space's release.
+        // 'own': a field moves its caret as the window's field does, and
+        // types and edits as the browser's; 'pressOnRelease': the browser's
+        // button presses on Space's release.
+        if (kind === 'edit' && moveCaret(control, event)) event.preventDefault();
         break;
     }
   });
@@ -275,7 +386,9 @@
       const element = $(field.name);
       fieldIndex.set(element, field.index);
       element.value = field.text;
+      rest(element, field.text.length);
       element.addEventListener('blur', leave);
+      element.addEventListener('focus', enteredByMouse);
     }
     page.card.started(core);
     client.inert = false;

@@ -22,7 +22,40 @@ std::size_t Random::weighted(const std::vector<unsigned>& weights) {
   return weights.size() - 1;
 }
 
-bool Allowed(const Action& a, const Model& m) {
+namespace {
+
+// Which way the key moves the focus along the tab order in the model's state: forward (1),
+// backward (-1), or not at all (0).
+int TabStep(Key key, const Model& m) {
+  switch (key) {
+    case Key::Tab:
+      return 1;
+    case Key::ShiftTab:
+      return -1;
+    case Key::Right:
+    case Key::Down:
+    case Key::ShiftRight:
+      return IsField(*m.focus) ? 0 : 1;  // on the button; a field moves its caret
+    case Key::Left:
+    case Key::Up:
+    case Key::ShiftLeft:
+      return IsField(*m.focus) ? 0 : -1;
+    default:
+      return 0;
+  }
+}
+
+// Whether the key takes the focus past an end of the tab order: from the last stop forward or
+// from the first backward.
+bool LeavesTabOrder(Key key, const Model& m) {
+  const int step = TabStep(key, m);
+  const auto stops = form::TabStops();
+  return (step > 0 && m.focus == stops.back()) || (step < 0 && m.focus == stops.front());
+}
+
+}  // namespace
+
+bool Allowed(const Action& a, const Model& m, form::TabEnds ends) {
   switch (a.kind) {
     case Action::Kind::Answer:
       return m.box && !(m.mouseHeld && a.answer == Answer::ClickOk);
@@ -35,7 +68,8 @@ bool Allowed(const Action& a, const Model& m) {
     case Action::Kind::Type:
       return !m.mouseHeld && !m.box && IsField(*m.focus) && m.caretKnown();
     case Action::Kind::Key:
-      return !m.mouseHeld && !m.box && (!NeedsCaret(a.key) || m.caretKnown());
+      return !m.mouseHeld && !m.box && (!NeedsCaret(a.key) || m.caretKnown()) &&
+             !(ends == form::TabEnds::ToPage && LeavesTabOrder(a.key, m));
     case Action::Kind::SwitchAway:
       return !m.mouseHeld && !m.box;
   }
@@ -89,7 +123,7 @@ Spot DrawSpot(Random& random, unsigned buttonWeight) {
 // An action that makes sense in the model's state, weighted towards those that find faults.
 // Right after a box has closed, Ctrl+A and Backspace come often: the control that got the
 // focus back must be ready for editing at once.
-Action DrawAction(Random& random, const Model& m, bool boxClosed) {
+Action DrawAction(Random& random, const Model& m, bool boxClosed, form::TabEnds ends) {
   for (;;) {
     Action a;
     if (m.box) {
@@ -131,21 +165,21 @@ Action DrawAction(Random& random, const Model& m, bool boxClosed) {
           break;
       }
     }
-    if (Allowed(a, m)) return a;  // an action the state rules out is drawn again
+    if (Allowed(a, m, ends)) return a;  // an action the state rules out is drawn again
   }
 }
 
 }  // namespace
 
 std::vector<Action> DrawSequence(std::uint64_t seed, const std::string& errorCaption,
-                                 std::size_t longest) {
+                                 std::size_t longest, form::TabEnds ends) {
   Random random(seed);
   std::vector<Action> actions;
   Model m = Model::Start(errorCaption);
   bool boxClosed = false;
   for (std::size_t n = 1 + random.below(longest); n > 0; --n) {
     const bool hadBox = m.box.has_value();
-    actions.push_back(DrawAction(random, m, boxClosed));
+    actions.push_back(DrawAction(random, m, boxClosed, ends));
     Apply(actions.back(), m);
     boxClosed = hadBox && !m.box;
   }

@@ -29,7 +29,7 @@ Played Play(const std::vector<Action>& actions, const RandomUse& use, Counts* co
   played.differences = window->differences(m);
   for (const Action& a : actions) {
     if (!played.differences.empty()) break;
-    if (!Allowed(a, m)) continue;
+    if (!Allowed(a, m, use.tabEnds)) continue;
     played.actions.push_back(a);
     const std::optional<form::Box> had = m.box;
     Apply(a, m);
@@ -98,7 +98,8 @@ int RunRandomUse(const RunOptions& options, const RandomUse& use, std::ostream& 
   int status = 0;
   for (; counts.actions < options.actions || sequences == 0; ++seed) {
     ++sequences;
-    const std::vector<Action> actions = DrawSequence(seed, use.errorCaption, options.longest);
+    const std::vector<Action> actions =
+        DrawSequence(seed, use.errorCaption, options.longest, use.tabEnds);
     const Played played = Play(actions, use, &counts);
     if (played.differences.empty()) continue;
     out << "DIFFERENCE FOUND with seed " << seed << " after " << played.actions.size()

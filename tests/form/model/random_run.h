@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 
+#include "form/keys.h"
 #include "tests/form/model/driver.h"
 
 namespace vorwiderstand::model {
@@ -32,6 +33,10 @@ RunOptions ParseRunOptions(int argc, char** argv, RunOptions defaults = {});
 struct RandomUse {
   std::string errorCaption;                       // the caption of the window's error boxes
   std::function<std::unique_ptr<Driver>()> open;  // a new window at start-up
+  // What the window does with a focus-moving key at an end of the tab order: the native
+  // windows go round, as the model does; the page hands the key to the browser, so the run
+  // draws no such key there (Allowed).
+  form::TabEnds tabEnds = form::TabEnds::Wrap;
   // The command that replays the sequence of a seed, for the report.
   std::function<std::string(std::uint64_t seed)> replay;
 };
