@@ -35,6 +35,7 @@
   let byKeyboard = false; // the last focus move came from the keyboard
   let pressTaken = false; // a box took the mouse press that is still going on
   let refocusing = false; // a field is being given the focus back after a box
+  let pressedField = null; // the field the left mouse button went down on
   // Where each field's caret was when it last lost the focus. The browser may
   // show another place once the field has the focus again: a field focused
   // anew keeps the document's selection if that still lies in it.
@@ -235,8 +236,12 @@
   // button is let go (it might be dragged away), so the selection goes first.
   windowPart.addEventListener('mousedown', (event) => {
     if (!event.target.closest('input, button')) event.preventDefault();
-    if (event.button === 0 && isField(event.target)) setCaret(event.target, caretOf(event.target));
+    if (event.button === 0 && isField(event.target)) {
+      pressedField = event.target;
+      setCaret(pressedField, caretOf(pressedField));
+    }
   });
+  document.addEventListener('mouseup', () => { pressedField = null; }, true);
 
   // Commits the field's text; an error box opens once `entering` has the focus.
   function commit(field, entering) {
@@ -277,7 +282,8 @@
   // browser looks where the press is, the caret goes there at once.
   function enteredByMouse(event) {
     const field = event.target;
-    if (!byKeyboard) setCaret(field, leftAt.has(field) ? leftAt.get(field) : caretOf(field));
+    if (field !== pressedField) return;
+    setCaret(field, leftAt.has(field) ? leftAt.get(field) : caretOf(field));
   }
 
   function showResults(results) {
