@@ -16,6 +16,7 @@
 
 #include "core/circuit/input_field.h"
 #include "core/circuit/reason_code.h"
+#include "tests/support/reason_count.h"
 #include "form/designer_session.h"
 #include "form/session.h"
 #include "fuzz_check.h"
@@ -33,15 +34,6 @@ std::vector<std::string_view> Split(std::string_view data) {
   }
   parts.push_back(data);
   return parts;
-}
-
-std::size_t ReasonsIn(const std::optional<std::string>& text) {
-  if (!text) return 0;
-  std::size_t count = 1;
-  for (std::size_t at = text->find("; "); at != std::string::npos; at = text->find("; ", at + 2)) {
-    ++count;
-  }
-  return count;
 }
 
 void Check(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,

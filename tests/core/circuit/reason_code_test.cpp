@@ -15,6 +15,7 @@
 #include "core/circuit/recommendation.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
+#include "tests/support/reason_count.h"
 
 namespace vorwiderstand {
 namespace {
@@ -26,16 +27,6 @@ std::string Names(const std::vector<ReasonCode>& codes) {
     names += ReasonCodeName(code);
   }
   return names;
-}
-
-// How many reasons the German text joins: "; " stands between two.
-std::size_t ReasonsIn(const std::optional<std::string>& text) {
-  if (!text) return 0;
-  std::size_t count = 1;
-  for (std::size_t at = text->find("; "); at != std::string::npos; at = text->find("; ", at + 2)) {
-    ++count;
-  }
-  return count;
 }
 
 CircuitValues Calculated(const CircuitInputs& in) {
