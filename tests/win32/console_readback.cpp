@@ -38,8 +38,8 @@ int wmain(int argc, wchar_t** argv) {
       CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_EXISTING, 0, nullptr);
   if (screen == INVALID_HANDLE_VALUE) return Fail("opening CONOUT$");
-  // 80 columns as a console window has them, rows enough for a report.
-  SetConsoleScreenBufferSize(screen, COORD{80, 200});
+  // Columns enough that no line of a report wraps, rows enough for all of it.
+  SetConsoleScreenBufferSize(screen, COORD{160, 200});
   // The program writes to this console through the standard handles it inherits.
   SetStdHandle(STD_OUTPUT_HANDLE, screen);
 
