@@ -10,13 +10,23 @@ namespace vorwiderstand::cli {
 
 namespace {
 
+// The example's command line, broken where the shell it is shown for continues a line: cmd.exe
+// with "^", a Unix shell with "\".
+#ifdef _WIN32
+#define VW_EXAMPLE_CONTINUATION "^"
+#else
+#define VW_EXAMPLE_CONTINUATION "\\"
+#endif
+#define VW_EXAMPLE_COMMAND                                                       \
+  "  vorwiderstand-cli --supply 12 --forward-voltage 3.1 --series 3 --e-series " \
+  "E12 " VW_EXAMPLE_CONTINUATION                                                 \
+  "\n    --supply-range 11.5:12.5 --forward-voltage-range 2.9:3.3 --resistor-tolerance 5\n"
+
 // Both output forms of one run with every option, as the program prints them.
 constexpr const char* kExamples =
     R"(Example: 3 white LEDs in series on 12 V, supply 11.5 to 12.5 V, LEDs 2.9 to 3.3 V,
 a resistor of 5 % from E12:
-  vorwiderstand-cli --supply 12 --forward-voltage 3.1 --series 3 --e-series E12 \
-    --supply-range 11.5:12.5 --forward-voltage-range 2.9:3.3 --resistor-tolerance 5
-  Spannung in Volt:     12.0
+)" VW_EXAMPLE_COMMAND R"(  Spannung in Volt:     12.0
   Diodenspannung [V]:   3.1
   Diodenstrom [mA]:     20.0
   Anzah LED parallel:   1

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/app.h"
+#include "cli/console_output.h"
 
 #ifndef _WIN32
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
 
 #include <cstdio>
 #include <cwchar>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,26 +32,6 @@ std::string Utf8FromWide(const wchar_t* text) {
   WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
   return utf8;
 }
-
-// Shows the UTF-8 output correctly in a console window while the program
-// runs, and gives the console its own code page back afterwards. Output to a
-// pipe or a file is not affected.
-class Utf8Console {
- public:
-  Utf8Console() : previous_(GetConsoleOutputCP()) {
-    if (previous_ != 0) SetConsoleOutputCP(CP_UTF8);
-  }
-  ~Utf8Console() {
-    std::cout.flush();
-    std::cerr.flush();
-    if (previous_ != 0) SetConsoleOutputCP(previous_);
-  }
-  Utf8Console(const Utf8Console&) = delete;
-  Utf8Console& operator=(const Utf8Console&) = delete;
-
- private:
-  UINT previous_;
-};
 
 }  // namespace
 
@@ -65,11 +48,23 @@ int wmain(int argc, wchar_t** wideArgv) {
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
 
-  // "\n" goes out as it is, not as "\r\n": the same bytes as on Linux.
+  // To a file or a pipe "\n" goes out as it is, not as "\r\n": the same bytes as on Linux.
+  // To a console the text goes as UTF-16, whole characters, whatever its code page.
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  const Utf8Console console;
-  return vorwiderstand::cli::RunCommandLine(argc, argv.data(), std::cout, std::cerr);
+  using vorwiderstand::cli::ConsoleOutput;
+  const HANDLE outHandle = GetStdHandle(STD_OUTPUT_HANDLE);
+  const HANDLE errHandle = GetStdHandle(STD_ERROR_HANDLE);
+  std::optional<ConsoleOutput> outConsole;
+  std::optional<ConsoleOutput> errConsole;
+  if (ConsoleOutput::IsConsole(outHandle)) outConsole.emplace(outHandle);
+  if (ConsoleOutput::IsConsole(errHandle)) errConsole.emplace(errHandle);
+  std::ostream out(outConsole ? static_cast<std::streambuf*>(&*outConsole) : std::cout.rdbuf());
+  std::ostream err(errConsole ? static_cast<std::streambuf*>(&*errConsole) : std::cerr.rdbuf());
+  const int status = vorwiderstand::cli::RunCommandLine(argc, argv.data(), out, err);
+  out.flush();
+  err.flush();
+  return status;
 }
 
 #endif

@@ -9,14 +9,36 @@ if(TARGET vorwiderstand-cli)
   list(APPEND programs vorwiderstand-cli)
 endif()
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT programs)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT programs)
+include(${PROJECT_SOURCE_DIR}/cmake/windows-resources.cmake)
+
+# The texts a user opens with Notepad as every Notepad from Windows 7 on reads them: CRLF line
+# ends, and the read-me's umlauts as UTF-8 behind a byte-order mark (without one, Notepad
+# before Windows 10 1903 takes the bytes for the system's code page).
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LIESMICH.txt.in
-               ${CMAKE_BINARY_DIR}/packaging/LIESMICH.txt @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/LIESMICH.txt DESTINATION . COMPONENT programs)
+               ${CMAKE_BINARY_DIR}/packaging/LIESMICH-lf.txt @ONLY)
+string(ASCII 239 187 191 byte_order_mark)
+foreach(file IN ITEMS "LIESMICH-lf.txt;LIESMICH.txt;${byte_order_mark}"
+                      "${PROJECT_SOURCE_DIR}/LICENSE;LICENSE.txt;")
+  list(GET file 0 from)
+  list(GET file 1 to)
+  list(LENGTH file parts)
+  set(start "")
+  if(parts EQUAL 3)
+    list(GET file 2 start)
+  endif()
+  if(NOT IS_ABSOLUTE ${from})
+    set(from ${CMAKE_BINARY_DIR}/packaging/${from})
+  endif()
+  file(READ ${from} text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${CMAKE_BINARY_DIR}/packaging/${to} "${start}${text}")
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt ${CMAKE_BINARY_DIR}/packaging/LIESMICH.txt
+        DESTINATION . COMPONENT programs)
 
 set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_PACKAGE_NAME vorwiderstand)
-set(CPACK_PACKAGE_VENDOR "The Vorwiderstand authors")
+set(CPACK_PACKAGE_VENDOR "${VW_PUBLISHER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Exact calculator for the series resistor of LEDs")
 set(CPACK_PACKAGE_FILE_NAME vorwiderstand-${PROJECT_VERSION}-win64)
@@ -37,10 +59,14 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Vorwiderstand.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/win32/vorwiderstand.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/win32/vorwiderstand.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The finish page offers to start the window.
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN Vorwiderstand.exe)
+# German and English texts, DWORD values and the size in the uninstall entry, version details.
+include(${PROJECT_SOURCE_DIR}/packaging/windows/nsis-template.cmake)
+set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/packaging/nsis)
 # A 64-bit installer for the 64-bit programs: it installs into the 64-bit Program Files and
 # registry, and runs where Windows runs no 32-bit programs (nor Wine without them).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt)
-configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt COPYONLY)
 include(CPack)

@@ -9,14 +9,16 @@
 # "@PROJECT_VERSION@" in stdout or stderr stands for the version of the top-level
 # CMakeLists.txt.
 #
-#   tests/cli/run_golden.sh [--unicode-arguments] [--case NAME]... COMMAND...
+#   tests/cli/run_golden.sh [--unicode-arguments] [--cmd-continuation] [--case NAME]... COMMAND...
 #
 # COMMAND runs the program: its path, with whatever must run in front of it
 # (cmake/run-under-wine PREFIX build-windows/bin/vorwiderstand-cli.exe). Without --case every
 # case runs. With --unicode-arguments a case whose arguments are not valid UTF-8 is skipped: a
-# Windows command line is Unicode text and cannot carry such bytes. Each run may take
-# GOLDEN_TIMEOUT seconds (default 60). Prints what differs and one summary line; exits 0 when
-# every case that ran matched, 77 when the only case asked for was skipped, 1 otherwise.
+# Windows command line is Unicode text and cannot carry such bytes. With --cmd-continuation a
+# command line shown in the output continues with " ^" (cmd.exe) where the case has " \".
+# Each run may take GOLDEN_TIMEOUT seconds (default 60). Prints what differs and one summary
+# line; exits 0 when every case that ran matched, 77 when the only case asked for was skipped,
+# 1 otherwise.
 set -uo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,10 +27,12 @@ version=$(sed -n 's/^project(Vorwiderstand VERSION \([0-9.]*\).*/\1/p' "$here/..
 timeout_seconds=${GOLDEN_TIMEOUT:-60}
 
 unicode=false
+cmd_continuation=false
 cases=()
 while [ $# -gt 0 ]; do
   case $1 in
     --unicode-arguments) unicode=true ;;
+    --cmd-continuation) cmd_continuation=true ;;
     --case) cases+=("$2"); shift ;;
     *) break ;;
   esac
@@ -63,6 +67,9 @@ for name in "${cases[@]}"; do
   mapfile -t args <"$dir/args"
   for stream in stdout stderr; do
     sed "s/@PROJECT_VERSION@/$version/g" "$dir/$stream" >"$work/$stream.wanted"
+    if $cmd_continuation; then
+      sed -i 's/^\(  vorwiderstand-cli .*\) \\$/\1 ^/' "$work/$stream.wanted"
+    fi
   done
   timeout "$timeout_seconds" "$@" "${args[@]}" >"$work/stdout" 2>"$work/stderr" </dev/null
   status=$?
