@@ -20,6 +20,7 @@
 #include "report/design_json.h"
 #include "report/design_text.h"
 #include "report/recommendation_text.h"
+#include "report/resistor_check.h"
 #include "report/utf8_text.h"
 
 #ifndef VW_VERSION
@@ -137,6 +138,15 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     err << kProgram << ": " << report::ToUtf8(*problem) << " (try --help)\n";
     return kExitUsageError;
   }
+  if (const std::optional<std::string> problem = ResistorProblem(answer.reading, design)) {
+    err << kProgram << ": " << report::ToUtf8(*problem) << " (try --help)\n";
+    return kExitUsageError;
+  }
+  std::optional<report::ResistorCheck> resistorCheck;
+  if (answer.reading.resistor && answer.resistorCheck) {
+    resistorCheck = report::ResistorCheck{design.resistor.value_or(""), *answer.reading.resistor,
+                                          *answer.resistorCheck};
+  }
   std::optional<Recommendation> recommendation;
   if (DesignerAsked(designer.texts())) recommendation = answer.recommendation;
   // The preset and the plan are reported only when asked for.
@@ -146,7 +156,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   }
 
   if (json) {
-    out << RenderJson(record, recommendation, designed) << '\n';
+    out << RenderJson(record, recommendation, designed, resistorCheck) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();
@@ -156,6 +166,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
       out << report::RenderRecommendationText(*recommendation, answer.reading.request, width);
     }
     if (designed && designed->plan) out << report::RenderPlanText(*designed->plan, width);
+    if (resistorCheck) out << report::RenderResistorCheckText(*resistorCheck, width);
     err << text.err;
   }
   return record.error ? kExitMathError : kExitComputed;

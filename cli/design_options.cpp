@@ -17,6 +17,14 @@ std::string PresetNames() {
   return names;
 }
 
+// Only an empty text is refused here: every other is read with its kind after the parse.
+OptionReading<std::string> ReadResistorOption(std::string_view text) {
+  if (ReadResistorCode(text, std::nullopt).refusal == ResistorCodeRefusal::Empty) {
+    return Problem<std::string>(Quoted(text) + " is empty");
+  }
+  return OptionReading<std::string>{std::string{text}, {}};
+}
+
 }  // namespace
 
 OptionReading<LedPreset> ReadLedOption(std::string_view text) {
@@ -32,6 +40,26 @@ OptionReading<std::int32_t> ReadLedsOption(std::string_view text) {
 
 OptionReading<Extended80> ReadHeadroomOption(std::string_view text) {
   return Reading(ReadHeadroomText(text), text);
+}
+
+OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text) {
+  if (const std::optional<ResistorCodeKind> kind = ResistorCodeKindFromName(text)) {
+    return OptionReading<ResistorCodeKind>{kind, {}};
+  }
+  return Problem<ResistorCodeKind>(Quoted(text) + " is not one of ohms, rkm, smd, bands");
+}
+
+std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
+                                           const DesignTexts& texts) {
+  const std::optional<form::DesignerMessage>& message =
+      reading.message(form::DesignerInput::Resistor);
+  if (!message || message->kind != form::DesignerMessage::Kind::Problem) return std::nullopt;
+  std::string problem = std::string{kResistorOption} + ": " + Quoted(texts.resistor.value_or("")) +
+                        " was not read (" + message->code + "): " + message->text;
+  if (message->code == ResistorCodeRefusalName(ResistorCodeRefusal::Ambiguous)) {
+    problem += " Say which with " + std::string{kResistorCodeOption} + ".";
+  }
+  return problem;
 }
 
 void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
@@ -57,6 +85,19 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
       "at least VOLTS at the lowest supply and highest forward voltage (default 1.0)",
       Check(&ReadHeadroomOption), "VOLTS")
       ->needs(leds);
+  CLI::Option* resistor = add(
+      kResistorOption, texts.resistor,
+      "does the resistor you have fit? Its value as ohms (\"330\"), a letter code (\"4k7\", "
+      "\"R47\"), an SMD marking (\"471\", \"4R7\", \"4701\", EIA-96 \"01C\") or colour "
+      "bands (\"gelb-violett-rot-gold\", \"yellow violet red gold\", 3 to 6 bands); a text that "
+      "reads two ways (\"471\") needs --resistor-code. Answers for the calculation: the current "
+      "per LED, its power and rating, and a verdict: fits, fits_dimmer, too_small, "
+      "too_small_in_worst_case",
+      Check(&ReadResistorOption), "TEXT");
+  add(kResistorCodeOption, texts.resistorCode,
+      "with --resistor: read it as ohms, rkm (letter code), smd (marking) or bands",
+      Check(&ReadResistorCodeOption), "KIND")
+      ->needs(resistor);
 }
 
 }  // namespace vorwiderstand::cli

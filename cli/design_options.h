@@ -10,6 +10,8 @@
 #include "core/circuit/arrangement_plan.h"
 #include "core/circuit/led_preset.h"
 #include "core/circuit/recommendation.h"
+#include "core/circuit/resistor_code_reading.h"
+#include "form/designer_reading.h"
 
 namespace CLI {
 class App;
@@ -23,8 +25,11 @@ namespace vorwiderstand::cli {
 inline constexpr std::string_view kLedOption = "--led";
 inline constexpr std::string_view kLedsOption = "--leds";
 inline constexpr std::string_view kHeadroomOption = "--headroom";
-inline constexpr std::array<std::string_view, 3> kDesignOptionNames = {kLedOption, kLedsOption,
-                                                                       kHeadroomOption};
+// The resistor in hand and the kind of its code.
+inline constexpr std::string_view kResistorOption = "--resistor";
+inline constexpr std::string_view kResistorCodeOption = "--resistor-code";
+inline constexpr std::array<std::string_view, 5> kDesignOptionNames = {
+    kLedOption, kLedsOption, kHeadroomOption, kResistorOption, kResistorCodeOption};
 
 // A preset's name (LedPresetFromName).
 //   "Weiß" -> weiss;  "lila" -> "\"lila\" is not one of ir, rot, orange, gelb,
@@ -40,17 +45,33 @@ OptionReading<std::int32_t> ReadLedsOption(std::string_view text);
 //   "1.5" -> 1.5;  "-1" -> "-1 is negative"
 OptionReading<Extended80> ReadHeadroomOption(std::string_view text);
 
-// The texts given for the three options, as typed.
+// One of ohms, rkm, smd, bands, in any case.
+//   "SMD" -> Smd;  "farbe" -> "\"farbe\" is not one of ohms, rkm, smd, bands"
+OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text);
+
+// The texts given for the options, as typed.
 struct DesignTexts {
   std::optional<std::string> led;
   std::optional<std::string> leds;
   std::optional<std::string> headroom;
+  std::optional<std::string> resistor;
+  std::optional<std::string> resistorCode;
 };
 
-// Adds the three options to `app`; parsing then stores each text given into
+// Adds the options to `app`; parsing then stores each text given into
 // `texts`, turns a text that does not fit into a usage error "--option:
-// problem", and refuses --headroom without --leds. `texts` must outlive the
-// parse.
+// problem", and refuses --headroom without --leds and --resistor-code without
+// --resistor. A --resistor text is read after the parse, with its kind
+// (ResistorProblem); the parse refuses only an empty one. `texts` must
+// outlive the parse.
 void AddDesignOptions(CLI::App& app, DesignTexts& texts);
+
+// The usage error for a --resistor text the designer could not read, naming
+// the option, the text, the refusal's code and its German message; empty
+// when it read the text or none was given.
+//   "--resistor: \"471\" was not read (ambiguous): Mehrdeutig: als Zahl 471 Ohm, als
+//    SMD-Aufdruck 470 Ohm – bitte die Art wählen. Say which with --resistor-code."
+std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
+                                           const DesignTexts& texts);
 
 }  // namespace vorwiderstand::cli

@@ -33,12 +33,18 @@ form::DesignerTexts DesignerTextsFrom(const ExtrasTexts& extras, const DesignTex
   Put(texts, DesignerInput::Tolerance, extras.tolerance);
   Put(texts, DesignerInput::Leds, design.leds);
   Put(texts, DesignerInput::Headroom, design.headroom);
+  Put(texts, DesignerInput::Resistor, design.resistor);
+  Put(texts, DesignerInput::ResistorCode, design.resistorCode);
   return texts;
 }
 
 bool DesignerAsked(const form::DesignerTexts& texts) {
-  return std::any_of(texts.begin(), texts.end(),
-                     [](const std::string& text) { return !text.empty(); });
+  return std::any_of(form::DesignerInputs().begin(), form::DesignerInputs().end(),
+                     [&texts](const form::DesignerInputRow& row) {
+                       return row.kind != form::DesignerInputKind::Code &&
+                              row.kind != form::DesignerInputKind::CodeKind &&
+                              !texts[form::DesignerIndex(row.input)].empty();
+                     });
 }
 
 }  // namespace vorwiderstand::cli

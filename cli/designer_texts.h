@@ -14,8 +14,9 @@ namespace vorwiderstand::cli {
 //   every other input ""
 form::DesignerTexts DesignerTextsFrom(const ExtrasTexts& extras, const DesignTexts& design);
 
-// Whether any of those options was given: then the run reports what the
-// designer answers.
+// Whether any of those options but --resistor and --resistor-code was given:
+// then the run reports what the designer recommends. The resistor in hand is
+// reported on its own.
 bool DesignerAsked(const form::DesignerTexts& texts);
 
 }  // namespace vorwiderstand::cli

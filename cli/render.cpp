@@ -21,7 +21,8 @@ std::string FieldLabel(InputField field) {
 }  // namespace
 
 std::string RenderJson(const RunRecord& record, const std::optional<Recommendation>& recommendation,
-                       const std::optional<report::DesignReport>& design) {
+                       const std::optional<report::DesignReport>& design,
+                       const std::optional<report::ResistorCheck>& resistorCheck) {
   report::Json json = report::Json::object();
   for (const InputField field : kInputFields) {
     json[std::string{InputFieldName(field)}] =
@@ -56,6 +57,7 @@ std::string RenderJson(const RunRecord& record, const std::optional<Recommendati
     report::AppendRecommendationJson(json, *recommendation, report::JsonFlavour::CommandLine);
     if (design) report::AppendDesignJson(json, *design, report::JsonFlavour::CommandLine);
   }
+  if (resistorCheck) json["resistor_check"] = report::ResistorCheckJson(*resistorCheck);
   return report::JsonText(json);
 }
 

@@ -26,6 +26,9 @@ constexpr std::array<DesignerInputRow, kDesignerInputs> kRows = {{
     {In::Tolerance, "tolerance", Kind::Number, kToleranceCaption, "", "0", std::nullopt},
     {In::Leds, "leds", Kind::Number, kPlanLedsCaption, "", kNoSeriesText, std::nullopt},
     {In::Headroom, "headroom", Kind::Number, kHeadroomCaption, "", "1.0", std::nullopt},
+    {In::Resistor, "resistor", Kind::Code, kResistorInHandCaption, "", kNoSeriesText, std::nullopt},
+    {In::ResistorCode, "resistorCode", Kind::CodeKind, kResistorCodeCaption, "",
+     kResistorCodeAutomatic, std::nullopt},
 }};
 
 }  // namespace

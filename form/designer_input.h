@@ -24,8 +24,10 @@ enum class DesignerInput {
   Tolerance,
   Leds,
   Headroom,
+  Resistor,
+  ResistorCode,
 };
-inline constexpr std::size_t kDesignerInputs = 10;
+inline constexpr std::size_t kDesignerInputs = 12;
 
 // One text per input, indexed by the DesignerInput's value: bytes as the core
 // reads them (form::FieldBytes); "" is an empty input.
@@ -41,6 +43,8 @@ enum class DesignerInputKind {
   Number,    // one number
   RangeMin,  // the lower end of a range whose upper end is `otherEnd`
   RangeMax,  // the upper end of a range whose lower end is `otherEnd`
+  Code,      // what is read off a resistor: a number, a letter code, a marking or bands
+  CodeKind,  // which of those the code is (ResistorCodeKindName), or none
 };
 
 struct DesignerInputRow {
@@ -57,7 +61,7 @@ struct DesignerInputRow {
 
 // Every input in the order the card shows them and the command line's
 // options are listed: led, series, margin, supplyMin, supplyMax, forwardMin,
-// forwardMax, tolerance, leds, headroom.
+// forwardMax, tolerance, leds, headroom, resistor, resistorCode.
 std::span<const DesignerInputRow> DesignerInputs();
 
 const DesignerInputRow& DesignerInputOf(DesignerInput input);

@@ -1,5 +1,7 @@
 #include "form/designer_reading.h"
 
+#include <utility>
+
 #include "core/circuit/german_texts.h"
 #include "core/circuit/nominal_in_range.h"
 #include "core/circuit/standard_series.h"
@@ -22,6 +24,9 @@ class Reader {
 
   void problem(DesignerInput input, RequestTextProblem problem) {
     reading_.messages[DesignerIndex(input)] = ProblemMessage(problem);
+  }
+  void message(DesignerInput input, DesignerMessage message) {
+    reading_.messages[DesignerIndex(input)] = std::move(message);
   }
   void note(DesignerInput input, std::string code, std::string text) {
     reading_.messages[DesignerIndex(input)] =
@@ -61,6 +66,29 @@ class Reader {
   const DesignerTexts& texts_;
   DesignerReading& reading_;
 };
+
+void ReadResistorInHand(Reader& reader, DesignerReading& reading) {
+  using In = DesignerInput;
+  std::optional<ResistorCodeKind> kind;
+  if (!reader.empty(In::ResistorCode)) {
+    kind = ResistorCodeKindFromName(reader.text(In::ResistorCode));
+    if (!kind) {
+      reader.message(In::ResistorCode,
+                     DesignerMessage{DesignerMessage::Kind::Problem, "unknown_code_kind",
+                                     std::string{kUnknownResistorCodeKind}});
+      return;
+    }
+  }
+  if (reader.empty(In::Resistor)) return;
+  ResistorCodeReading code = ReadResistorCode(reader.text(In::Resistor), kind);
+  if (code.resistor) {
+    reading.resistor = std::move(code.resistor);
+  } else {
+    reader.message(In::Resistor, DesignerMessage{DesignerMessage::Kind::Problem,
+                                                 std::string{ResistorCodeRefusalName(code.refusal)},
+                                                 std::move(code.message)});
+  }
+}
 
 }  // namespace
 
@@ -132,6 +160,8 @@ DesignerReading ReadDesignerTexts(const DesignerTexts& texts,
   std::optional<Extended80> headroom;
   reader.read(
       In::Headroom, [](std::string_view text) { return ReadHeadroomText(text); }, headroom);
+
+  ReadResistorInHand(reader, reading);
 
   if (reading.preset && !forwardRangeGiven) {
     request.forwardVoltage = LedPresetRange(*reading.preset);

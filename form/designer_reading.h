@@ -10,6 +10,7 @@
 #include "core/circuit/led_preset.h"
 #include "core/circuit/recommendation.h"
 #include "core/circuit/request_texts.h"
+#include "core/circuit/resistor_code_reading.h"
 #include "form/designer_input.h"
 
 // How the texts of "Bauteile wählen" are read, all inputs together: each input
@@ -40,6 +41,8 @@ struct DesignerReading {
   bool presetRange = false;
   // The planner's request, when a count of LEDs fits.
   std::optional<ArrangementRequest> plan;
+  // The resistor in hand, when its text reads.
+  std::optional<ReadResistor> resistor;
 
   bool HasProblem() const;
   const std::optional<DesignerMessage>& message(DesignerInput input) const {
@@ -64,10 +67,16 @@ struct DesignerReading {
 //     given (or only half given); outside it, the problem is at the preset.
 //   - A plan asked for without a series uses kPlannerDefaultSeries, and the
 //     series input says so ("planner_series", a note).
+//   - The resistor in hand is read by ReadResistorCode as the kind the code
+//     input names, or by its unambiguous rules when that is empty; a refusal
+//     is a problem at the resistor with the refusal's code and message. A kind
+//     that is none of "ohms", "rkm", "smd", "bands" is a problem at the code
+//     input ("unknown_code_kind"), and the resistor is then not read.
 // Examples (defaults 9.0 V, 1.6 V, 20 mA pressed):
 //   margin "0.5" -> problem "below_one" at margin; the request has margin 2
 //   supplyMin "11", supplyMax "" -> note "range_incomplete" at supplyMax, no supply range
 //   supplyMin "11", supplyMax "13" -> problem "nominal_outside" at supplyMin
+//   resistor "471" -> problem "ambiguous" at resistor; with resistorCode "smd" -> 470 ohms
 //   led "weiss", leds "10" -> forward range 2.8 to 3.6 from the preset; if V_F
 //     is still 1.6, problem "nominal_outside" at led; note "planner_series" at series
 DesignerReading ReadDesignerTexts(const DesignerTexts& texts,

@@ -1,6 +1,5 @@
 #include "form/designer_session.h"
 
-
 namespace vorwiderstand::form {
 
 DesignerTexts DesignerSession::InitialTexts() {
@@ -43,9 +42,15 @@ std::optional<PresetTyping> DesignerSession::TypePreset(Session& window) {
 }
 
 DesignerAnswer DesignerSession::Answer() const {
-  DesignerAnswer answer{ReadDesignerTexts(texts_, pressed_), Recommendation{}, std::nullopt};
+  DesignerAnswer answer{ReadDesignerTexts(texts_, pressed_), Recommendation{}, std::nullopt,
+                        std::nullopt};
   answer.recommendation = Recommend(calculated_, answer.reading.request);
   if (answer.reading.plan) answer.plan = PlanArrangements(pressed_, *answer.reading.plan);
+  if (const std::optional<ReadResistor>& resistor = answer.reading.resistor) {
+    answer.resistorCheck =
+        CheckResistorFit(calculated_, answer.reading.request,
+                         ResistorInHand{resistor->ohms, resistor->tolerancePercent});
+  }
   return answer;
 }
 

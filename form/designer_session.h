@@ -7,6 +7,7 @@
 #include "core/circuit/arrangement_plan.h"
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/recommendation.h"
+#include "core/circuit/resistor_fit.h"
 #include "form/designer_input.h"
 #include "form/designer_reading.h"
 #include "form/session.h"
@@ -26,6 +27,10 @@ struct DesignerAnswer {
   // When a count of LEDs fits: planned with the quantities the last press
   // found (its outcome aside: the planner needs only the committed fields).
   std::optional<ArrangementPlan> plan;
+  // When the resistor in hand reads: whether it fits the last calculation
+  // that completed, with the request's ranges and tolerance (the bands'
+  // tolerance wins over the request's).
+  std::optional<ResistorFit> resistorCheck;
 };
 
 // What choosing a preset did to the window: V_F left with the preset's

@@ -9,24 +9,25 @@
 namespace vorwiderstand::report {
 namespace {
 
-Json GroupJson(const PlannedGroup& group, JsonFlavour flavour) {
+Json GroupJson(const PlannedGroup& group, StandardSeries series, JsonFlavour flavour) {
   Json json = Json::object();
   json["count"] = group.strings.count;
   json["length"] = group.strings.length;
   json["exact"] = TextJson(group.exact);
-  AppendChoiceMembers(json, group.resistor, flavour);
+  AppendChoiceMembers(json, group.resistor, series, flavour);
   json["rating"] = TextOrNull(group.rating);
   json["worst_case"] = WorstCaseJson(group.worstCase);
-  if (flavour == JsonFlavour::Page) json["line"] = TextJson(GroupLine(group));
+  if (flavour == JsonFlavour::Page) json["line"] = TextJson(GroupLine(group, series));
   return json;
 }
 
-Json ArrangementJson(const Arrangement& arrangement, JsonFlavour flavour) {
+Json ArrangementJson(const Arrangement& arrangement, StandardSeries series, JsonFlavour flavour) {
   Json json = Json::object();
   json["per_string"] = arrangement.perString;
   json["strings"] = arrangement.strings;
   Json groups = Json::array();
-  for (const PlannedGroup& group : arrangement.groups) groups.push_back(GroupJson(group, flavour));
+  for (const PlannedGroup& group : arrangement.groups)
+    groups.push_back(GroupJson(group, series, flavour));
   json["groups"] = std::move(groups);
   const std::optional<PowerBalanceTexts>& balance = arrangement.balance;
   json["supply_current"] = balance ? TextJson(balance->supplyCurrent) : nullptr;
@@ -61,7 +62,7 @@ Json PlanJson(const ArrangementPlan& plan, JsonFlavour flavour) {
   json["reason_code"] = ReasonCodesJson(plan.reason, plan.reasonCodes);
   Json arrangements = Json::array();
   for (const Arrangement& arrangement : plan.arrangements) {
-    arrangements.push_back(ArrangementJson(arrangement, flavour));
+    arrangements.push_back(ArrangementJson(arrangement, plan.series, flavour));
   }
   json["arrangements"] = std::move(arrangements);
   return json;

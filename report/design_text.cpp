@@ -92,7 +92,7 @@ std::string RenderPlanText(const ArrangementPlan& plan, std::size_t captionWidth
     for (std::size_t i = 0; i < plan.arrangements.size(); ++i) {
       out += lines[i + 1] + '\n';
       for (const PlannedGroup& group : plan.arrangements[i].groups) {
-        out += std::string{kGroupIndent} + GroupLine(group) + '\n';
+        out += std::string{kGroupIndent} + GroupLine(group, plan.series) + '\n';
       }
     }
     if (plan.recommended) out += "* " + std::string{kPlanRecommended} + '\n';

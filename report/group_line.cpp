@@ -2,16 +2,18 @@
 
 #include "core/circuit/german_texts.h"
 #include "report/units.h"
+#include "report/value_codes.h"
 
 namespace vorwiderstand::report {
 
-std::string GroupLine(const PlannedGroup& group) {
+std::string GroupLine(const PlannedGroup& group, StandardSeries series) {
   std::string line = std::to_string(group.strings.count) + " " + std::string{kTimesSign} + " (" +
                      std::to_string(group.strings.length) + " LED + ";
   const std::optional<StandardChoice>& resistor = group.resistor;
   line += resistor ? WithUnit(resistor->ohms, kOhmUnit) : std::string{kNothingText};
   line += ')';
   if (resistor && !resistor->bands.empty()) line += " " + ColourBandsText(resistor->bands);
+  if (resistor) line += " (" + ValueCodesText(resistor->value, series) + ')';
   line += ", " + std::string{kPlanExact} + " " + WithUnit(group.exact, kOhmUnit);
   if (resistor) {
     line += ": " + WithUnit(resistor->current, kMilliampereUnit) + " " +

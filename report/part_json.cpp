@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/circuit/german_texts.h"
+#include "report/value_codes.h"
 
 namespace vorwiderstand::report {
 
@@ -13,12 +14,13 @@ Json BandsJson(const std::vector<BandColour>& bands) {
 }
 
 void AppendChoiceMembers(Json& object, const std::optional<StandardChoice>& choice,
-                         JsonFlavour flavour) {
+                         StandardSeries series, JsonFlavour flavour) {
   object["ohms"] = choice ? TextJson(choice->ohms) : nullptr;
   object["bands"] = choice ? BandsJson(choice->bands) : nullptr;
   if (flavour == JsonFlavour::Page) {
     object["bands_text"] = choice ? TextJson(ColourBandsText(choice->bands)) : nullptr;
   }
+  AppendValueCodes(object, choice ? std::optional{choice->value} : std::nullopt, series);
   object["current"] = choice ? TextJson(choice->current) : nullptr;
   object["power"] = choice ? TextJson(choice->power) : nullptr;
 }

@@ -17,11 +17,12 @@ namespace vorwiderstand::report {
 // ["yellow","violet","brown","gold"]
 Json BandsJson(const std::vector<BandColour>& bands);
 
-// Adds a standard value's keys to `object`, each null without a value:
-//   "ohms":"330","bands":["orange","orange","brown","silver"],"current":"22.42","power":"0.166"
+// Adds the keys of a standard value of `series` to `object`, each null without a value:
+//   "ohms":"330","bands":["orange","orange","brown","silver"],"letter_code":"330R",
+//   "smd":"331","eia96":null,"current":"22.42","power":"0.166"
 // and for the page "bands_text":"orange-orange-braun-silber" right after "bands".
 void AppendChoiceMembers(Json& object, const std::optional<StandardChoice>& choice,
-                         JsonFlavour flavour);
+                         StandardSeries series, JsonFlavour flavour);
 
 // The worst case's object, or null:
 //   {"resistance_min":"351.50","resistance_max":"388.50","current_min":"19.05",

@@ -8,10 +8,11 @@
 namespace vorwiderstand::report {
 namespace {
 
-Json ChoiceJson(const std::optional<StandardChoice>& choice, JsonFlavour flavour) {
+Json ChoiceJson(const std::optional<StandardChoice>& choice, StandardSeries series,
+                JsonFlavour flavour) {
   if (!choice) return nullptr;
   Json json = Json::object();
-  AppendChoiceMembers(json, choice, flavour);
+  AppendChoiceMembers(json, choice, series, flavour);
   return json;
 }
 
@@ -19,8 +20,8 @@ Json StandardJson(const std::optional<StandardChoices>& standard, JsonFlavour fl
   if (!standard) return nullptr;
   Json json = Json::object();
   json["series"] = TextJson(StandardSeriesName(standard->series));
-  json["below"] = ChoiceJson(standard->below, flavour);
-  json["above"] = ChoiceJson(standard->above, flavour);
+  json["below"] = ChoiceJson(standard->below, standard->series, flavour);
+  json["above"] = ChoiceJson(standard->above, standard->series, flavour);
   return json;
 }
 

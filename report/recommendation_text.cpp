@@ -5,13 +5,15 @@
 #include "core/circuit/german_texts.h"
 #include "report/report_line.h"
 #include "report/units.h"
+#include "report/value_codes.h"
 
 namespace vorwiderstand::report {
 
-std::string StandardChoiceText(const std::optional<StandardChoice>& choice) {
+std::string StandardChoiceText(const std::optional<StandardChoice>& choice, StandardSeries series) {
   if (!choice) return std::string{kNothingText};
-  std::string ohms = WithUnit(choice->ohms, kOhmUnit);
-  if (!choice->bands.empty()) ohms += " (" + ColourBandsText(choice->bands) + ")";
+  std::string ohms = WithUnit(choice->ohms, kOhmUnit) + " (";
+  if (!choice->bands.empty()) ohms += ColourBandsText(choice->bands) + "; ";
+  ohms += ValueCodesText(choice->value, series) + ")";
   return ohms + ", " + WithUnit(choice->current, kMilliampereUnit) + " je LED, " +
          WithUnit(choice->power, kWattUnit);
 }
@@ -24,8 +26,10 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
     AppendReportLine(out, kSeriesCaption, StandardSeriesName(*request.series), captionWidth);
     const StandardChoices* standard = recommendation.standard ? &*recommendation.standard : nullptr;
     AppendReportLine(out, kBelowCaption,
-                     StandardChoiceText(standard ? standard->below : std::nullopt), captionWidth);
-    std::string above = StandardChoiceText(standard ? standard->above : std::nullopt);
+                     StandardChoiceText(standard ? standard->below : std::nullopt, *request.series),
+                     captionWidth);
+    std::string above =
+        StandardChoiceText(standard ? standard->above : std::nullopt, *request.series);
     if (standard && standard->above) {
       above += ' ';
       above += kRecommendedMark;

@@ -10,17 +10,18 @@
 // The recommendation as lines for a person, "caption: text" (AppendReportLine).
 namespace vorwiderstand::report {
 
-// A standard value in one line, "keine Angabe" without one; the bands only
-// where the series has them:
-//   "390 Ohm (orange-weiß-braun-silber), 18.97 mA je LED, 0.140 W"
-std::string StandardChoiceText(const std::optional<StandardChoice>& choice);
+// A standard value of `series` in one line, "keine Angabe" without one; the
+// bands only where the series has them, then its codes (ValueCodesText):
+//   "390 Ohm (orange-weiß-braun-silber; 390R, SMD 391), 18.97 mA je LED, 0.140 W"
+std::string StandardChoiceText(const std::optional<StandardChoice>& choice, StandardSeries series);
 
 // The lines for what `request` asked, each standard value with its colour
 // bands, and the power balance at the end:
 //   Normreihe:            E12
-//   Normwert darunter:    330 Ohm (orange-orange-braun-silber), 22.42 mA je LED, 0.166 W
-//   Normwert darüber:     390 Ohm (orange-weiß-braun-silber), 18.97 mA je LED, 0.140 W
-//                         (empfohlen)     (one line)
+//   Normwert darunter:    330 Ohm (orange-orange-braun-silber; 330R, SMD 331), 22.42 mA
+//                         je LED, 0.166 W     (one line)
+//   Normwert darüber:     390 Ohm (orange-weiß-braun-silber; 390R, SMD 391), 18.97 mA
+//                         je LED, 0.140 W (empfohlen)     (one line)
 //   Widerstandsbereich:   351.50 bis 388.50 Ohm
 //   Strombereich je LED:  19.05 bis 21.05 mA
 //   Leistung höchstens:   0.156 W

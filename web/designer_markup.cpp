@@ -5,6 +5,7 @@
 
 #include "core/circuit/german_texts.h"
 #include "core/circuit/led_preset.h"
+#include "core/circuit/resistor_code_reading.h"
 #include "core/circuit/standard_series.h"
 #include "form/designer_input.h"
 #include "report/units.h"
@@ -111,6 +112,17 @@ std::string SeriesRow(const form::DesignerInputRow& row) {
   return SelectRow(row, options);
 }
 
+// The kinds a resistor's code is read as; empty reads it by the rules that cannot mislead.
+std::string CodeKindRow(const form::DesignerInputRow& row) {
+  std::string options = Option("", row.emptyMeans, row.initial.empty());
+  for (const ResistorCodeKind kind : {ResistorCodeKind::Ohms, ResistorCodeKind::Rkm,
+                                      ResistorCodeKind::Smd, ResistorCodeKind::Bands}) {
+    options += Option(ResistorCodeKindName(kind), ResistorCodeKindGermanName(kind),
+                      row.initial == ResistorCodeKindName(kind));
+  }
+  return SelectRow(row, options);
+}
+
 std::string InputRow(const form::DesignerInputRow& row) {
   switch (row.kind) {
     case form::DesignerInputKind::Preset:
@@ -118,7 +130,10 @@ std::string InputRow(const form::DesignerInputRow& row) {
     case form::DesignerInputKind::Series:
       return SeriesRow(row);
     case form::DesignerInputKind::Number:
+    case form::DesignerInputKind::Code:
       return NumberRow(row);
+    case form::DesignerInputKind::CodeKind:
+      return CodeKindRow(row);
     case form::DesignerInputKind::RangeMin:
       return RangeRow(row);
     case form::DesignerInputKind::RangeMax:

@@ -34,4 +34,11 @@ std::string VoltsText(Extended80 volts) {
   return Text(volts, 1);
 }
 
+std::string PlainText(Extended80 x) {
+  std::string text = Text(x, 3);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
 }  // namespace vorwiderstand

@@ -19,5 +19,8 @@ std::string CurrentText(Extended80 mA);       // 2 decimals
 std::string PowerText(Extended80 watts);      // 3 decimals
 std::string PercentText(Extended80 percent);  // 1 decimal
 std::string VoltsText(Extended80 volts);      // 1 decimal, as a field shows volts
+// A value read from a person, as plain as it reads: at most three decimals,
+// no trailing zeros.   4700 -> "4700";  0.22 -> "0.22";  0.25 -> "0.25"
+std::string PlainText(Extended80 x);
 
 }  // namespace vorwiderstand

@@ -219,6 +219,17 @@ std::string AmbiguousCodeText(ResistorCodeKind first, std::string_view firstOhms
 //     bis zu 5.3 % über dem Sollwert."
 std::string FitVerdictText(FitVerdict verdict, std::string_view percent);
 
+// The inputs of the resistor in hand, and what an empty kind stands for.
+inline constexpr std::string_view kResistorInHandCaption = "Vorhandener Widerstand";
+inline constexpr std::string_view kResistorCodeCaption = "Art der Angabe";
+inline constexpr std::string_view kResistorCodeAutomatic = "automatisch";
+// The command line's lines of the resistor in hand.
+inline constexpr std::string_view kFitCaption = "Urteil";
+inline constexpr std::string_view kPerLed = "je LED";
+inline constexpr std::string_view kTemperatureCoefficientUnit = "ppm/K";
+inline constexpr std::string_view kUnknownResistorCodeKind =
+    "Unbekannte Art der Angabe: möglich sind ohms, rkm, smd und bands.";
+
 // Why the resistor in hand gets no verdict beyond the circuit's own reasons.
 inline constexpr std::string_view kReasonResistorNotPositive =
     "Widerstand von 0 Ohm: nichts begrenzt den Strom der LEDs";

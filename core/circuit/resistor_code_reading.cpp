@@ -9,6 +9,7 @@
 
 #include "core/circuit/band_colour_names.h"
 #include "core/circuit/colour_bands.h"
+#include "core/circuit/figure_texts.h"
 #include "core/circuit/folded_name.h"
 #include "core/circuit/german_texts.h"
 #include "core/circuit/resistor_codes.h"
@@ -279,14 +280,6 @@ bool SameValue(Extended80 a, Extended80 b) {
   return !IsLess(a, b) && !IsLess(b, a);
 }
 
-// Ohms as a plain decimal: at most three decimals, no trailing zeros.
-std::string PlainOhms(Extended80 ohms) {
-  std::string text = FormatFixed(ohms, 1, 3);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
-
 ResistorCodeReading ReadUnnamed(std::string_view text) {
   if (std::none_of(text.begin(), text.end(), IsDigit)) {
     const std::vector<std::string_view> words = Words(text);
@@ -308,8 +301,8 @@ ResistorCodeReading ReadUnnamed(std::string_view text) {
       answer = std::move(reading);
     } else if (!SameValue(answer->resistor->ohms, reading.resistor->ohms)) {
       return Refuse(ResistorCodeRefusal::Ambiguous,
-                    AmbiguousCodeText(answer->resistor->kind, PlainOhms(answer->resistor->ohms),
-                                      kind, PlainOhms(reading.resistor->ohms)));
+                    AmbiguousCodeText(answer->resistor->kind, PlainText(answer->resistor->ohms),
+                                      kind, PlainText(reading.resistor->ohms)));
     }
   }
   if (answer) return *answer;

@@ -228,6 +228,50 @@ TEST(ReadDesignerTexts, BeforeAnyPressNoRangeIsHeldToAField) {
   EXPECT_TRUE(reading.request.supply);
 }
 
+// The resistor in hand: read as the kind asked, or only where no other
+// reading gives another value; a refusal stays at the input that caused it
+// and leaves the other inputs alone.
+TEST(ReadDesignerTexts, TheResistorInHand) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* kind;
+    const char* messages;
+    const char* ohms;  // nullptr: not read
+    const char* tolerance;
+  } cases[] = {
+      {"a letter code", "4k7", "", "", "4700", nullptr},
+      {"a number is a marking when asked", "471", "smd", "", "470", nullptr},
+      {"a number is read as a number when asked", "471", "OHMS", "", "471", nullptr},
+      {"three digits alone", "471", "", "resistor:problem:ambiguous", nullptr, nullptr},
+      {"bands carry their tolerance", "gelb violett braun gold", "", "", "470", "5"},
+      {"an unknown kind reads nothing", "470", "farbe", "resistorCode:problem:unknown_code_kind",
+       nullptr, nullptr},
+      {"bands asked, a code given", "4k7", "bands", "resistor:problem:unknown_colour", nullptr,
+       nullptr},
+      {"a kind without a resistor", "", "smd", "", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignerReading reading = ReadDesignerTexts(
+        Texts({{In::Series, "E12"}, {In::Resistor, c.text}, {In::ResistorCode, c.kind}}),
+        ValuesOf({}));
+    EXPECT_EQ(Messages(reading), c.messages);
+    EXPECT_EQ(reading.request.series, StandardSeries::E12);
+    ASSERT_EQ(reading.resistor.has_value(), c.ohms != nullptr);
+    if (!c.ohms) continue;
+    EXPECT_EQ(reading.resistor->ohms, Parsed(c.ohms));
+    EXPECT_EQ(reading.resistor->tolerancePercent.has_value(), c.tolerance != nullptr);
+    if (c.tolerance) {
+      EXPECT_EQ(*reading.resistor->tolerancePercent, Parsed(c.tolerance));
+    }
+  }
+  // The refusal's message is the core's German sentence.
+  const DesignerReading ambiguous = ReadDesignerTexts(Texts({{In::Resistor, "471"}}), std::nullopt);
+  EXPECT_EQ(ambiguous.message(In::Resistor)->text,
+            "Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm – bitte die Art wählen.");
+}
+
 TEST(DesignerInputs, EveryInputOnceWithItsIdAndTheOtherEndOfItsRange) {
   ASSERT_EQ(DesignerInputs().size(), kDesignerInputs);
   for (std::size_t i = 0; i < kDesignerInputs; ++i) {

@@ -60,6 +60,38 @@ TEST(DesignerSession, APressThatRaisesLeavesTheFieldsToThePlanner) {
   EXPECT_FALSE(answer.plan->arrangements.empty());  // two LEDs of 1.6 V on 9 V
 }
 
+// 7.4 V over the resistor in hand; the target is 20 mA.
+TEST(DesignerSession, TellsWhetherTheResistorInHandFits) {
+  Session window("Vorwiderstand");
+  DesignerSession designer;
+  designer.SetText(In::Resistor, "330R");
+  // Before any press there is nothing to fit into.
+  ASSERT_TRUE(designer.Answer().resistorCheck);
+  EXPECT_FALSE(designer.Answer().resistorCheck->verdict);
+  EXPECT_EQ(CodesOf(designer.Answer().resistorCheck->reasons),
+            std::vector<ReasonCode>{ReasonCode::NoCalculation});
+
+  designer.NotePress(window.values(), window.Start().press);
+  DesignerAnswer answer = designer.Answer();
+  ASSERT_TRUE(answer.resistorCheck && answer.resistorCheck->verdict);
+  EXPECT_EQ(answer.resistorCheck->verdict, FitVerdict::TooSmall);  // 7.4 V / 330 = 22.42 mA
+  EXPECT_EQ(answer.resistorCheck->current, "22.42");
+
+  // Bands of 390 ohms, 5 %: 18.97 mA nominal, at most 7.4 / 370.5 = 19.97 mA.
+  designer.SetText(In::Resistor, "orange-weiss-braun-gold");
+  answer = designer.Answer();
+  ASSERT_TRUE(answer.resistorCheck && answer.resistorCheck->verdict);
+  EXPECT_EQ(answer.resistorCheck->verdict, FitVerdict::Fits);
+  EXPECT_EQ(answer.resistorCheck->deviation, "-5.1");
+  EXPECT_EQ(answer.resistorCheck->worstDeviation, "-0.1");
+
+  // A text that does not read gives no check, only its problem.
+  designer.SetText(In::Resistor, "471");
+  answer = designer.Answer();
+  EXPECT_FALSE(answer.resistorCheck);
+  EXPECT_TRUE(answer.reading.HasProblem());
+}
+
 TEST(DesignerSession, APresetIsTypedIntoV_FAndCalculated) {
   Session window("Vorwiderstand");
   DesignerSession designer;

@@ -23,7 +23,16 @@ const Case kCases[] = {
     {"euro sign, beyond Latin-1", u"5\u20AC", "5\xE2\x82\xAC", "5?"},
     {"Omega", u"1k\u03A9", "1k\xCE\xA9", "1k?"},
     {"beyond the first plane: two units", u"\U0001F600x", "\xF0\x9F\x98\x80x", "??x"},
-    {"NUL kept", std::u16string(u"1\0" "2", 3), std::string("1\0" "2", 3), std::string("1\0" "2", 3)},
+    {"NUL kept",
+     std::u16string(u"1\0"
+                    "2",
+                    3),
+     std::string("1\0"
+                 "2",
+                 3),
+     std::string("1\0"
+                 "2",
+                 3)},
 };
 
 TEST(FieldBytes, EachUtf16UnitIsOneByteOrAQuestionMark) {
@@ -46,13 +55,17 @@ TEST(FieldBytes, BrokenUtf8IsOneQuestionMarkPerStrayByte) {
     std::string bytes;
   };
   const Broken cases[] = {
-      {"\xFF", "?"},                  // never a lead byte
-      {"\xC3", "?"},                  // cut short
-      {"\xC3" "A", "?A"},             // continuation missing
-      {"\xC0\xAF", "??"},             // overlong '/'
-      {"\xED\xA0\x80", "???"},        // a surrogate written as UTF-8
-      {"\xF4\x90\x80\x80", "????"},   // beyond U+10FFFF
-      {"\x80" "1", "?1"},             // a lone continuation byte
+      {"\xFF", "?"},  // never a lead byte
+      {"\xC3", "?"},  // cut short
+      {"\xC3"
+       "A",
+       "?A"},                        // continuation missing
+      {"\xC0\xAF", "??"},            // overlong '/'
+      {"\xED\xA0\x80", "???"},       // a surrogate written as UTF-8
+      {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
+      {"\x80"
+       "1",
+       "?1"},  // a lone continuation byte
   };
   for (const Broken& c : cases) {
     EXPECT_EQ(FieldBytesFromUtf8(c.utf8), c.bytes) << c.bytes;

@@ -25,10 +25,16 @@ TEST(Resampled, AveragesTheAreaEachPixelCovers) {
       {"channels apart", Make(2, 1, {0xFF0000, 0x0000FF}), 1, 1, {0x800080}},
       // Three into two: the middle pixel is split half and half.
       {"three into two", Make(3, 1, {0x000000, 0x606060, 0xC0C0C0}), 2, 1, {0x202020, 0xA0A0A0}},
-      {"four into one, both axes", Make(2, 2, {0x000000, 0x000040, 0x000080, 0x0000C0}), 1, 1,
+      {"four into one, both axes",
+       Make(2, 2, {0x000000, 0x000040, 0x000080, 0x0000C0}),
+       1,
+       1,
        {0x000060}},
       // Enlarging: each source pixel covers whole target pixels, so it is copied.
-      {"one into two by two", Make(1, 1, {0x123456}), 2, 2,
+      {"one into two by two",
+       Make(1, 1, {0x123456}),
+       2,
+       2,
        {0x123456, 0x123456, 0x123456, 0x123456}},
       {"the same size", Make(2, 1, {0x010203, 0x040506}), 2, 1, {0x010203, 0x040506}},
   };

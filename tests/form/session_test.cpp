@@ -32,12 +32,9 @@ TEST(Session, LeavingAFieldShowsWhatWasCommitted) {
     bool defaulted;
   };
   const Case cases[] = {
-      {InputField::VOLT, "12", "12.0", false},
-      {InputField::V_F, "1.66", "1.7", false},
-      {InputField::VOLT, "abc", "9.0", true},
-      {InputField::I_F, "", "20.0", true},
-      {InputField::D_R, "2.9", "2", false},
-      {InputField::VOLT, "5\xB0", "9.0", true},
+      {InputField::VOLT, "12", "12.0", false}, {InputField::V_F, "1.66", "1.7", false},
+      {InputField::VOLT, "abc", "9.0", true},  {InputField::I_F, "", "20.0", true},
+      {InputField::D_R, "2.9", "2", false},    {InputField::VOLT, "5\xB0", "9.0", true},
   };
   for (const Case& c : cases) {
     Session session(kTitle);
@@ -61,9 +58,12 @@ TEST(Session, AFaultInACommitShowsTheErrorBoxAndStoresNothing) {
   };
   const Case cases[] = {
       {InputField::VOLT, "1e39", MathErrorKind::EOverflow,
-       "\xC3\x9C" "berlauf bei Flie\xC3\x9F" "kommaoperation."},
+       "\xC3\x9C"
+       "berlauf bei Flie\xC3\x9F"
+       "kommaoperation."},
       {InputField::D_R, "1e10", MathErrorKind::EInvalidOp,
-       "Fehler bei Flie\xC3\x9F" "kommaoperation."},
+       "Fehler bei Flie\xC3\x9F"
+       "kommaoperation."},
   };
   for (const Case& c : cases) {
     Session session(kTitle);
@@ -103,8 +103,9 @@ TEST(Session, ANoticeCanBeFollowedByTheErrorBox) {
   EXPECT_TRUE(answer.notice);
   EXPECT_FALSE(answer.results);
   EXPECT_EQ(answer.fault, MathErrorKind::EZeroDivide);
-  EXPECT_EQ(answer.error,
-            (Box{"Flie\xC3\x9F" "kommadivision durch Null.", kTitle, Box::Icon::Stop}));
+  EXPECT_EQ(answer.error, (Box{"Flie\xC3\x9F"
+                               "kommadivision durch Null.",
+                               kTitle, Box::Icon::Stop}));
 }
 
 // What the calculation stored before the fault stays stored; the next calculation after

@@ -53,8 +53,10 @@ TEST(DesignerJson, TheCommandLinesKeysInOrder) {
   EXPECT_EQ(
       DesignerJson(d.recommendation, d.design, JsonFlavour::CommandLine),
       R"({"standard":{"series":"E24",)"
-      R"("below":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"},)"
-      R"("above":{"ohms":"150","bands":["brown","green","brown","gold"],"current":"20.00","power":"0.060"}},)"
+      R"("below":{"ohms":"150","bands":["brown","green","brown","gold"],)"
+      R"("letter_code":"150R","smd":"151","eia96":"18A","current":"20.00","power":"0.060"},)"
+      R"("above":{"ohms":"150","bands":["brown","green","brown","gold"],)"
+      R"("letter_code":"150R","smd":"151","eia96":"18A","current":"20.00","power":"0.060"}},)"
       R"("worst_case":null,"rating":"0.125","reason":null,"reason_code":null,)"
       R"("efficiency":{"supply_current":"20.00","led_power":"0.040","resistor_power":"0.060","percent":"40.0"},)"
       R"("led":{"name":"rot","typical":"2.0","min":"1.8","max":"2.2"},)"
@@ -62,7 +64,7 @@ TEST(DesignerJson, TheCommandLinesKeysInOrder) {
       R"("reason_code":null,)"
       R"("arrangements":[{"per_string":1,"strings":1,"groups":[{"count":1,"length":1,)"
       R"("exact":"150.00","ohms":"150","bands":["brown","green","brown","gold"],)"
-      R"("current":"20.00","power":"0.060","rating":"0.125","worst_case":null}],)"
+      R"("letter_code":"150R","smd":"151","eia96":"18A","current":"20.00","power":"0.060","rating":"0.125","worst_case":null}],)"
       R"("supply_current":"20.00","led_power":"0.040","resistor_power":"0.060","efficiency":"40.0"}]}})");
 }
 
@@ -71,7 +73,8 @@ TEST(DesignerJson, AGroupWithoutAStandardValueIsNullFromOhmsOn) {
   const Designed d = Design({"9", "1.6", "1e-7"}, std::nullopt, std::nullopt, 1);
   const std::string json = DesignerJson(d.recommendation, d.design, JsonFlavour::CommandLine);
   EXPECT_NE(json.find(R"("groups":[{"count":1,"length":1,"exact":"74000000000.00","ohms":null,)"
-                      R"("bands":null,"current":null,"power":null,"rating":null,)"
+                      R"("bands":null,"letter_code":null,"smd":null,"eia96":null,"current":null,)"
+                      R"("power":null,"rating":null,)"
                       R"("worst_case":null}],"supply_current":null,"led_power":null,)"
                       R"("resistor_power":null,"efficiency":null}])"),
             std::string::npos)
@@ -113,17 +116,20 @@ TEST(DesignerJson, ThePageHasItsTextsBesideTheCommandLinesKeys) {
   const std::string json = DesignerJson(d.recommendation, d.design, JsonFlavour::Page);
   for (const std::string_view part : {
            R"("below":{"ohms":"150","bands":["brown","green","brown","gold"],)"
-           R"("bands_text":"braun-grün-braun-gold","current":"20.00")",
+           R"("bands_text":"braun-grün-braun-gold","letter_code":"150R","smd":"151",)"
+           R"("eia96":"18A","current":"20.00")",
            R"("plan":{"heading":"1 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand",)"
            R"("leds":1,)",
-           R"("worst_case":null,"line":"1 × (1 LED + 150 Ohm) braun-grün-braun-gold, exakt )"
+           R"("worst_case":null,"line":"1 × (1 LED + 150 Ohm) braun-grün-braun-gold )"
+           R"((150R, SMD 151, EIA-96 18A), exakt )"
            R"(150.00 Ohm: 20.00 mA je Strang, 0.060 W, Belastbarkeit 0.125 W"})",
        }) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
   const Designed none = Design({"9", "1.6", "1e-7"}, std::nullopt, std::nullopt, 1);
   EXPECT_NE(DesignerJson(none.recommendation, none.design, JsonFlavour::Page)
-                .find(R"("ohms":null,"bands":null,"bands_text":null,"current":null,)"),
+                .find(R"("ohms":null,"bands":null,"bands_text":null,"letter_code":null,"smd":null,)"
+                      R"("eia96":null,"current":null,)"),
             std::string::npos);
 }
 

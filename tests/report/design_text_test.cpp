@@ -30,20 +30,26 @@ TEST(RenderPlanText, TableWithTheRecommendedMarkedAndAWiringLinePerGroup) {
       "der kleinsten Diodenspannung den meisten Strom\n"
       "  Nr  LED je Strang  Stränge  Stromaufnahme  LEDs     Widerstände  Wirkungsgrad\n"
       "* 1   4              3        59.61 mA       0.397 W  0.140 W      74.0 %\n"
-      "      1 × (4 LED + 51 Ohm) grün-braun-schwarz-gold, exakt 50.00 Ohm: 19.61 mA je Strang, "
+      "      1 × (4 LED + 51 Ohm) grün-braun-schwarz-gold (51R, SMD 510), exakt 50.00 Ohm: 19.61 "
+      "mA je Strang, "
       "0.020 W, Belastbarkeit 0.125 W\n"
-      "      2 × (3 LED + 150 Ohm) braun-grün-braun-gold, exakt 150.00 Ohm: 20.00 mA je Strang, "
+      "      2 × (3 LED + 150 Ohm) braun-grün-braun-gold (150R, SMD 151, EIA-96 18A), exakt 150.00 "
+      "Ohm: 20.00 mA je Strang, "
       "0.060 W, Belastbarkeit 0.125 W\n"
       "  2   3              4        77.04 mA       0.388 W  0.305 W      56.0 %\n"
-      "      2 × (3 LED + 150 Ohm) braun-grün-braun-gold, exakt 150.00 Ohm: 20.00 mA je Strang, "
+      "      2 × (3 LED + 150 Ohm) braun-grün-braun-gold (150R, SMD 151, EIA-96 18A), exakt 150.00 "
+      "Ohm: 20.00 mA je Strang, "
       "0.060 W, Belastbarkeit 0.125 W\n"
-      "      2 × (2 LED + 270 Ohm) rot-violett-braun-gold, exakt 250.00 Ohm: 18.52 mA je Strang, "
+      "      2 × (2 LED + 270 Ohm) rot-violett-braun-gold (270R, SMD 271), exakt 250.00 Ohm: 18.52 "
+      "mA je Strang, "
       "0.093 W, Belastbarkeit 0.25 W\n"
       "  3   2              5        92.59 mA       0.370 W  0.463 W      44.4 %\n"
-      "      5 × (2 LED + 270 Ohm) rot-violett-braun-gold, exakt 250.00 Ohm: 18.52 mA je Strang, "
+      "      5 × (2 LED + 270 Ohm) rot-violett-braun-gold (270R, SMD 271), exakt 250.00 Ohm: 18.52 "
+      "mA je Strang, "
       "0.093 W, Belastbarkeit 0.25 W\n"
       "  4   1              10       194.44 mA      0.389 W  1.361 W      22.2 %\n"
-      "      10 × (1 LED + 360 Ohm) orange-blau-braun-gold, exakt 350.00 Ohm: 19.44 mA je Strang, "
+      "      10 × (1 LED + 360 Ohm) orange-blau-braun-gold (360R, SMD 361), exakt 350.00 Ohm: "
+      "19.44 mA je Strang, "
       "0.136 W, Belastbarkeit 0.5 W\n"
       "* empfohlen\n";
   EXPECT_EQ(RenderPlanText(Planned({"9", "2.0", "20"}, 10), kWidth), expected);
@@ -56,7 +62,8 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
   // 150 ohms at 5 %: 3 / 157.5 and 3 / 142.5 A, 9 / 142.5 W.
   const std::string worst =
       RenderPlanText(PlanArrangements(ValuesOf({"5", "2.0", "20"}), request), kWidth);
-  EXPECT_NE(worst.find("      1 × (1 LED + 150 Ohm) braun-grün-braun-gold, exakt 150.00 Ohm: "
+  EXPECT_NE(worst.find("      1 × (1 LED + 150 Ohm) braun-grün-braun-gold (150R, SMD 151, EIA-96 "
+                       "18A), exakt 150.00 Ohm: "
                        "20.00 mA je Strang, 0.060 W, Belastbarkeit 0.25 W; Grenzfälle 19.05 bis "
                        "21.05 mA, höchstens 0.063 W\n"),
             std::string::npos)
@@ -70,7 +77,8 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
             "mit der kleinsten Diodenspannung den meisten Strom\n"
             "  Nr  LED je Strang  Stränge  Stromaufnahme  LEDs     Widerstände  Wirkungsgrad\n"
             "* 1   1              2        39.22 mA       0.078 W  0.039 W      66.7 %\n"
-            "      2 × (1 LED + 51 Ohm) grün-braun-schwarz-gold, exakt 50.00 Ohm: 19.61 mA je "
+            "      2 × (1 LED + 51 Ohm) grün-braun-schwarz-gold (51R, SMD 510), exakt 50.00 Ohm: "
+            "19.61 mA je "
             "Strang, 0.020 W, Belastbarkeit 0.125 W\n"
             "* empfohlen\n");
 
@@ -96,23 +104,27 @@ TEST(GroupLine, OneGroupWithAndWithoutAStandardValue) {
   group.exact = "135.00";
   group.resistor = StandardChoice{};
   group.resistor->ohms = "150";
+  group.resistor->value = StandardValue{150'000};
   group.resistor->current = "18.00";
   group.resistor->power = "0.049";
   group.resistor->bands = {BandColour::Brown, BandColour::Green, BandColour::Brown,
                            BandColour::Gold};
   group.rating = "0.125";
   group.worstCase = WorstCaseTexts{"128.25", "141.75", "10.16", "26.67", "0.101"};
-  EXPECT_EQ(GroupLine(group),
-            "2 × (3 LED + 150 Ohm) braun-grün-braun-gold, exakt 135.00 Ohm: 18.00 mA je Strang, "
+  // 150 is the 18th value of E96: EIA-96 "18A".
+  EXPECT_EQ(GroupLine(group, StandardSeries::E12),
+            "2 × (3 LED + 150 Ohm) braun-grün-braun-gold (150R, SMD 151, EIA-96 18A), exakt "
+            "135.00 Ohm: 18.00 mA je Strang, "
             "0.049 W, Belastbarkeit 0.125 W; Grenzfälle 10.16 bis 26.67 mA, höchstens 0.101 W");
   group.rating.reset();
   group.worstCase.reset();
   group.resistor->bands.clear();
-  EXPECT_EQ(GroupLine(group),
-            "2 × (3 LED + 150 Ohm), exakt 135.00 Ohm: 18.00 mA je Strang, 0.049 W, "
+  EXPECT_EQ(GroupLine(group, StandardSeries::E12),
+            "2 × (3 LED + 150 Ohm) (150R, SMD 151, EIA-96 18A), exakt 135.00 Ohm: 18.00 mA je "
+            "Strang, 0.049 W, "
             "Belastbarkeit keine Angabe");
   group.resistor.reset();
-  EXPECT_EQ(GroupLine(group), "2 × (3 LED + keine Angabe), exakt 135.00 Ohm");
+  EXPECT_EQ(GroupLine(group, StandardSeries::E12), "2 × (3 LED + keine Angabe), exakt 135.00 Ohm");
 }
 
 }  // namespace

@@ -25,16 +25,25 @@ TEST(RenderEfficiencyText, FourLinesOrNoFigure) {
             "Wirkungsgrad:         keine Angabe\n");
 }
 
-TEST(StandardChoiceText, BandsOnlyWhereTheSeriesHasThem) {
+// The codes follow the bands; a code the value has not (390 is not in E96)
+// is left out, and the series decides how many digits the codes show.
+TEST(StandardChoiceText, BandsOnlyWhereTheSeriesHasThemThenTheCodes) {
   StandardChoice choice;
   choice.ohms = "390";
+  choice.value = StandardValue{390'000};
   choice.current = "18.97";
   choice.power = "0.140";
-  EXPECT_EQ(StandardChoiceText(choice), "390 Ohm, 18.97 mA je LED, 0.140 W");
+  EXPECT_EQ(StandardChoiceText(choice, StandardSeries::E12),
+            "390 Ohm (390R, SMD 391), 18.97 mA je LED, 0.140 W");
   choice.bands = {BandColour::Orange, BandColour::White, BandColour::Brown, BandColour::Silver};
-  EXPECT_EQ(StandardChoiceText(choice),
-            "390 Ohm (orange-weiß-braun-silber), 18.97 mA je LED, 0.140 W");
-  EXPECT_EQ(StandardChoiceText(std::nullopt), "keine Angabe");
+  EXPECT_EQ(StandardChoiceText(choice, StandardSeries::E12),
+            "390 Ohm (orange-weiß-braun-silber; 390R, SMD 391), 18.97 mA je LED, 0.140 W");
+  choice.ohms = "4990";
+  choice.value = StandardValue{4'990'000};
+  choice.bands.clear();
+  EXPECT_EQ(StandardChoiceText(choice, StandardSeries::E96),
+            "4990 Ohm (4K99, SMD 4991, EIA-96 68B), 18.97 mA je LED, 0.140 W");
+  EXPECT_EQ(StandardChoiceText(std::nullopt, StandardSeries::E12), "keine Angabe");
 }
 
 }  // namespace
