@@ -133,10 +133,10 @@ for (const c of cases) {
       ...(used.tolerance || used.supplyMin || used.forwardMin || used.led ? ['worst_case'] : []),
       'rating', 'efficiency',
       ...(oracle.reason !== null ? ['reason'] : []),
-      ...(used.leds ? ['plan'] : []),
-      ...(used.leds && oracle.plan.reason !== null ? ['plan-reason'] : []),
       ...(used.resistor ? ['resistor_check'] : []),
       ...(used.resistor && oracle.resistor_check.reason !== null ? ['resistor_check-reason'] : []),
+      ...(used.leds ? ['plan'] : []),
+      ...(used.leds && oracle.plan.reason !== null ? ['plan-reason'] : []),
     ];
     assert.deepEqual(shown.parts, expectedParts);
     if (used.series) assert.equal(shown.series, used.series);
