@@ -10,6 +10,7 @@
 #include "report/design_json.h"
 #include "report/json_text.h"
 #include "report/recommendation_json.h"
+#include "report/resistor_check.h"
 
 namespace vorwiderstand::web {
 namespace {
@@ -62,7 +63,16 @@ Json MessageJson(const form::DesignerMessage& message) {
   return json;
 }
 
-Json DesignerObject(const form::DesignerAnswer& answer) {
+// Whether the resistor in hand fits, or null while its text is empty or refused.
+Json ResistorCheckObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+  if (!answer.reading.resistor || !answer.resistorCheck) return nullptr;
+  const report::ResistorCheck check{
+      FieldTextUtf8(texts[form::DesignerIndex(form::DesignerInput::Resistor)]),
+      *answer.reading.resistor, *answer.resistorCheck};
+  return report::ResistorCheckJson(check, report::JsonFlavour::Page);
+}
+
+Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
   const form::DesignerReading& reading = answer.reading;
   Json messages = Json::object();
   for (const form::DesignerInputRow& row : form::DesignerInputs()) {
@@ -80,6 +90,7 @@ Json DesignerObject(const form::DesignerAnswer& answer) {
   shown["led"] = reading.preset ? report::LedJson(*reading.preset) : Json(nullptr);
   shown["plan"] =
       answer.plan ? report::PlanJson(*answer.plan, report::JsonFlavour::Page) : Json(nullptr);
+  shown["resistor_check"] = ResistorCheckObject(answer, texts);
   json["recommendation"] = std::move(shown);
   return json;
 }
@@ -113,18 +124,18 @@ std::string BoxJsonText(const form::Box& box) {
   return report::JsonText(BoxJson(box));
 }
 
-std::string DesignerJson(const form::DesignerAnswer& answer) {
-  return report::JsonText(DesignerObject(answer));
+std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+  return report::JsonText(DesignerObject(answer, texts));
 }
 
 std::string PresetJson(const std::optional<std::string_view>& typed,
                        const std::optional<form::PresetTyping>& typing,
-                       const form::DesignerAnswer& answer) {
+                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
   Json json = Json::object();
   json["typed"] = typing && typed ? Shown(*typed) : Json(nullptr);
   json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
   json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
-  json["designer"] = DesignerObject(answer);
+  json["designer"] = DesignerObject(answer, texts);
   return report::JsonText(json);
 }
 

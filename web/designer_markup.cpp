@@ -146,6 +146,12 @@ std::string Json(std::string_view path) {
   return "<span data-json=\"" + std::string{path} + "\"></span>";
 }
 
+// A place for a text only the page's answer has (report::JsonFlavour::Page),
+// written as the command line writes it in its report.
+std::string PageText(std::string_view path) {
+  return "<span data-page=\"" + std::string{path} + "\"></span>";
+}
+
 // What a place shows: its texts, or kNothingText when they cannot be given.
 std::string Shown(const std::string& texts) {
   return "<span class=\"shown\">" + texts + "</span>";
@@ -161,13 +167,17 @@ std::string Bands(std::string_view path) {
          std::string{path} + "\"></span></span>";
 }
 
-// One row of the table of standard values: caption, bands, ohms, current and power.
+// One row of the table of standard values: caption, ohms, bands with the value's
+// codes beside them, current and power.
 std::string ChoiceRow(std::string_view which, std::string_view caption, std::string_view mark) {
   const std::string path = "standard." + std::string{which};
   std::string out = "<tr data-choice=\"" + path + "\"><th scope=\"row\">" + HtmlText(caption);
   if (!mark.empty()) out += " " + Shown("<span class=\"mark\">" + HtmlText(mark) + "</span>");
   out += "</th><td>" + Shown(Json(path + ".ohms")) + Nothing() + "</td>";
-  out += "<td class=\"left\">" + Shown(Bands(path + ".bands")) + "</td>";
+  out += "<td class=\"left\">" +
+         Shown(Bands(path + ".bands") + " <span class=\"codes\">" + PageText(path + ".codes_text") +
+               "</span>") +
+         "</td>";
   for (const std::string_view key : {"current", "power"}) {
     out += "<td>" + Shown(Json(path + "." + std::string{key})) + "</td>";
   }
@@ -271,6 +281,10 @@ std::string DesignerMarkup() {
               Json("efficiency.resistor_power") + Unit(kWattUnit));
   out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + Unit(kPercentUnit));
   out += Line("reason", kReasonCaption, Json("reason"));
+  // The resistor in hand, as the command line reports it.
+  out += Line("resistor_check", kResistorInHandCaption, PageText("resistor_check.line"));
+  out += Line("resistor_check", kFitCaption, Json("resistor_check.verdict"));
+  out += Line("resistor_check-reason", kReasonCaption, Json("resistor_check.reason"));
   out += "</dl>\n" + PlanPart() + "</div>\n</section>\n";
   return out;
 }

@@ -1,9 +1,10 @@
 // The card "Bauteile wählen", written into index.html after the window part
 // (window.js). It passes each input's text to the module's designer session
 // as it changes and shows what the session answers: a problem or a note at
-// each input, and the recommendation for what the window calculated. It
-// reaches the window only through window.vwWindow, and is told by its hooks
-// when the module has started and when a press of Berechnen has completed.
+// each input, the recommendation for what the window calculated, and whether
+// the resistor in hand fits it. It reaches the window only through
+// window.vwWindow, and is told by its hooks when the module has started and
+// when a press of Berechnen has completed.
 (() => {
   'use strict';
 
@@ -106,7 +107,9 @@
     const shown = said.recommendation;
     const parts = { led: shown.led !== null, standard: said.series !== null,
       worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
-      plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null };
+      plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null,
+      resistor_check: shown.resistor_check !== null,
+      'resistor_check-reason': shown.resistor_check !== null && shown.resistor_check.reason !== null };
     for (const part of recommendation.querySelectorAll('[data-part]')) {
       part.hidden = !parts[part.dataset.part];
     }
@@ -114,10 +117,15 @@
     for (const element of recommendation.querySelectorAll('[data-json]')) {
       if (!element.closest('#planRows')) fill(element, shown, element.dataset.json);
     }
+    // The page's own texts: a value's codes, the resistor in hand's line.
+    for (const element of recommendation.querySelectorAll('[data-page]')) {
+      element.textContent = lookup(shown, element.dataset.page) ?? '';
+    }
     // A part that was asked for but cannot be given says so instead of its figures.
     for (const holder of recommendation.querySelectorAll('[data-choice], dd')) {
-      const texts = Array.from(holder.querySelectorAll('[data-json]'));
-      const empty = texts.every((element) => lookup(shown, element.dataset.json) == null);
+      const texts = Array.from(holder.querySelectorAll('[data-json], [data-page]'));
+      const empty = texts.every(
+        (element) => lookup(shown, element.dataset.json ?? element.dataset.page) == null);
       holder.querySelectorAll('.shown').forEach((element) => { element.hidden = empty; });
       holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
     }
