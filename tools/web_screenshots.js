@@ -19,14 +19,14 @@ const docs = (name) => path.join(root, 'docs', name);
   const browser = await launch();
   try {
     const page = await openPage(browser.context, server.url);
-    const idle = () => page.waitForFunction(() => !window.vwWindow.busy());
     // Red LEDs from the presets, a worst case and a small plan, so every part of the page shows.
     await page.selectOption('#led', 'rot');
-    await idle();
+    await page.waitForFunction(() => document.querySelector('[data-json="led.name"]').textContent === 'rot');
     await page.fill('#tolerance', '5');
     await page.fill('#supplyMin', '8.5');
     await page.fill('#supplyMax', '9.5');
     await page.fill('#leds', '4');
+    await page.waitForSelector('#planRows tr');
     await page.focus('#VOLT');
     await page.screenshot({ path: docs('web.png'), fullPage: true });
     await page.emulateMedia({ colorScheme: 'dark' });

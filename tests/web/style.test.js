@@ -15,15 +15,17 @@ const shared = sharedPage({
     // several arrangements and groups of strings.
     await page.fill('#VOLT', '24');
     await page.click('#Berechnen');
-    await page.waitForFunction(() => !window.vwWindow.busy());
+    await page.waitForFunction(() => document.getElementById('R_V').textContent.trim() === '1120.0' &&
+      !window.vwWindow.busy());
     // The preset types into V_F and presses Berechnen as a person would; the card answers
     // when that press is over.
     await page.selectOption('#led', 'weiss');
-    await page.waitForFunction(() => !window.vwWindow.busy());
+    await page.waitForFunction(() => document.querySelector('[data-json="led.name"]').textContent === 'weiss');
     await page.fill('#tolerance', '5');
     await page.fill('#supplyMin', '22');
     await page.fill('#supplyMax', '26');
     await page.fill('#leds', '10');
+    await page.waitForSelector('#planRows tr');
   },
 });
 
