@@ -91,8 +91,11 @@ async function fillCard(page, c) {
   if (c.designer.led) await page.selectOption('#led', c.designer.led);
   for (const id of (await designerIds(page)).filter((name) => name !== 'led')) {
     const text = c.designer[id] ?? '';
-    if (id === 'series') await page.selectOption('#series', text);
-    else await page.fill(`#${id}`, text);
+    if (await page.evaluate((name) => document.getElementById(name).tagName === 'SELECT', id)) {
+      await page.selectOption(`#${id}`, text);
+    } else {
+      await page.fill(`#${id}`, text);
+    }
   }
 }
 
