@@ -20,9 +20,10 @@ using report::kPercentUnit;
 using report::kVoltUnit;
 using report::kWattUnit;
 
-// A unit after a figure: " mA".
+// A unit after a figure: " mA", with a no-break space, so that a line never
+// breaks between the figure and its unit.
 std::string Unit(std::string_view unit) {
-  return " " + HtmlText(unit);
+  return "&#160;" + HtmlText(unit);
 }
 
 std::string Id(const form::DesignerInputRow& row) {
@@ -203,8 +204,13 @@ std::string If(std::string_view key, const std::string& html) {
   return "<span data-if=\"" + std::string{key} + "\">" + html + "</span>";
 }
 
-std::string Cell(std::string_view key, std::string_view unit) {
-  return "<td>" + If(key, Key(key) + Unit(unit)) + "</td>";
+// A cell of an arrangement; on a phone the rows are blocks, each cell under its column's name
+// (data-label).
+std::string Cell(std::string_view column, const std::string& html) {
+  return "<td data-label=\"" + HtmlText(column) + "\">" + html + "</td>";
+}
+std::string Cell(std::string_view column, std::string_view key, std::string_view unit) {
+  return Cell(column, If(key, Key(key) + Unit(unit)));
 }
 
 // The planner's table; the script fills one row per arrangement from the
@@ -216,7 +222,8 @@ std::string PlanPart() {
                     HtmlText(kPlanCaption) + ":</strong> <span data-plan-heading></span></p>\n";
   out += "<p><strong>" + HtmlText(kPlanResistorsCaption) + ":</strong> " +
          HtmlText(kPlanOwnResistors) + "</p>\n";
-  // Wider than a phone: it scrolls, and the keyboard can reach it to scroll it.
+  // Should it be wider than its place, it scrolls, and the keyboard can reach it to scroll it;
+  // on a phone its rows are blocks instead (page.css).
   out += "<div class=\"scroll\" tabindex=\"0\" role=\"region\" aria-label=\"" +
          HtmlText(kPlanCaption) + "\"><table><thead><tr>";
   for (const std::string_view column :
@@ -228,10 +235,12 @@ std::string PlanPart() {
   out +=
       "<template id=\"planArrangement\"><tr class=\"arrangement\"><th scope=\"row\">"
       "<span data-number></span><span class=\"mark\" data-recommended hidden> (" +
-      HtmlText(kPlanRecommended) + ")</span></th><td>" + Key("per_string") + "</td><td>" +
-      Key("strings") + "</td>" + Cell("supply_current", kMilliampereUnit) +
-      Cell("led_power", kWattUnit) + Cell("resistor_power", kWattUnit) +
-      Cell("efficiency", kPercentUnit) + "</tr></template>\n";
+      HtmlText(kPlanRecommended) + ")</span></th>" + Cell(kPlanColumnPerString, Key("per_string")) +
+      Cell(kPlanColumnStrings, Key("strings")) +
+      Cell(kPlanColumnCurrent, "supply_current", kMilliampereUnit) +
+      Cell(kPlanColumnLedPower, "led_power", kWattUnit) +
+      Cell(kPlanColumnResistorPower, "resistor_power", kWattUnit) +
+      Cell(kPlanColumnEfficiency, "efficiency", kPercentUnit) + "</tr></template>\n";
   // A group of strings: its resistor drawn with its bands, and the planner's group line as the
   // command line prints it, which the script takes from the answer ("line").
   out +=

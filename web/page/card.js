@@ -42,6 +42,22 @@
     });
   }
 
+  // Writes `text` into `element` with each figure and the word after it ("0.093 W", "4 LED")
+  // held together (.figure), so that a line never breaks between a figure and its unit.
+  function keepFigures(element, text) {
+    element.replaceChildren();
+    let from = 0;
+    for (const match of text.matchAll(/\d+(?:\.\d+)? [^\s,;:()]+/g)) {
+      element.append(text.slice(from, match.index));
+      const figure = document.createElement('span');
+      figure.className = 'figure';
+      figure.textContent = match[0];
+      element.append(figure);
+      from = match.index + match[0].length;
+    }
+    element.append(text.slice(from));
+  }
+
   // Writes the text under `path` of `said` into `element`; bands are drawn.
   function fill(element, said, path) {
     const value = lookup(said, path);
@@ -52,7 +68,7 @@
       const drawing = element.parentElement.querySelector('svg.resistor');
       if (drawing) drawResistor(drawing, value);
     } else {
-      element.textContent = value == null ? nothing : String(value);
+      keepFigures(element, value == null ? nothing : String(value));
     }
   }
 
@@ -61,7 +77,7 @@
     const rows = $('planRows');
     rows.replaceChildren();
     if (!plan) return;
-    recommendation.querySelector('[data-plan-heading]').textContent = plan.heading;
+    keepFigures(recommendation.querySelector('[data-plan-heading]'), plan.heading);
     const add = (template, base, decorate) => {
       const row = $(template).content.firstElementChild.cloneNode(true);
       for (const element of row.querySelectorAll('[data-key]')) {
@@ -81,7 +97,7 @@
       });
       arrangement.groups.forEach((group, j) => {
         add('planGroup', `plan.arrangements.${i}.groups.${j}`, (row) => {
-          row.querySelector('[data-line]').textContent = group.line;
+          keepFigures(row.querySelector('[data-line]'), group.line);
           if (group.bands) drawResistor(row.querySelector('svg.resistor'), group.bands);
         });
       });
