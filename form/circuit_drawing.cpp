@@ -107,7 +107,8 @@ double Paragraph(std::vector<Shape>& shapes, double y, std::string_view text,
 
 // A part's heading from `y` on; returns where the part's drawing may start.
 double Heading(std::vector<Shape>& shapes, double y, std::string_view text) {
-  return Paragraph(shapes, y + kHeadingSize + 2, text, kHeadingSize, Weight::Bold) - kHeadingSize;
+  return std::ceil(Paragraph(shapes, y + kHeadingSize + 2, text, kHeadingSize, Weight::Bold) -
+                   kHeadingSize);
 }
 
 std::string_view BandFill(BandColour colour) {
@@ -227,6 +228,7 @@ Group Times(const std::string& id, double y, std::int32_t count) {
   Group group{"times-" + id, {}};
   Label(group.shapes, {kRightBusX + 8, y + 5},
         std::string{kTimesSign} + ' ' + std::to_string(count), 13, Anchor::Start, Weight::Bold);
+  Label(group.shapes, {kRightBusX + 8, y + 18}, std::string{kCircuitParallel}, kSmallSize);
   return group;
 }
 

@@ -182,6 +182,8 @@ std::string NoHeadroomReason(std::string_view headroomText);
 inline constexpr std::string_view kCircuitTitle = "Schaltplan";
 inline constexpr std::string_view kCircuitSupply = "Versorgung";
 inline constexpr std::string_view kCircuitResistor = "Vorwiderstand";
+// Under the "× k" of k equal strings drawn once.
+inline constexpr std::string_view kCircuitParallel = "parallel";
 //   (1, 3) -> "Berechnung: 1 Strang mit 3 LED"
 //   (2, 3) -> "Berechnung: 2 Stränge zu je 3 LED an einem gemeinsamen Vorwiderstand"
 std::string CircuitCalculationHeading(std::int32_t strings, std::int32_t perString);
