@@ -271,7 +271,14 @@ std::string DesignerMarkup() {
               Json("efficiency.resistor_power") + Unit(kWattUnit));
   out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + Unit(kPercentUnit));
   out += Line("reason", kReasonCaption, Json("reason"));
-  out += "</dl>\n" + PlanPart() + "</div>\n</section>\n";
+  out += "</dl>\n" + PlanPart() + "</div>\n";
+  // The circuit diagram, redrawn with every answer from the answer's SVG (its own <title> and
+  // <desc> name it for screen readers), and the button that saves that SVG as a file.
+  out += "<figure class=\"circuit\" id=\"circuit\"><figcaption>" + HtmlText(kCircuitTitle) +
+         "</figcaption>\n<div class=\"drawing\" id=\"circuitDrawing\"></div>\n"
+         "<button type=\"button\" id=\"saveCircuit\" data-file=\"" +
+         HtmlText(kCircuitFileName) + "\">" + HtmlText(kSaveSvgButton) + "</button></figure>\n";
+  out += "</section>\n";
   return out;
 }
 

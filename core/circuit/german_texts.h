@@ -184,6 +184,9 @@ inline constexpr std::string_view kCircuitSupply = "Versorgung";
 inline constexpr std::string_view kCircuitResistor = "Vorwiderstand";
 // Under the "× k" of k equal strings drawn once.
 inline constexpr std::string_view kCircuitParallel = "parallel";
+// The page's button that saves a picture, and the name the circuit's file is offered under.
+inline constexpr std::string_view kSaveSvgButton = "Als SVG speichern";
+inline constexpr std::string_view kCircuitFileName = "schaltplan.svg";
 //   (1, 3) -> "Berechnung: 1 Strang mit 3 LED"
 //   (2, 3) -> "Berechnung: 2 Stränge zu je 3 LED an einem gemeinsamen Vorwiderstand"
 std::string CircuitCalculationHeading(std::int32_t strings, std::int32_t perString);
