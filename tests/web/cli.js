@@ -57,4 +57,9 @@ function cliJson(fields, designer) {
   return JSON.parse(result.stdout);
 }
 
-module.exports = { cliJson, fieldOrder };
+// The circuit diagram the run writes to standard output.
+function cliSvgCircuit(fields, designer) {
+  return run(['--svg-circuit=-', ...fieldArguments(fields), ...designerArguments(designer)]).stdout;
+}
+
+module.exports = { cliJson, cliSvgCircuit, fieldOrder };
