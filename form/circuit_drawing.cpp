@@ -45,6 +45,9 @@ constexpr double kSmallSize = 10;
 constexpr double kCharWidth = 0.58;
 constexpr double kBoldCharWidth = 0.66;
 
+// Every id of the diagram starts so: on the page it sits among the page's own ids.
+const std::string kIdPrefix = "circuit-";
+
 const Stroke kWire{"#000", 1.5, Dash::Solid};
 const Stroke kThin{"#000", 1, Dash::Solid};
 
@@ -195,7 +198,7 @@ void Led(std::vector<Shape>& shapes, Point centre) {
 // LEDs are drawn evenly spaced; a longer string shows two, a dotted gap with the count left out,
 // and the last.
 Group LedString(const std::string& id, double left, double right, double y, std::int32_t length) {
-  Group group{id, {}};
+  Group group{kIdPrefix + id, {}};
   std::vector<std::pair<double, double>> cells;  // each LED's stretch of wire
   std::optional<std::pair<double, double>> gap;  // two LEDs before it, one after
   if (length <= kLedsDrawnInFull) {
@@ -214,7 +217,7 @@ Group LedString(const std::string& id, double left, double right, double y, std:
     Led(group.shapes, {centre, y});
   }
   if (gap) {
-    Group elided{"elided-" + id, {}};
+    Group elided{kIdPrefix + "elided-" + id, {}};
     Wire(elided.shapes, {gap->first, y}, {gap->second, y}, Dash::Dotted);
     Label(elided.shapes, {(gap->first + gap->second) / 2, y - 6}, ElidedLedsText(length - 3),
           kSmallSize, Anchor::Middle);
@@ -225,7 +228,7 @@ Group LedString(const std::string& id, double left, double right, double y, std:
 
 // "× k" beside a row that stands for k equal strings.
 Group Times(const std::string& id, double y, std::int32_t count) {
-  Group group{"times-" + id, {}};
+  Group group{kIdPrefix + "times-" + id, {}};
   Label(group.shapes, {kRightBusX + 8, y + 5},
         std::string{kTimesSign} + ' ' + std::to_string(count), 13, Anchor::Start, Weight::Bold);
   Label(group.shapes, {kRightBusX + 8, y + 18}, std::string{kCircuitParallel}, kSmallSize);
@@ -236,7 +239,7 @@ Group Times(const std::string& id, double y, std::int32_t count) {
 // the current it delivers written to its left.
 void Supply(std::vector<Shape>& shapes, double top, double bottom,
             const std::optional<std::string>& volts, const std::optional<std::string>& current) {
-  Group group{"supply", {}};
+  Group group{kIdPrefix + "supply", {}};
   const double middle = (top + bottom) / 2;
   Wire(group.shapes, {kSupplyX, top}, {kSupplyX, middle - 4});
   Wire(group.shapes, {kSupplyX, middle + 4}, {kSupplyX, bottom});
@@ -338,7 +341,7 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
   Wire(shapes, {kSupplyX, top}, {centre.x - kResistorWidth / 2, top});
   Wire(shapes, {centre.x + kResistorWidth / 2, top}, {leftBus, top});
-  Group resistor = Resistor("calc-resistor", centre, bands, series);
+  Group resistor = Resistor(kIdPrefix + "calc-resistor", centre, bands, series);
   ResistorLabels(resistor.shapes, kSupplyX + 14, centre,
                  standard ? ValueText(standard->ohms, series) : WithUnit(exact, kOhmUnit), bands,
                  standard ? std::optional{ExactText(exact)} : std::nullopt);
@@ -425,7 +428,7 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
     const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
     Wire(shapes, {leftBus, rowY}, {centre.x - kResistorWidth / 2, rowY});
     Wire(shapes, {centre.x + kResistorWidth / 2, rowY}, {kStringsLeft, rowY});
-    Group resistor = Resistor("plan-resistor-" + index, centre, bands, plan.series);
+    Group resistor = Resistor(kIdPrefix + "plan-resistor-" + index, centre, bands, plan.series);
     ResistorLabels(
         resistor.shapes, leftBus + 8, centre,
         standard ? ValueText(standard->ohms, plan.series) : WithUnit(group.exact, kOhmUnit), bands,

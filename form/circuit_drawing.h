@@ -27,9 +27,11 @@ inline constexpr int kStringsDrawnInFull = 3;
 //   - The planner's recommended arrangement, when a plan was asked for: every string with its
 //     own resistor (standard value, bands, exact value, the string's current), the groups in
 //     the plan's order, and the supply current. Without a recommendation the plan's reason.
-// Groups named for the layout's rules: "calc-resistor", "calc-string-<i>",
-// "plan-resistor-<i>", "plan-string-<i>" (i from 1, in drawing order), "elided-<...>" for a
-// gap of left-out LEDs and "times-<...>" for the "× k" of a folded group.
+// Groups named for the layout's rules, each id starting "circuit-" so that the diagram can sit
+// in a page: "circuit-supply", "circuit-calc-resistor", "circuit-calc-string-<i>",
+// "circuit-plan-resistor-<i>", "circuit-plan-string-<i>" (i from 1, in drawing order),
+// "circuit-elided-<string>" for a gap of left-out LEDs and "circuit-times-<string>" for the
+// "× k" of a folded group.
 Drawing CircuitDrawing(const DesignerAnswer& answer);
 
 }  // namespace vorwiderstand::form

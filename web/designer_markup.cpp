@@ -275,7 +275,10 @@ std::string DesignerMarkup() {
   // The circuit diagram, redrawn with every answer from the answer's SVG (its own <title> and
   // <desc> name it for screen readers), and the button that saves that SVG as a file.
   out += "<figure class=\"circuit\" id=\"circuit\"><figcaption>" + HtmlText(kCircuitTitle) +
-         "</figcaption>\n<div class=\"drawing\" id=\"circuitDrawing\"></div>\n"
+         "</figcaption>\n<div class=\"drawing scroll\" id=\"circuitDrawing\" tabindex=\"0\" "
+         "role=\"region\" aria-label=\"" +
+         HtmlText(kCircuitTitle) +
+         "\"></div>\n"
          "<button type=\"button\" id=\"saveCircuit\" data-file=\"" +
          HtmlText(kCircuitFileName) + "\">" + HtmlText(kSaveSvgButton) + "</button></figure>\n";
   out += "</section>\n";

@@ -121,35 +121,35 @@ TEST_P(CircuitDrawingLayout, DrawsEachGroupOnceOrInFullAndWritesTheCountsLeftOut
   const std::string all = AllText(drawing);
   SCOPED_TRACE(all);
 
-  EXPECT_EQ(Groups(drawing, "calc-resistor").size(), 1u) << "one resistor for every string";
-  const std::vector<const Group*> calcStrings = Groups(drawing, "calc-string-");
+  EXPECT_EQ(Groups(drawing, "circuit-calc-resistor").size(), 1u) << "one resistor for every string";
+  const std::vector<const Group*> calcStrings = Groups(drawing, "circuit-calc-string-");
   ASSERT_EQ(calcStrings.size(), static_cast<std::size_t>(c.calcStrings));
   for (std::size_t i = 0; i < calcStrings.size(); ++i) {
     EXPECT_EQ(Leds(calcStrings[i]->shapes), c.calcLeds[i]);
   }
-  EXPECT_EQ(Groups(drawing, "elided-calc-").empty(), std::string{c.calcElided}.empty());
+  EXPECT_EQ(Groups(drawing, "circuit-elided-calc-").empty(), std::string{c.calcElided}.empty());
   if (*c.calcElided) {
     EXPECT_TRUE(HasText(drawing.shapes, c.calcElided));
   }
-  EXPECT_EQ(Groups(drawing, "times-calc-").size(), *c.calcTimes ? 1u : 0u);
+  EXPECT_EQ(Groups(drawing, "circuit-times-calc-").size(), *c.calcTimes ? 1u : 0u);
   if (*c.calcTimes) {
     EXPECT_TRUE(HasText(drawing.shapes, c.calcTimes));
   }
 
   // Every string of the recommendation drawn has its own resistor.
-  const std::vector<const Group*> planStrings = Groups(drawing, "plan-string-");
+  const std::vector<const Group*> planStrings = Groups(drawing, "circuit-plan-string-");
   ASSERT_EQ(planStrings.size(), c.planLeds.size());
-  EXPECT_EQ(Groups(drawing, "plan-resistor-").size(), c.planLeds.size());
+  EXPECT_EQ(Groups(drawing, "circuit-plan-resistor-").size(), c.planLeds.size());
   for (std::size_t i = 0; i < planStrings.size(); ++i) {
     EXPECT_EQ(Leds(planStrings[i]->shapes), c.planLeds[i]);
   }
-  const std::vector<const Group*> times = Groups(drawing, "times-plan-");
+  const std::vector<const Group*> times = Groups(drawing, "circuit-times-plan-");
   ASSERT_EQ(times.size(), c.planTimes.size());
   for (std::size_t i = 0; i < times.size(); ++i) {
     EXPECT_EQ(Texts(times[i]->shapes).front(), c.planTimes[i]);
   }
   for (const std::string& elided : c.planElided) EXPECT_TRUE(HasText(drawing.shapes, elided));
-  EXPECT_EQ(Groups(drawing, "elided-plan-").size(), c.planElided.size());
+  EXPECT_EQ(Groups(drawing, "circuit-elided-plan-").size(), c.planElided.size());
 
   // The picture does not grow with the LEDs.
   EXPECT_LE(drawing.height, 700);
@@ -193,7 +193,7 @@ TEST(CircuitDrawing, ASharedResistorComesWithThePlannersReason) {
 // bands are brown green brown and silver for 10 %.
 TEST(CircuitDrawing, PaintsTheBandsOfTheStandardValueAndNamesThem) {
   const Drawing drawing = CircuitDrawing(AnswerFor({"12", "2", "2", "3", "", "E12"}));
-  const std::vector<const Group*> resistor = Groups(drawing, "calc-resistor");
+  const std::vector<const Group*> resistor = Groups(drawing, "circuit-calc-resistor");
   ASSERT_EQ(resistor.size(), 1u);
   std::vector<std::string> fills;
   for (const Shape& shape : resistor.front()->shapes) {
@@ -212,11 +212,11 @@ TEST(CircuitDrawing, PaintsTheBandsOfTheStandardValueAndNamesThem) {
 // without a recommendation says why too.
 TEST(CircuitDrawing, WithoutACircuitWritesTheReasonInstead) {
   const Drawing noStrings = CircuitDrawing(AnswerFor({"9", "1.6", "0", "1", "", ""}));
-  EXPECT_TRUE(Groups(noStrings, "calc-").empty());
+  EXPECT_TRUE(Groups(noStrings, "circuit-calc-").empty());
   EXPECT_NE(noStrings.description.find("Berechnung: "), std::string::npos);
 
   const Drawing dark = CircuitDrawing(AnswerFor({"3", "3.2", "1", "2", "5", ""}));
-  EXPECT_TRUE(Groups(dark, "plan-").empty());
+  EXPECT_TRUE(Groups(dark, "circuit-plan-").empty());
   EXPECT_NE(AllText(dark).find("keine Anordnung möglich"), std::string::npos);
   EXPECT_NE(AllText(dark).find("die LEDs leuchten nicht"), std::string::npos);
 }
