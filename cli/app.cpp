@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cli/designer_texts.h"
 #include "cli/extras_options.h"
 #include "cli/field_run.h"
+#include "cli/picture_options.h"
 #include "cli/range_check.h"
 #include "cli/render.h"
 #include "core/circuit/commit_field.h"
@@ -63,7 +65,8 @@ std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
         std::any_of(std::begin(kOptions), std::end(kOptions),
                     [&](const OptionSpec& option) { return emptyTextOf(option.name); }) ||
         std::any_of(kExtrasOptionNames.begin(), kExtrasOptionNames.end(), emptyTextOf) ||
-        std::any_of(kDesignOptionNames.begin(), kDesignOptionNames.end(), emptyTextOf);
+        std::any_of(kDesignOptionNames.begin(), kDesignOptionNames.end(), emptyTextOf) ||
+        std::any_of(kPictureOptionNames.begin(), kPictureOptionNames.end(), emptyTextOf);
     if (emptyText) {
       args.emplace_back();
       args.emplace_back(arg.substr(0, arg.size() - 1));
@@ -98,6 +101,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   AddExtrasOptions(app, extras);
   DesignTexts design;
   AddDesignOptions(app, design);
+  PictureFiles pictures;
+  AddPictureOptions(app, pictures);
   bool json = false;
   app.add_flag("--json", json, "print one JSON object instead of the report");
 
@@ -155,19 +160,26 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     designed = report::DesignReport{answer.reading.preset, answer.plan};
   }
 
+  // A picture on standard output is all that goes there, so it can be piped on as it is.
+  std::ostringstream discarded;
+  std::ostream& reportOut = pictures.ToStandardOutput() ? discarded : out;
   if (json) {
-    out << RenderJson(record, recommendation, designed, resistorCheck) << '\n';
+    reportOut << RenderJson(record, recommendation, designed, resistorCheck) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();
-    out << text.out;
-    if (designed && designed->led) out << report::RenderLedText(*designed->led, width);
+    reportOut << text.out;
+    if (designed && designed->led) reportOut << report::RenderLedText(*designed->led, width);
     if (recommendation) {
-      out << report::RenderRecommendationText(*recommendation, answer.reading.request, width);
+      reportOut << report::RenderRecommendationText(*recommendation, answer.reading.request, width);
     }
-    if (designed && designed->plan) out << report::RenderPlanText(*designed->plan, width);
-    if (resistorCheck) out << report::RenderResistorCheckText(*resistorCheck, width);
+    if (designed && designed->plan) reportOut << report::RenderPlanText(*designed->plan, width);
+    if (resistorCheck) reportOut << report::RenderResistorCheckText(*resistorCheck, width);
     err << text.err;
+  }
+  if (const std::optional<std::string> problem = WritePictures(pictures, answer, out)) {
+    err << kProgram << ": " << report::ToUtf8(*problem) << '\n';
+    return kExitWriteError;
   }
   return record.error ? kExitMathError : kExitComputed;
 }

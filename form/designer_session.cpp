@@ -43,7 +43,7 @@ std::optional<PresetTyping> DesignerSession::TypePreset(Session& window) {
 
 DesignerAnswer DesignerSession::Answer() const {
   DesignerAnswer answer{ReadDesignerTexts(texts_, pressed_), Recommendation{}, std::nullopt,
-                        std::nullopt};
+                        std::nullopt, calculated_};
   answer.recommendation = Recommend(calculated_, answer.reading.request);
   if (answer.reading.plan) answer.plan = PlanArrangements(pressed_, *answer.reading.plan);
   if (const std::optional<ReadResistor>& resistor = answer.reading.resistor) {

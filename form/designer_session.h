@@ -31,6 +31,8 @@ struct DesignerAnswer {
   // that completed, with the request's ranges and tolerance (the bands'
   // tolerance wins over the request's).
   std::optional<ResistorFit> resistorCheck;
+  // The circuit as the last calculation that completed left it, for what is drawn of it.
+  std::optional<CircuitValues> calculated;
 };
 
 // What choosing a preset did to the window: V_F left with the preset's

@@ -5,12 +5,14 @@
 
 #include "core/circuit/german_texts.h"
 #include "core/circuit/standard_series.h"
+#include "form/circuit_drawing.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
 #include "report/design_json.h"
 #include "report/json_text.h"
 #include "report/recommendation_json.h"
 #include "report/resistor_check.h"
+#include "report/svg_writer.h"
 
 namespace vorwiderstand::web {
 namespace {
@@ -92,6 +94,8 @@ Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerText
       answer.plan ? report::PlanJson(*answer.plan, report::JsonFlavour::Page) : Json(nullptr);
   shown["resistor_check"] = ResistorCheckObject(answer, texts);
   json["recommendation"] = std::move(shown);
+  // The circuit as the command line's --svg-circuit writes it, drawn once below both.
+  json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer)));
   return json;
 }
 

@@ -294,7 +294,17 @@ std::string DesignerMarkup() {
   out += Line("resistor_check", kResistorInHandCaption, PageText("resistor_check.line"));
   out += Line("resistor_check", kFitCaption, Json("resistor_check.verdict"));
   out += Line("resistor_check-reason", kReasonCaption, Json("resistor_check.reason"));
-  out += "</dl>\n" + PlanPart() + "</div>\n</section>\n";
+  out += "</dl>\n" + PlanPart() + "</div>\n";
+  // The circuit diagram, redrawn with every answer from the answer's SVG (its own <title> and
+  // <desc> name it for screen readers), and the button that saves that SVG as a file.
+  out += "<figure class=\"circuit\" id=\"circuit\"><figcaption>" + HtmlText(kCircuitTitle) +
+         "</figcaption>\n<div class=\"drawing scroll\" id=\"circuitDrawing\" tabindex=\"0\" "
+         "role=\"region\" aria-label=\"" +
+         HtmlText(kCircuitTitle) +
+         "\"></div>\n"
+         "<button type=\"button\" id=\"saveCircuit\" data-file=\"" +
+         HtmlText(kCircuitFileName) + "\">" + HtmlText(kSaveSvgButton) + "</button></figure>\n";
+  out += "</section>\n";
   return out;
 }
 

@@ -68,4 +68,9 @@ function cliReportLine(fields, designer, caption) {
   return line === undefined ? null : line.slice(caption.length + 1).trim();
 }
 
-module.exports = { cliJson, cliReportLine, fieldOrder };
+// The circuit diagram the run writes to standard output.
+function cliSvgCircuit(fields, designer) {
+  return run(['--svg-circuit=-', ...fieldArguments(fields), ...designerArguments(designer)]).stdout;
+}
+
+module.exports = { cliJson, cliReportLine, cliSvgCircuit, fieldOrder };

@@ -15,7 +15,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { sharedPage } = require('./browser');
-const { cliJson, cliReportLine, fieldOrder } = require('./cli');
+const { cliJson, cliReportLine, cliSvgCircuit, fieldOrder } = require('./cli');
 const { commitFields, press, shown: windowShown, closeBox } = require('./page_driver');
 
 const cases = JSON.parse(fs.readFileSync(path.join(__dirname, 'designer_cases.json'), 'utf8'));
@@ -279,4 +279,23 @@ test('the code kind reads the resistor in hand, a refusal stays at its input', a
       'Passt, aber der Strom je LED liegt 21.4 % unter dem Sollwert: die LEDs leuchten dunkler.'],
     rkm: ['not_a_letter_code', undefined],
   });
+});
+
+// The card's diagram is the command line's, redrawn with every answer, and the button saves
+// exactly that SVG.
+test('the card draws the circuit as --svg-circuit writes it and saves it as SVG', async () => {
+  const { page } = shared;
+  const drawn = () => page.$eval('#circuitDrawing svg', (svg) => new XMLSerializer()
+    .serializeToString(svg.querySelector('desc')));
+  const descOf = (svg) => /<desc[^>]*>.*<\/desc>/s.exec(svg)[0].replace(/<desc[^>]*>/, '<desc>');
+  const card = { series: 'E12', margin: '2' };
+  assert.equal((await drawn()).replace(/<desc[^>]*>/, '<desc>'), descOf(cliSvgCircuit({}, card)));
+  await page.fill('#leds', '10');
+  const planned = cliSvgCircuit({}, { ...card, leds: '10' });
+  assert.match(planned, /Empfohlene Anordnung/);
+  assert.equal((await drawn()).replace(/<desc[^>]*>/, '<desc>'), descOf(planned));
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.click('#saveCircuit')]);
+  assert.equal(download.suggestedFilename(), 'schaltplan.svg');
+  assert.equal(fs.readFileSync(await download.path(), 'utf8'), planned);
 });

@@ -156,6 +156,20 @@ TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
   }
 }
 
+// The card draws the circuit from the answer: the SVG of the calculation as it starts (9 V,
+// 1.6 V, 20 mA: 370 ohms, E12's 390 above it), and with a plan its recommended arrangement.
+TEST(DesignerJson, CarriesTheCircuitDiagram) {
+  Page page;
+  std::string svg = json::parse(DesignerJson(page.designer.Answer())).at("circuit_svg");
+  EXPECT_TRUE(svg.starts_with("<?xml")) << svg;
+  EXPECT_NE(svg.find("Berechnung: 1 Strang mit 1 LED"), std::string::npos);
+  EXPECT_NE(svg.find("390 Ohm (E12)"), std::string::npos);
+  EXPECT_EQ(svg.find("Empfohlene Anordnung"), std::string::npos);
+  page.designer.SetText(In::Leds, "10");
+  svg = json::parse(DesignerJson(page.designer.Answer())).at("circuit_svg");
+  EXPECT_NE(svg.find("Empfohlene Anordnung"), std::string::npos);
+}
+
 TEST(DesignerJson, BeforeAnyCalculationTheRecommendationSaysWhy) {
   const form::DesignerSession designer(form::DesignerSession::InitialTexts());
   const json answer = json::parse(DesignerJson(designer.Answer(), designer.texts()));

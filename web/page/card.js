@@ -104,6 +104,21 @@
     });
   }
 
+  // The circuit diagram: the answer's SVG drawn in the card, and saved as it is.
+  let circuitSvg = '';
+  function showCircuit(svg) {
+    circuitSvg = svg;
+    const parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+    $('circuitDrawing').replaceChildren(document.importNode(parsed, true));
+  }
+  $('saveCircuit').addEventListener('click', () => {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([circuitSvg], { type: 'image/svg+xml' }));
+    link.download = $('saveCircuit').dataset.file;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  });
+
   // Shows what the designer session answers: at each input its problem or
   // note (only a problem marks it invalid), and the results for the inputs
   // without a problem, which are always there.
@@ -146,6 +161,7 @@
       holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
     }
     showPlan(shown.plan);
+    showCircuit(said.circuit_svg);
   }
 
   // The input now shows `input.value`: the session's answer.
