@@ -117,8 +117,8 @@ describe('opening an address', () => {
     // (24 - 1.6) V / 20 mA = 1120 ohms; 22.4 V * 20 mA = 0.448 W.
     assert.deepEqual(await shown(page), { ...defaults, VOLT: '24.0', R_V: '1120.0', WATT: '0.448' });
     assert.equal(await page.textContent('#status'), '');
-    // The address now holds every field as committed.
-    assert.equal(new URL(page.url()).search, '?VOLT=24.0&V_F=1.6&I_F=20.0&D_P=1&D_R=1');
+    // The address now holds every field as committed, in the order start-up writes them.
+    assert.equal(new URL(page.url()).search, '?VOLT=24.0&D_P=1&D_R=1&V_F=1.6&I_F=20.0');
   });
 
   test('a link that calls for the notice opens with it, then its own results', async () => {

@@ -34,6 +34,15 @@ function deployChanged(folder) {
     '-P', path.join(root, 'web', 'write_service_worker.cmake')]);
 }
 
+// Asks `check` every tenth of a second until it answers true, 30 seconds at most.
+async function until(check) {
+  for (let i = 0; i < 300; i += 1) {
+    if (await check()) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`still not so: ${check}`);
+}
+
 async function visitOnce(context, url) {
   const page = await openPage(context, url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
@@ -56,10 +65,10 @@ test('a changed site arrives at the next load, and stays there offline', async (
     assert.equal((await shown(page)).VOLT, '12.0');
 
     // Its own worker takes over (its cache in place of the old one) and keeps the changed site.
-    await page.waitForFunction(async (old) => {
-      const names = await caches.keys();
-      return names.length === 1 && names[0] !== old;
-    }, before, { timeout: 30000 });
+    await until(async () => {
+      const names = await page.evaluate(() => caches.keys());
+      return names.length === 1 && names[0] !== before;
+    });
     server.stop();
     await browser.context.setOffline(true);
     const offline = await browser.context.newPage();
