@@ -85,6 +85,16 @@ test('a link made in one browser shows the same in a fresh one', async () => {
     const again = await openPage(second.context, address);
     assert.deepEqual(await everything(again), sent);
     assert.equal(again.url(), address);
+
+    // "Link kopieren" commits the field being edited first.
+    await first.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+    await page.click('#D_R');
+    await page.fill('#D_R', '2');
+    await page.click('#copyLink');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, page.url());
+    assert.match(copied, /[?&]D_R=2(&|$)/);
+    assert.equal(await page.textContent('#status'), 'Link mit allen Eingaben kopiert.');
   } finally {
     await first.close();
     await second.close();
@@ -107,7 +117,8 @@ describe('opening an address', () => {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
         { timeout: 30000 });
     }
-    await page.goto(`${server.url}${query}`);
+    // A megabyte's address takes the browser a while (half a minute on a busy machine).
+    await page.goto(`${server.url}${query}`, { timeout: 120000 });
     await page.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
     return page;
   }

@@ -520,9 +520,15 @@
   window.vwWindow = page;
 
   // The module was started in the page's head (vwStarting), so that it loads
-  // while the page is read. The card's script runs before it is ready.
+  // while the page is read. It may be ready before the card's script has run
+  // (the browser may run it between two scripts while the page is still
+  // arriving): the page starts once every script of it has run.
+  const pageRead = new Promise((resolve) => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', resolve, { once: true });
+    else resolve();
+  });
   if (window.vwStarting) {
-    window.vwStarting.then(started, unsupported);
+    Promise.all([window.vwStarting, pageRead]).then(([module]) => started(module), unsupported);
   } else {
     unsupported();
   }
