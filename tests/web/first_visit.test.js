@@ -1,5 +1,5 @@
 // One download: a first visit, service worker and all, transfers each file of
-// the site once, and no more than 1.05 times the site's bytes, headers
+// the site once (here through a link with inputs, as a shared one comes), and no more than 1.05 times the site's bytes, headers
 // included (counted by a proxy in front of the uncompressing web server).
 'use strict';
 const assert = require('node:assert/strict');
@@ -14,7 +14,7 @@ test('a first visit transfers each file once', async () => {
   const proxy = await countingProxy(server.url);
   const browser = await launch();
   try {
-    const page = await openPage(browser.context, proxy.url);
+    const page = await openPage(browser.context, `${proxy.url}?VOLT=24&led=gruen`);
     // The worker controls the page once it has kept every file.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
       { timeout: 30000 });
@@ -22,8 +22,8 @@ test('a first visit transfers each file once', async () => {
     const files = fs.readdirSync(site);
     const siteBytes = files.reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
     // The page is asked for under its own address; the module under its digest.
-    const named = proxy.requests.map((request) =>
-      (request === '/' ? 'index.html' : request.slice(1).replace(/\?v=[0-9a-f]{16}$/, '')));
+    const named = proxy.requests.map((request) => (request === '/' || request.startsWith('/?') ? 'index.html'
+      : request.slice(1).replace(/\?v=[0-9a-f]{16}$/, '')));
     const twice = named.filter((name, i) => named.indexOf(name) !== i);
     assert.deepEqual(twice, [], `asked twice: ${proxy.requests.join(' ')}`);
     for (const name of named) assert.ok(files.includes(name), `${name} is no file of the site`);

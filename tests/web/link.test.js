@@ -10,6 +10,9 @@ const { serve, launch, openPage, sharedPage } = require('./browser');
 const { commitFields, shown, closeBox, openBox } = require('./page_driver');
 const link = require(path.join(__dirname, '..', '..', 'web', 'page', 'link.js'));
 
+// The address as the page has it now (the driver hears of replaceState a little later).
+const address = (page) => page.evaluate(() => location.href);
+
 const names = ['VOLT', 'V_F', 'I_F', 'D_P', 'D_R', 'led', 'margin', 'tolerance'];
 const defaults = { VOLT: '9.0', V_F: '1.6', I_F: '20.0', D_P: '1', D_R: '1', R_V: '370.0', WATT: '0.148' };
 const refusedText =
@@ -77,14 +80,14 @@ test('a link made in one browser shows the same in a fresh one', async () => {
     const sent = await everything(page);
     assert.equal(sent.window.VOLT, '12.0');
     assert.equal(await page.evaluate(() => history.length), entries, 'no history entry per change');
-    const address = page.url();
-    assert.match(address, /[?&]VOLT=12\.0(&|$)/);
-    assert.match(address, /[?&]led=gruen(&|$)/);
-    assert.match(address, /[?&]tolerance=5(&|$)/);
+    const sentAddress = await address(page);
+    assert.match(sentAddress, /[?&]VOLT=12\.0(&|$)/);
+    assert.match(sentAddress, /[?&]led=gruen(&|$)/);
+    assert.match(sentAddress, /[?&]tolerance=5(&|$)/);
 
-    const again = await openPage(second.context, address);
+    const again = await openPage(second.context, sentAddress);
     assert.deepEqual(await everything(again), sent);
-    assert.equal(again.url(), address);
+    assert.equal(await address(again), sentAddress);
 
     // "Link kopieren" commits the field being edited first.
     await first.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
@@ -92,7 +95,7 @@ test('a link made in one browser shows the same in a fresh one', async () => {
     await page.fill('#D_R', '2');
     await page.click('#copyLink');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(copied, page.url());
+    assert.equal(copied, await address(page));
     assert.match(copied, /[?&]D_R=2(&|$)/);
     assert.equal(await page.textContent('#status'), 'Link mit allen Eingaben kopiert.');
   } finally {
@@ -128,8 +131,11 @@ describe('opening an address', () => {
     // (24 - 1.6) V / 20 mA = 1120 ohms; 22.4 V * 20 mA = 0.448 W.
     assert.deepEqual(await shown(page), { ...defaults, VOLT: '24.0', R_V: '1120.0', WATT: '0.448' });
     assert.equal(await page.textContent('#status'), '');
-    // The address now holds every field as committed, in the order start-up writes them.
-    assert.equal(new URL(page.url()).search, '?VOLT=24.0&D_P=1&D_R=1&V_F=1.6&I_F=20.0');
+    // The address stays as written until a change; then it holds every field as committed, in
+    // the order start-up writes them.
+    assert.equal(new URL(await address(page)).search, '?VOLT=24');
+    await page.fill('#tolerance', '10');
+    assert.equal(new URL(await address(page)).search, '?VOLT=24.0&D_P=1&D_R=1&V_F=1.6&I_F=20.0&tolerance=10');
   });
 
   test('a link that calls for the notice opens with it, then its own results', async () => {
@@ -177,7 +183,7 @@ describe('opening an address', () => {
       assert.equal(await page.inputValue('#led'), '');
       assert.equal(await page.textContent('#status'), refusedText);
       // The address is the defaults' now: a reload says nothing more.
-      assert.doesNotMatch(page.url(), /%|V_F=2|led=/);
+      assert.doesNotMatch(await address(page), /%|V_F=2|led=/);
       await page.reload();
       await page.waitForSelector('html[data-ready="true"]');
       assert.equal(await page.textContent('#status'), '');

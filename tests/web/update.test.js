@@ -72,7 +72,7 @@ test('a changed site arrives at the next load, and stays there offline', async (
     server.stop();
     await browser.context.setOffline(true);
     const offline = await browser.context.newPage();
-    await offline.goto(page.url());
+    await offline.goto(await page.evaluate(() => location.href));
     await offline.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
     assert.equal(await changed(offline), true);
     assert.equal((await shown(offline)).R_V, '520.0');

@@ -486,7 +486,10 @@
     page.card.started(core);
     client.inert = false;
     status.textContent = address === 'refused' ? status.dataset.linkRefused : '';
-    writeAddress();
+    copyLink.hidden = false;
+    // The address the page was opened with stays until the first change (the service worker
+    // finds the page in the browser's cache under it); one that was refused goes at once.
+    if (address === 'refused') writeAddress();
     const first = tabStops()[0];
     showPress(press, first, () => {});
     // The texts are drawn first; then the window takes the focus, and
