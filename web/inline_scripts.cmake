@@ -3,7 +3,9 @@
 # Writes the module's loader and the page's scripts into the page itself, so the page needs
 # no script file: the loader runs in its head and starts the module at once; the link, the
 # window part and then the card "Bauteile wählen" run at its end. The module (the .wasm beside
-# the loader) is asked for under its digest (%MODULE_VERSION%, module_version.cmake).
+# the loader) is asked for under its digest (%MODULE_VERSION%, module_version.cmake);
+# %PAGE_VERSION% becomes a digest of the page itself, which its service worker tells the page
+# (write_service_worker.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/module_version.cmake)
 file(READ ${PAGE} page)
 file(READ ${MODULE} module)
@@ -18,7 +20,7 @@ foreach(part module link window card)
     message(FATAL_ERROR "${part} holds </script and cannot be written into the page")
   endif()
 endforeach()
-foreach(marker MODULE_SCRIPT LINK_SCRIPT WINDOW_SCRIPT CARD_SCRIPT MODULE_VERSION)
+foreach(marker MODULE_SCRIPT LINK_SCRIPT WINDOW_SCRIPT CARD_SCRIPT MODULE_VERSION PAGE_VERSION)
   string(FIND "${page}" "%${marker}%" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${PAGE} lacks %${marker}%")
@@ -29,4 +31,7 @@ string(REPLACE "%LINK_SCRIPT%" "${link}" page "${page}")
 string(REPLACE "%WINDOW_SCRIPT%" "${window}" page "${page}")
 string(REPLACE "%CARD_SCRIPT%" "${card}" page "${page}")
 string(REPLACE "%MODULE_VERSION%" "${version}" page "${page}")
+string(SHA256 page_version "${page}")
+string(SUBSTRING ${page_version} 0 16 page_version)
+string(REPLACE "%PAGE_VERSION%" "${page_version}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

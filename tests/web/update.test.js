@@ -24,10 +24,14 @@ async function servedCopy() {
   return { folder, server, remove: () => fs.rmSync(folder, { recursive: true, force: true }) };
 }
 
-// Puts a changed page into `folder`, with the service worker the build writes for it.
+// Puts a changed page (another version) into `folder`, with the service worker the build
+// writes for it.
 function deployChanged(folder) {
   const page = path.join(folder, 'index.html');
-  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>\n', `<head>\n${marker}\n`));
+  const text = fs.readFileSync(page, 'utf8').replace('<head>\n', `<head>\n${marker}\n`)
+    .replace(/(<meta name="vw-version" content=")[0-9a-f]+"/, '$1changed"');
+  assert.match(text, /content="changed"/);
+  fs.writeFileSync(page, text);
   const files = fs.readdirSync(folder).filter((name) => name !== 'sw.js').sort();
   execFileSync('cmake', [`-DSITE=${folder}`, `-DFILES=${files.join(';')}`,
     `-DTEMPLATE=${path.join(root, 'web', 'page', 'sw.js.in')}`, `-DOUTPUT=${path.join(folder, 'sw.js')}`,
@@ -69,6 +73,9 @@ test('a changed site arrives at the next load, and stays there offline', async (
       const names = await page.evaluate(() => caches.keys());
       return names.length === 1 && names[0] !== before;
     });
+    // The page is that version already: nothing to offer.
+    await page.waitForTimeout(500);
+    assert.equal(await page.isVisible('#newVersion'), false);
     server.stop();
     await browser.context.setOffline(true);
     const offline = await browser.context.newPage();

@@ -552,15 +552,18 @@
   // ---- Updates (sw.js): the worker is registered once the page has loaded
   // everything, so that it finds the files in the browser's cache. Whenever
   // the page is used, it asks for a new worker, at most every half minute; a
-  // new worker takes over the page at once, and the page offers to reload.
-  // The address carries the inputs over.
+  // new worker takes over the page at once, and the page offers to reload when
+  // the worker keeps another version than its own (a page that came from the
+  // network before its worker is new already). The address carries the inputs over.
   function watchForUpdates() {
     const workers = navigator.serviceWorker;
-    let controlled = workers.controller !== null;
-    workers.addEventListener('controllerchange', () => {
-      if (controlled) newVersion.hidden = false;
-      controlled = true;
+    const ownVersion = document.querySelector('meta[name="vw-version"]').content;
+    workers.addEventListener('message', (event) => {
+      const version = event.data?.version;
+      if (typeof version === 'string' && version !== ownVersion) newVersion.hidden = false;
     });
+    workers.startMessages();
+    workers.addEventListener('controllerchange', () => workers.controller?.postMessage('version?'));
     newVersion.addEventListener('click', () => {
       if (!page.busy()) location.reload();
     });
