@@ -1,25 +1,37 @@
-# cmake -DPAGE=<index.html> -DMODULE=<module.js> -DWINDOW_SCRIPT=<window.js> -DCARD_SCRIPT=<card.js>
-#       -DOUTPUT=<index.html> -P inline_scripts.cmake
-# Writes the module's loader and the page's two scripts into the page itself, so the page needs
-# no script file: the loader runs in its head and starts the module at once; the window part and
-# then the card "Bauteile wählen" run at its end.
+# cmake -DPAGE=<index.html> -DMODULE=<module.js> -DLINK_SCRIPT=<link.js> -DWINDOW_SCRIPT=<window.js>
+#       -DCARD_SCRIPT=<card.js> -DOUTPUT=<index.html> -P inline_scripts.cmake
+# Writes the module's loader and the page's scripts into the page itself, so the page needs
+# no script file: the loader runs in its head and starts the module at once; the link, the
+# window part and then the card "Bauteile wählen" run at its end. The module (the .wasm beside
+# the loader) is asked for under its digest (%MODULE_VERSION%, module_version.cmake);
+# %PAGE_VERSION% becomes a digest of the page itself, which its service worker tells the page
+# (write_service_worker.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/module_version.cmake)
 file(READ ${PAGE} page)
 file(READ ${MODULE} module)
+file(READ ${LINK_SCRIPT} link)
 file(READ ${WINDOW_SCRIPT} window)
 file(READ ${CARD_SCRIPT} card)
-foreach(part module window card)
+string(REGEX REPLACE "\\.js$" ".wasm" wasm ${MODULE})
+module_version(${wasm} version)
+foreach(part module link window card)
   string(FIND "${${part}}" "</script" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "${part} holds </script and cannot be written into the page")
   endif()
 endforeach()
-foreach(marker MODULE_SCRIPT WINDOW_SCRIPT CARD_SCRIPT)
+foreach(marker MODULE_SCRIPT LINK_SCRIPT WINDOW_SCRIPT CARD_SCRIPT MODULE_VERSION PAGE_VERSION)
   string(FIND "${page}" "%${marker}%" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${PAGE} lacks %${marker}%")
   endif()
 endforeach()
 string(REPLACE "%MODULE_SCRIPT%" "${module}" page "${page}")
+string(REPLACE "%LINK_SCRIPT%" "${link}" page "${page}")
 string(REPLACE "%WINDOW_SCRIPT%" "${window}" page "${page}")
 string(REPLACE "%CARD_SCRIPT%" "${card}" page "${page}")
+string(REPLACE "%MODULE_VERSION%" "${version}" page "${page}")
+string(SHA256 page_version "${page}")
+string(SUBSTRING ${page_version} 0 16 page_version)
+string(REPLACE "%PAGE_VERSION%" "${page_version}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

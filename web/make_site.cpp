@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
                       Fill(page, "WINDOW", web::WindowMarkup()) &&
                       Fill(page, "LOADING", web::HtmlText(kPageLoadingText)) &&
                       Fill(page, "UNSUPPORTED", web::HtmlText(kPageUnsupportedText)) &&
+                      Fill(page, "LINK_REFUSED", web::HtmlText(kLinkRefusedText)) &&
+                      Fill(page, "LINK_COPIED", web::HtmlText(kLinkCopiedText)) &&
+                      Fill(page, "LINK_NOT_COPIED", web::HtmlText(kLinkNotCopiedText)) &&
+                      Fill(page, "COPY_LINK", web::HtmlText(kCopyLinkCaption)) &&
+                      Fill(page, "NEW_VERSION", web::HtmlText(kNewVersionCaption)) &&
                       Fill(page, "DESIGNER", web::DesignerMarkup()) &&
                       Fill(page, "FORM_RULES", web::FormRulesJson());
   if (!filled) {

@@ -1,14 +1,31 @@
 # cmake -DSITE=<folder> -DFILES=<names> -DTEMPLATE=<sw.js.in> -DOUTPUT=<sw.js> -P write_service_worker.cmake
-# Fills in the list of files the service worker keeps ("./" for the page itself) and a digest of
-# their contents, so every build with other contents gets a cache of its own.
-set(list "'./'")
-set(digests "")
+# Fills in the files the service worker keeps, each with its SHA-256 ("./" for the page itself,
+# index.html; the module under the address the page asks for it, with its digest), and a digest
+# of them all, so every build with other contents gets a cache of its own; and the page's
+# version (its meta vw-version), which the worker tells an open page.
+include(${CMAKE_CURRENT_LIST_DIR}/module_version.cmake)
+set(list "")
 foreach(name IN LISTS FILES)
   file(SHA256 ${SITE}/${name} digest)
-  string(APPEND digests "${name} ${digest}\n")
-  string(APPEND list ", './${name}'")
+  if(name STREQUAL "index.html")
+    set(address "./")
+  elseif(name STREQUAL "vorwiderstand.wasm")
+    module_version(${SITE}/${name} version)
+    set(address "./${name}?v=${version}")
+  else()
+    set(address "./${name}")
+  endif()
+  if(NOT list STREQUAL "")
+    string(APPEND list ",\n  ")
+  endif()
+  string(APPEND list "['${address}', '${digest}']")
 endforeach()
-string(SHA256 DIGEST "${digests}")
+file(STRINGS ${SITE}/index.html version_line REGEX "<meta name=\"vw-version\"")
+if(NOT version_line MATCHES "content=\"([^\"]+)\"")
+  message(FATAL_ERROR "${SITE}/index.html names no vw-version")
+endif()
+set(VERSION ${CMAKE_MATCH_1})
+string(SHA256 DIGEST "${list}")
 string(SUBSTRING ${DIGEST} 0 16 DIGEST)
-set(FILES "${list}")
+set(FILES "\n  ${list},\n")
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -2,6 +2,9 @@
 // machine, in one run:
 //   - transfer size: every file of build-web/site (a first visit fetches them
 //     all, the service worker keeps them), as stored and gzip-compressed;
+//   - a first visit: the bytes the web server sent (headers included, counted
+//     by tests/web/counting_proxy.js) until the service worker controls the
+//     page, and its requests, beside the bytes of every file of the site;
 //   - ready: from navigation to the frame that shows the fields' start-up
 //     texts, on a first visit with an empty cache, beside the same HTML with
 //     those texts written in and no script at all;
@@ -17,6 +20,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { serve, site } = require('../../tests/web/browser');
+const { countingProxy } = require('../../tests/web/counting_proxy');
 const { chromium } = require('../../tests/web/node_modules/playwright-core');
 
 const runs = Number(process.argv[2] || 15);
@@ -28,8 +32,8 @@ function transferSizes(folder) {
   const files = {};
   // What a first visit fetches: the files the service worker keeps, and itself.
   const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
-  const kept = worker.match(/const FILES = \[(.*)\];/)[1].match(/'\.\/([^']+)'/g)
-    .map((file) => file.slice(3, -1));
+  const kept = [...worker.matchAll(/\['\.\/([^'?]*)(?:\?v=[0-9a-f]+)?', '[0-9a-f]+'\]/g)]
+    .map((entry) => entry[1] || 'index.html');
   for (const name of ['sw.js', ...kept]) {
     const bytes = fs.readFileSync(path.join(folder, name));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
@@ -67,6 +71,23 @@ function markShown() {
     }
   };
   requestAnimationFrame(check);
+}
+
+// What a first visit transfers, with an empty cache and no service worker yet.
+async function firstVisit(browser, url) {
+  const proxy = await countingProxy(url);
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(proxy.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+    await page.waitForTimeout(1000);
+    const siteBytes = fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+    return { bytes: proxy.bytes, requests: proxy.requests, site: siteBytes, ratio: proxy.bytes / siteBytes };
+  } finally {
+    await context.close();
+    proxy.stop();
+  }
 }
 
 async function readyTime(browser, url) {
@@ -142,6 +163,7 @@ async function sessionTimes(page, count) {
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   try {
+    const first = await firstVisit(browser, server.url);
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(server.url);
@@ -167,6 +189,7 @@ async function sessionTimes(page, count) {
     const ready = { page: median(pageTimes), plain: median(plainTimes) };
     console.log(JSON.stringify({
       transfer: transferSizes(site),
+      first_visit: first,
       ready_ms: { ...ready, ratio: ready.page / ready.plain, runs },
       session_ns: session,
       page_call_us: calls,

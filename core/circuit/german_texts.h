@@ -105,6 +105,19 @@ inline constexpr std::string_view kPowerColumn = "Leistung [W]";
 inline constexpr std::string_view kPageLoadingText = "Rechenkern wird geladen …";
 inline constexpr std::string_view kPageUnsupportedText =
     "Dieser Browser kann den Rechenkern nicht ausführen (JavaScript und WebAssembly nötig).";
+// The page's address keeps its inputs, so that it can be sent on and survives a reload: the
+// button that copies it, what the page says then, and what it says when an address's inputs
+// cannot be taken (broken, too long, or a text whose commit faults) and it starts with the
+// defaults instead.
+inline constexpr std::string_view kCopyLinkCaption = "Link kopieren";
+inline constexpr std::string_view kLinkCopiedText = "Link mit allen Eingaben kopiert.";
+inline constexpr std::string_view kLinkNotCopiedText =
+    "Kopieren nicht möglich: der Link mit allen Eingaben steht in der Adresszeile.";
+inline constexpr std::string_view kLinkRefusedText =
+    "Die Eingaben aus dem Link ließen sich nicht übernehmen; die Seite beginnt mit den "
+    "Voreinstellungen.";
+// Offered while the page is open, once a newer version of it has arrived.
+inline constexpr std::string_view kNewVersionCaption = "Neue Version verfügbar – neu laden";
 
 // What "Bauteile wählen" says beside an input that is fine but should be known:
 // a range with one end empty is left out, as the card's intro says of empty

@@ -74,15 +74,18 @@ async function openPage(context, url) {
   return page;
 }
 
-// Waits until the page has started again after a reload.
+// Opens the page afresh at its plain address and waits until it has started:
+// a reload would keep the inputs, which the address carries.
 async function reload(page) {
-  await page.reload();
+  const plain = new URL(page.url());
+  plain.search = '';
+  await page.goto(plain.href);
   await page.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
 }
 
 // One server, browser and page for the tests of a file (node:test hooks):
 // opened before the first test, closed after the last, and with
-// { fresh: true } reloaded before each test, so each starts from start-up;
+// { fresh: true } opened afresh before each test, so each starts from start-up;
 // `opened(page)` runs once the page is open. The returned object holds
 // `page` (and `server`) once the tests run.
 function sharedPage({ fresh = false, opened = async () => {} } = {}) {

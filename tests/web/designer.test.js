@@ -14,7 +14,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { sharedPage } = require('./browser');
+const { reload, sharedPage } = require('./browser');
 const { cliJson, cliReportLine, cliSvgCircuit, fieldOrder } = require('./cli');
 const { commitFields, press, shown: windowShown, closeBox } = require('./page_driver');
 
@@ -245,8 +245,7 @@ test('a preset shows the boxes of its press as Berechnen does', async () => {
   const { page } = shared;
   await commitFields(page, { VOLT: '3' }, fieldOrder);
   const chosen = await chooseWeiss(page);
-  await page.reload();
-  await page.waitForSelector('html[data-ready="true"]');
+  await reload(page);
   await commitFields(page, { VOLT: '3', V_F: '3.2' }, fieldOrder);
   const pressed = await press(page);
   assert.ok(chosen.boxes.length > 0, 'a white LED on 3 V is said in a box');

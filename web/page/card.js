@@ -178,12 +178,16 @@
   // presses Berechnen, as a person would; the card shows what the window shows
   // for that commit and press, then its own answer. The preset's range is the
   // hint of the range's inputs.
+  function showPresetRange() {
+    const option = $('led').selectedOptions[0];
+    $('forwardMin').placeholder = option?.dataset.min || '';
+    $('forwardMax').placeholder = option?.dataset.max || '';
+    return option;
+  }
   function choosePreset() {
     const led = $('led');
-    const option = led.selectedOptions[0];
-    $('forwardMin').placeholder = option.dataset.min || '';
-    $('forwardMax').placeholder = option.dataset.max || '';
-    if (!core || windowPart.busy() || !option.value) return;
+    const option = showPresetRange();
+    if (!core || windowPart.busy() || !option?.value) return;
     passText(led);
     const said = answer(core._vw_type_preset());
     if (said.escaped) {
@@ -202,6 +206,8 @@
   windowPart.card = {
     started(module) {
       core = module;
+      // The page's address may have chosen a preset: its range is shown as after a choice.
+      showPresetRange();
       // The session hears every input's text as the page shows it now.
       for (const input of inputs) {
         passText(input);

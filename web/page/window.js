@@ -11,6 +11,18 @@
 // what typing into a field and pressing Berechnen gave; the card sets
 // vwWindow.card's two hooks, started(module) once the module runs and
 // calculated() after each completed press of Berechnen.
+//
+// The page's address keeps the inputs (link.js): the five fields' committed
+// texts and each input of "Bauteile wählen" that differs from its start, written
+// after every commit and change in place of the address (no history entry each
+// time). Opening such an address types its texts, leaves the fields and
+// presses Berechnen, as a person would; the boxes that gives are shown as
+// Berechnen shows them, so a link whose texts call for the notice "Spannung zu
+// klein" opens with that notice and then the results of its own texts, as
+// the sender saw them. An address that cannot be taken (link.js), names a
+// choice the card does not offer, or holds a text whose commit faults opens
+// with the defaults instead and says so once, in the status line; the address
+// is then the defaults' own.
 (() => {
   'use strict';
 
@@ -22,11 +34,16 @@
   const box = $('box');
   const boxOk = $('boxOk');
   const button = $('Berechnen');
+  const copyLink = $('copyLink');
+  const newVersion = $('newVersion');
+  // The card's inputs, which the address keeps beside the fields.
+  const cardInputs = Array.from(document.querySelectorAll('#designer [data-input]'));
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
   let core = null; // the module, once it has started
   const fieldIndex = new Map(); // input element -> the InputField value the module knows it by
+  const committed = new Map(); // field name -> the text its last commit stored, as the address keeps it
   let pending = null; // an error box waiting until the focus move that raised it completes
   let pendingMove = 'none'; // how that focus move began
   let afterBox = null; // what the page goes on with once the box is closed
@@ -258,6 +275,8 @@
       // (the browser would keep the caret where it was when the text stays the same).
       field.value = said.shown;
       rest(field, field.value.length);
+      committed.set(field.id, said.shown);
+      writeAddress();
     } else if (said.error) {
       // The field keeps what was typed.
       showWhenEntered(said.error, entering);
@@ -376,14 +395,74 @@
     }
   });
 
-  // ---- Start-up: the defaults, the first calculation, the focus in the first field.
+  // ---- The address that keeps the inputs.
+  const startOf = (input) => (input.tagName === 'SELECT'
+    ? (Array.from(input.options).find((option) => option.defaultSelected) || input.options[0])?.value ?? ''
+    : input.defaultValue);
+
+  function writeAddress() {
+    const pairs = [...committed];
+    for (const input of cardInputs) {
+      if (input.value !== startOf(input)) pairs.push([input.id, input.value]);
+    }
+    const address = `${location.pathname}${window.vwLink.write(pairs)}${location.hash}`;
+    if (address !== `${location.pathname}${location.search}${location.hash}`) {
+      history.replaceState(history.state, '', address);
+    }
+  }
+  // The card passes each change on as it happens; the address follows.
+  $('designer').addEventListener('input', writeAddress);
+  $('designer').addEventListener('change', writeAddress);
+
+  // Shows the start-up texts; the module has just stored them.
+  function showStart(said) {
+    committed.clear();
+    for (const field of said.fields) {
+      const element = $(field.name);
+      element.value = field.text;
+      rest(element, field.text.length);
+      committed.set(field.name, field.text);
+    }
+    for (const input of cardInputs) input.value = startOf(input);
+  }
+
+  // Types the address's texts: the card's inputs as they are, the fields in
+  // their tab order, each left. Answers 'none' for an address without inputs,
+  // 'taken', or 'refused', perhaps with some texts taken.
+  function takeAddress() {
+    const link = window.vwLink.read(location.search, [...committed.keys(), ...cardInputs.map((input) => input.id)]);
+    if (link.refused) return 'refused';
+    if (link.texts.size === 0) return 'none';
+    for (const input of cardInputs) {
+      if (!link.texts.has(input.id)) continue;
+      const text = link.texts.get(input.id);
+      if (input.tagName === 'SELECT' && !Array.from(input.options).some((option) => option.value === text)) {
+        return 'refused';
+      }
+      input.value = text;
+    }
+    for (const field of tabStops().filter(isField)) {
+      if (!link.texts.has(field.id)) continue;
+      field.value = link.texts.get(field.id);
+      const said = withTexts([field.value],
+        (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2]));
+      if (!said || said.escaped || said.shown === null) return 'refused';
+      field.value = said.shown;
+      rest(field, said.shown.length);
+      committed.set(field.id, said.shown);
+    }
+    return 'taken';
+  }
+
+  // ---- Start-up: the defaults (or the address's texts), the first calculation, the focus in
+  // the first field.
   function unsupported() {
     status.textContent = status.dataset.unsupported;
   }
 
   function started(module) {
     core = module;
-    const said = answer(core._vw_start());
+    let said = answer(core._vw_start());
     if (said.escaped) {
       showBox(said.escaped, null);
       return;
@@ -391,16 +470,28 @@
     for (const field of said.fields) {
       const element = $(field.name);
       fieldIndex.set(element, field.index);
-      element.value = field.text;
-      rest(element, field.text.length);
       element.addEventListener('blur', leave);
       element.addEventListener('focus', enteredByMouse);
     }
+    showStart(said);
+    let press = said.press;
+    const address = takeAddress();
+    if (address === 'taken') {
+      press = answer(core._vw_press());
+    } else if (address === 'refused') {
+      said = answer(core._vw_start());
+      showStart(said);
+      press = said.press;
+    }
     page.card.started(core);
     client.inert = false;
-    status.textContent = '';
+    status.textContent = address === 'refused' ? status.dataset.linkRefused : '';
+    copyLink.hidden = false;
+    // The address the page was opened with stays until the first change (the service worker
+    // finds the page in the browser's cache under it); one that was refused goes at once.
+    if (address === 'refused') writeAddress();
     const first = tabStops()[0];
-    showPress(said.press, first, () => {});
+    showPress(press, first, () => {});
     // The texts are drawn first; then the window takes the focus, and
     // "Bauteile wählen" follows.
     requestAnimationFrame(() => {
@@ -447,7 +538,58 @@
   } else {
     unsupported();
   }
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+
+  // ---- "Link kopieren": the address holds every input already; a field
+  // being edited is committed as the button takes the focus.
+  copyLink.addEventListener('click', () => {
+    if (page.busy()) return;
+    const said = (text) => { status.textContent = text; };
+    const copied = navigator.clipboard?.writeText(location.href);
+    if (!copied) {
+      said(status.dataset.linkNotCopied);
+      return;
+    }
+    copied.then(() => said(status.dataset.linkCopied), () => said(status.dataset.linkNotCopied));
+  });
+
+  // ---- Updates (sw.js): the worker is registered once the page has loaded
+  // everything, so that it finds the files in the browser's cache. Whenever
+  // the page is used, it asks for a new worker, at most every half minute; a
+  // new worker takes over the page at once, and the page offers to reload when
+  // the worker keeps another version than its own (a page that came from the
+  // network before its worker is new already). The address carries the inputs over.
+  function watchForUpdates() {
+    const workers = navigator.serviceWorker;
+    const ownVersion = document.querySelector('meta[name="vw-version"]').content;
+    workers.addEventListener('message', (event) => {
+      const version = event.data?.version;
+      if (typeof version === 'string' && version !== ownVersion) newVersion.hidden = false;
+    });
+    workers.startMessages();
+    workers.addEventListener('controllerchange', () => workers.controller?.postMessage('version?'));
+    newVersion.addEventListener('click', () => {
+      if (!page.busy()) location.reload();
+    });
+    const moduleLoaded = window.vwStarting ? window.vwStarting.catch(() => {}) : Promise.resolve();
+    const pageLoaded = new Promise((resolve) => {
+      if (document.readyState === 'complete') resolve();
+      else window.addEventListener('load', resolve, { once: true });
+    });
+    let registered = null;
+    Promise.all([moduleLoaded, pageLoaded]).then(() => {
+      registered = workers.register('sw.js');
+      registered.catch(() => {});
+    });
+    let asked = -Infinity;
+    const used = () => {
+      if (!registered || performance.now() - asked < 30000) return;
+      asked = performance.now();
+      registered.then((registration) => registration.update()).catch(() => {});
+    };
+    for (const kind of ['pointerdown', 'keydown']) document.addEventListener(kind, used, true);
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') used();
+    });
   }
+  if ('serviceWorker' in navigator && window.isSecureContext) watchForUpdates();
 })();
