@@ -160,13 +160,14 @@ TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
 // 1.6 V, 20 mA: 370 ohms, E12's 390 above it), and with a plan its recommended arrangement.
 TEST(DesignerJson, CarriesTheCircuitDiagram) {
   Page page;
-  std::string svg = json::parse(DesignerJson(page.designer.Answer())).at("circuit_svg");
+  std::string svg =
+      json::parse(DesignerJson(page.designer.Answer(), page.designer.texts())).at("circuit_svg");
   EXPECT_TRUE(svg.starts_with("<?xml")) << svg;
   EXPECT_NE(svg.find("Berechnung: 1 Strang mit 1 LED"), std::string::npos);
   EXPECT_NE(svg.find("390 Ohm (E12)"), std::string::npos);
   EXPECT_EQ(svg.find("Empfohlene Anordnung"), std::string::npos);
   page.designer.SetText(In::Leds, "10");
-  svg = json::parse(DesignerJson(page.designer.Answer())).at("circuit_svg");
+  svg = json::parse(DesignerJson(page.designer.Answer(), page.designer.texts())).at("circuit_svg");
   EXPECT_NE(svg.find("Empfohlene Anordnung"), std::string::npos);
 }
 
