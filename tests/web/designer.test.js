@@ -180,7 +180,9 @@ for (const c of cases) {
 // or going must move none of them.
 function places(page) {
   return page.evaluate(() => {
-    const top = (element) => Math.round(element.getBoundingClientRect().top * 100) / 100;
+    // In the page, not the viewport: typing into an input may scroll it into view.
+    const top = (element) =>
+      Math.round((element.getBoundingClientRect().top + window.scrollY) * 100) / 100;
     return {
       results: top(document.getElementById('recommendation')),
       tolerance: top(document.getElementById('tolerance')),

@@ -120,8 +120,11 @@ test('a phone 360 pixels wide: nothing cut, nothing scrolls sideways, the plan i
   const { page } = shared;
   const found = await atWidth(page, 360, () => page.evaluate(() => {
     const cut = [];
+    // A picture is the one thing that keeps its drawn size and scrolls sideways, inside a
+    // region of its own that takes the focus (a diagram needs its two dimensions to be read).
     for (const element of document.querySelectorAll('main *')) {
       if (element.getClientRects().length === 0 || element.closest('.result')) continue;
+      if (element.closest('.drawing.scroll[role="region"][tabindex="0"]')) continue;
       const box = element.getBoundingClientRect();
       if (box.width > 0 && (box.left < -0.5 || box.right > 360.5)) cut.push(`${element.id || element.className || element.tagName} outside`);
       if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflowX !== 'visible') {
@@ -144,6 +147,8 @@ function textSizes(page) {
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const element = node.parentElement;
       if (!node.textContent.trim() || element.getClientRects().length === 0 || element.closest('script, style, template, dialog')) continue;
+      // A picture's labels are drawn to its scale (10 and 11 units in a drawing 600 wide).
+      if (element.closest('svg')) continue;
       const size = parseFloat(getComputedStyle(element).fontSize);
       (element.closest('.window') ? sizes.window : sizes.page).push([size, node.textContent.trim().slice(0, 30)]);
     }
