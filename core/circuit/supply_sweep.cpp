@@ -50,26 +50,6 @@ Step StepFor(Extended80 width) {
   throw EMathError(MathErrorKind::EOverflow);
 }
 
-// Resistor ohms to plot with, as Recommend chooses them for the worst case.
-std::optional<Extended80> FittedOhms(const CircuitValues& values,
-                                     const RecommendationRequest& request,
-                                     const Recommendation& recommendation) {
-  if (request.series) {
-    if (!recommendation.standard || !recommendation.standard->above) return std::nullopt;
-    return StandardValueOhms(recommendation.standard->above->value);
-  }
-  // Without a series every part but the worst case and the rating stands
-  // whenever the circuit can be built; those two may miss for reasons of
-  // their own, the efficiency only when nothing can be recommended.
-  constexpr std::array kNothing{ReasonCode::NoCalculation,        ReasonCode::CountBelowOne,
-                                ReasonCode::LedsStayDark,         ReasonCode::NoCurrentLimit,
-                                ReasonCode::ResistanceBelowRange, ReasonCode::CurrentNotPositive};
-  for (const ReasonCode code : recommendation.reasonCodes) {
-    if (std::find(kNothing.begin(), kNothing.end(), code) != kNothing.end()) return std::nullopt;
-  }
-  return LoadReal48(values.Resistance);
-}
-
 std::optional<Extended80> RatingWatts(const Recommendation& recommendation) {
   if (!recommendation.rating) return std::nullopt;
   for (const PowerRating& rating : kPowerRatings) {
@@ -119,12 +99,31 @@ void ChoosePlottedRange(SupplySweep& sweep) {
 
 }  // namespace
 
+std::optional<Extended80> ResistorToFit(const CircuitValues& values,
+                                        const RecommendationRequest& request,
+                                        const Recommendation& recommendation) {
+  if (request.series) {
+    if (!recommendation.standard || !recommendation.standard->above) return std::nullopt;
+    return StandardValueOhms(recommendation.standard->above->value);
+  }
+  // Without a series every part but the worst case and the rating stands
+  // whenever the circuit can be built; those two may miss for reasons of
+  // their own, the efficiency only when nothing can be recommended.
+  constexpr std::array kNothing{ReasonCode::NoCalculation,        ReasonCode::CountBelowOne,
+                                ReasonCode::LedsStayDark,         ReasonCode::NoCurrentLimit,
+                                ReasonCode::ResistanceBelowRange, ReasonCode::CurrentNotPositive};
+  for (const ReasonCode code : recommendation.reasonCodes) {
+    if (std::find(kNothing.begin(), kNothing.end(), code) != kNothing.end()) return std::nullopt;
+  }
+  return LoadReal48(values.Resistance);
+}
+
 std::optional<SupplySweep> SweepSupply(const std::optional<CircuitValues>& values,
                                        const RecommendationRequest& request) {
   if (!values) return std::nullopt;
   try {
     const Recommendation recommendation = Recommend(values, request);
-    const std::optional<Extended80> ohms = FittedOhms(*values, request, recommendation);
+    const std::optional<Extended80> ohms = ResistorToFit(*values, request, recommendation);
     const Extended80 nominalSupply = LoadReal48(values->SupplyVoltage);
     if (!ohms || !IsLess(kExtendedZero, nominalSupply)) return std::nullopt;
 

@@ -11,6 +11,16 @@
 
 namespace vorwiderstand {
 
+// The resistor a person would fit to the circuit of `values` after a
+// completed calculation, in ohms: the standard value to buy (`above`) when
+// `request` asks for a series, else the exact calculated value; the resistor
+// Recommend works out the worst case for. Empty when `recommendation`
+// (Recommend's answer for the same values and request) recommends nothing,
+// or there is no standard value above. Never raises.
+std::optional<Extended80> ResistorToFit(const CircuitValues& values,
+                                        const RecommendationRequest& request,
+                                        const Recommendation& recommendation);
+
 // One supply voltage of the sweep and what the fitted resistor lets through
 // there: the nominal circuit and the two corners of its worst case.
 struct SweepPoint {
@@ -24,8 +34,7 @@ struct SweepPoint {
 };
 
 // How the LED current and the resistor's power move with the supply, for the
-// resistor a person would fit: the standard value to buy (`above`) when a
-// series is asked for, else the exact calculated value.
+// resistor a person would fit (ResistorToFit).
 struct SupplySweep {
   Extended80 ohms;
   WorstCaseCircuit circuit;  // as the worst case sees it, with `ohms`
