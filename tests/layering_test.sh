@@ -29,7 +29,14 @@ forbid core/circuit '#include *"form/' "the circuit knows no window"
 # The report writes the designer's answers for the command line and the page alike.
 forbid report "$platform" "the report is below the front ends"
 forbid report "$front_ends" "the report is below the front ends"
-forbid report '#include *"form/' "the report needs only the circuit"
+# Of the form the report knows only the pictures as data, which it writes as SVG.
+hits=$(grep -rnE --include='*.h' --include='*.cpp' '#include *"form/' report |
+       grep -v '#include "form/drawing.h"')
+if [ -n "$hits" ]; then
+  echo "report may use only form/drawing.h of the form (it writes the drawings):"
+  echo "$hits"
+  failures=$((failures + 1))
+fi
 
 # detail:: is the number layer's own; its tests may look inside.
 hits=$(grep -rnE --include='*.h' --include='*.cpp' 'detail::' . |
