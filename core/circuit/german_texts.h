@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -236,5 +237,13 @@ inline constexpr std::string_view kReasonResistorNotPositive =
 // Followed by the fault's message.
 inline constexpr std::string_view kReasonFitFault =
     "Strom mit diesem Widerstand nicht berechenbar: ";
+
+// The parts list: its columns, in order, and the parts.
+inline constexpr std::array<std::string_view, 11> kPartsListColumns = {
+    "Position",  "Anzahl",    "Bauteil",      "Wert",
+    "Einheit",   "Normreihe", "Toleranz [%]", "Belastbarkeit [W]",
+    "Farbringe", "LED-Typ",   "Strom [mA]"};
+inline constexpr std::string_view kResistorPart = "Widerstand";
+inline constexpr std::string_view kLedPart = "LED";
 
 }  // namespace vorwiderstand
