@@ -12,6 +12,7 @@
 #include "cli/designer_texts.h"
 #include "cli/extras_options.h"
 #include "cli/field_run.h"
+#include "cli/picture_options.h"
 #include "cli/range_check.h"
 #include "cli/render.h"
 #include "core/circuit/commit_field.h"
@@ -98,6 +99,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   AddExtrasOptions(app, extras);
   DesignTexts design;
   AddDesignOptions(app, design);
+  PictureFiles pictures;
+  AddPictureOptions(app, pictures);
   bool json = false;
   app.add_flag("--json", json, "print one JSON object instead of the report");
 
@@ -155,8 +158,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     designed = report::DesignReport{answer.reading.preset, answer.plan};
   }
 
-  if (json) {
-    out << RenderJson(record, recommendation, designed, resistorCheck) << '\n';
+  if (!WritePictures(pictures, answer, kProgram, out, err)) return kExitUsageError;
+  if (pictures.TakesStandardOutput()) {
+    err << RenderHuman(record, kProgram).err;
+  } else if (json) {
+    std::optional<std::vector<report::PartsRow>> parts;
+    if (pictures.partsList) parts = report::PartsListOf(PartsSourceOf(answer));
+    out << RenderJson(record, recommendation, designed, resistorCheck, parts) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();

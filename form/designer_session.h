@@ -8,6 +8,7 @@
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/recommendation.h"
 #include "core/circuit/resistor_fit.h"
+#include "core/circuit/supply_sweep.h"
 #include "form/designer_input.h"
 #include "form/designer_reading.h"
 #include "form/session.h"
@@ -31,6 +32,10 @@ struct DesignerAnswer {
   // that completed, with the request's ranges and tolerance (the bands'
   // tolerance wins over the request's).
   std::optional<ResistorFit> resistorCheck;
+  // The last calculation that completed, and how the current of its resistor
+  // to fit moves with the supply (SweepSupply, with the reading's request).
+  std::optional<CircuitValues> calculated;
+  std::optional<SupplySweep> sweep;
 };
 
 // What choosing a preset did to the window: V_F left with the preset's

@@ -133,12 +133,13 @@ std::optional<SupplySweep> SweepSupply(const std::optional<CircuitValues>& value
     sweep.worstCase = ComputeWorstCase(sweep.circuit);
     sweep.worstCaseAsked = request.WorstCaseAsked();
     sweep.nominalSupply = nominalSupply;
+    sweep.nominalForward = LoadReal48(values->ForwardVoltage);
     sweep.givenSupply = request.supply;
     sweep.targetCurrent = LoadReal48(values->ForwardCurrent);
     sweep.rating = RatingWatts(recommendation);
     ChoosePlottedRange(sweep);
 
-    const Extended80 nominalForward = LoadReal48(values->ForwardVoltage);
+    const Extended80 nominalForward = sweep.nominalForward;
     const auto inside = [&](Extended80 supply) {
       return !IsLess(supply, sweep.plotted.min) && !IsLess(sweep.plotted.max, supply);
     };

@@ -41,6 +41,7 @@ struct SupplySweep {
   WorstCase worstCase;       // ComputeWorstCase(circuit)
   bool worstCaseAsked = false;
   Extended80 nominalSupply;             // volts
+  Extended80 nominalForward;            // the stored V_F, volts
   std::optional<Interval> givenSupply;  // the request's range
   Extended80 targetCurrent;             // I_F, mA
   std::optional<Extended80> rating;     // the recommended rating, W
