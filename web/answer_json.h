@@ -43,6 +43,11 @@ std::string BoxJsonText(const form::Box& box);
 //   "above":...} or null, "worst_case":{...} or null, "rating":"0.5" or null,
 //   "reason":... or null, ..., "efficiency":{...} or null, "led":{"name":"weiss",
 //   "typical":"3.2","min":"2.8","max":"3.6"} or null, "plan":{...} or null}
+// After "recommendation": "plot", {"svg":the plot (form::SupplyPlot) as SVG,
+// "rows":[["12","18.00","14.29","21.05","0.049","0.063"],...] (form::PlotTableOf)}
+// or null when nothing can be plotted, and "parts_list", {"rows":[...] (the
+// page's report::PartsListJson), "csv":report::PartsListCsv} or null when
+// there are no parts.
 std::string DesignerJson(const form::DesignerAnswer& answer);
 
 // What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"press":PressJson

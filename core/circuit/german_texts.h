@@ -271,6 +271,14 @@ inline constexpr std::array<std::string_view, 6> kPlotTableColumns = {
     "U [V]",         "I je LED [mA]",   "I geringst [mA]",
     "I höchst [mA]", "P Nennwerte [W]", "P höchst [W]"};
 
+// The card's pictures: the plot's table caption, the buttons that save the
+// plot and the parts list, and the names of the files they save.
+inline constexpr std::string_view kPlotTableCaption = "Werte des Diagramms";
+inline constexpr std::string_view kSavePlotButton = "Diagramm als SVG speichern";
+inline constexpr std::string_view kSavePartsListButton = "Stückliste als CSV speichern";
+inline constexpr std::string_view kPlotFileName = "vorwiderstand-diagramm.svg";
+inline constexpr std::string_view kPartsListFileName = "vorwiderstand-stueckliste.csv";
+
 // The parts list: its columns, in order, and the parts.
 inline constexpr std::array<std::string_view, 11> kPartsListColumns = {
     "Position",  "Anzahl",    "Bauteil",      "Wert",

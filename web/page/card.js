@@ -87,6 +87,41 @@
     });
   }
 
+  // The plot and the parts list of the last answer, for the two buttons that save them.
+  let saved = { plot: null, parts: null };
+  function saveFile(text, type, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+  // The plot as the writer drew it (the XML declaration left out inside the
+  // page), its figures in the hidden table, and which buttons can save.
+  function showPictures(said) {
+    const { plot } = said;
+    const parts = said.parts_list;
+    saved = { plot: plot ? plot.svg : null, parts: parts ? parts.csv : null };
+    $('pictures').hidden = !plot && !parts;
+    $('plotPicture').innerHTML = plot ? plot.svg.slice(plot.svg.indexOf('<svg')) : '';
+    $('plotTable').hidden = !plot;
+    const body = $('plotTable').tBodies[0];
+    body.replaceChildren();
+    for (const cells of plot ? plot.rows : []) {
+      const row = body.insertRow();
+      cells.forEach((cell, i) => {
+        const element = document.createElement(i === 0 ? 'th' : 'td');
+        if (i === 0) element.scope = 'row';
+        element.textContent = cell;
+        row.append(element);
+      });
+    }
+    $('savePlot').hidden = !plot;
+    $('savePartsList').hidden = !parts;
+  }
+
   // Shows what the designer session answers: at each input its problem or
   // note (only a problem marks it invalid), and the results for the inputs
   // without a problem, which are always there.
@@ -122,6 +157,7 @@
       holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
     }
     showPlan(shown.plan);
+    showPictures(said);
   }
 
   // The input now shows `input.value`: the session's answer.
@@ -168,6 +204,12 @@
         input.addEventListener('input', () => showDesigner(passText(input)));
       }
       $('led').addEventListener('change', choosePreset);
+      $('savePlot').addEventListener('click', (event) => {
+        if (saved.plot) saveFile(saved.plot, 'image/svg+xml', event.target.dataset.file);
+      });
+      $('savePartsList').addEventListener('click', (event) => {
+        if (saved.parts) saveFile(saved.parts, 'text/csv;charset=utf-8', event.target.dataset.file);
+      });
     },
     calculated: recommend,
   };
