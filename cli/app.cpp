@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,8 @@ std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
         std::any_of(std::begin(kOptions), std::end(kOptions),
                     [&](const OptionSpec& option) { return emptyTextOf(option.name); }) ||
         std::any_of(kExtrasOptionNames.begin(), kExtrasOptionNames.end(), emptyTextOf) ||
-        std::any_of(kDesignOptionNames.begin(), kDesignOptionNames.end(), emptyTextOf);
+        std::any_of(kDesignOptionNames.begin(), kDesignOptionNames.end(), emptyTextOf) ||
+        std::any_of(kPictureOptionNames.begin(), kPictureOptionNames.end(), emptyTextOf);
     if (emptyText) {
       args.emplace_back();
       args.emplace_back(arg.substr(0, arg.size() - 1));
@@ -158,25 +160,29 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     designed = report::DesignReport{answer.reading.preset, answer.plan};
   }
 
-  if (!WritePictures(pictures, answer, kProgram, out, err)) return kExitUsageError;
-  if (pictures.TakesStandardOutput()) {
-    err << RenderHuman(record, kProgram).err;
-  } else if (json) {
+  // An output on standard output is all that goes there, so it can be piped on as it is.
+  std::ostringstream discarded;
+  std::ostream& reportOut = pictures.ToStandardOutput() ? discarded : out;
+  if (json) {
     std::optional<std::vector<report::PartsRow>> parts;
     if (pictures.partsList) parts = report::PartsListOf(PartsSourceOf(answer));
-    out << RenderJson(record, recommendation, designed, resistorCheck, parts) << '\n';
+    reportOut << RenderJson(record, recommendation, designed, resistorCheck, parts) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();
-    out << text.out;
-    if (designed && designed->led) out << report::RenderLedText(*designed->led, width);
+    reportOut << text.out;
+    if (designed && designed->led) reportOut << report::RenderLedText(*designed->led, width);
     if (recommendation) {
-      out << report::RenderRecommendationText(*recommendation, answer.reading.request, width);
+      reportOut << report::RenderRecommendationText(*recommendation, answer.reading.request, width);
     }
-    if (designed && designed->plan) out << report::RenderPlanText(*designed->plan, width);
-    if (resistorCheck) out << report::RenderResistorCheckText(*resistorCheck, width);
+    if (designed && designed->plan) reportOut << report::RenderPlanText(*designed->plan, width);
+    if (resistorCheck) reportOut << report::RenderResistorCheckText(*resistorCheck, width);
     err << text.err;
   }
+  const PicturesWritten written = WritePictures(pictures, answer, out);
+  for (const std::string& line : written.lines)
+    err << kProgram << ": " << report::ToUtf8(line) << '\n';
+  if (written.failed) return kExitWriteError;
   return record.error ? kExitMathError : kExitComputed;
 }
 

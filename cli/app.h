@@ -12,6 +12,7 @@ inline constexpr std::string_view kProgram = "vorwiderstand-cli";
 inline constexpr int kExitComputed = 0;    // results printed, with or without the notice
 inline constexpr int kExitMathError = 1;   // a commit or the calculation raised
 inline constexpr int kExitUsageError = 2;  // unknown option, missing value, stray argument
+inline constexpr int kExitWriteError = 3;  // a picture's file could not be written
 
 // The whole program behind main(): reads the options, runs the five fields,
 // writes the report to `out` and diagnostics to `err`, and returns the exit

@@ -98,7 +98,7 @@ void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts) {
       "E12, E24, E48, E96 or E192 (any case)",
       Check(&ReadSeriesOption), "NAME");
   add(kMarginOption, texts.margin,
-      "the power rating must be at least FACTOR times the dissipated power (at least 1, "
+      "the power rating must be at least FACTOR times the dissipated power (1 to 100, "
       "default 2)",
       Check(&ReadMarginOption), "FACTOR");
   add(kSupplyRangeOption, texts.supplyRange,

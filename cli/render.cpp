@@ -58,7 +58,10 @@ std::string RenderJson(const RunRecord& record, const std::optional<Recommendati
     report::AppendRecommendationJson(json, *recommendation, report::JsonFlavour::CommandLine);
     if (design) report::AppendDesignJson(json, *design, report::JsonFlavour::CommandLine);
   }
-  if (resistorCheck) json["resistor_check"] = report::ResistorCheckJson(*resistorCheck);
+  if (resistorCheck) {
+    json["resistor_check"] =
+        report::ResistorCheckJson(*resistorCheck, report::JsonFlavour::CommandLine);
+  }
   if (partsList) {
     json["parts_list"] = report::PartsListJson(*partsList, report::JsonFlavour::CommandLine);
   }

@@ -32,8 +32,9 @@ struct DesignerAnswer {
   // that completed, with the request's ranges and tolerance (the bands'
   // tolerance wins over the request's).
   std::optional<ResistorFit> resistorCheck;
-  // The last calculation that completed, and how the current of its resistor
-  // to fit moves with the supply (SweepSupply, with the reading's request).
+  // The circuit as the last calculation that completed left it, for what is drawn of it, and
+  // how the current of its resistor to fit moves with the supply (SweepSupply, with the
+  // reading's request).
   std::optional<CircuitValues> calculated;
   std::optional<SupplySweep> sweep;
 };

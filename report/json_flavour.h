@@ -9,8 +9,10 @@ namespace vorwiderstand::report {
 enum class JsonFlavour {
   CommandLine,
   // Beside the command line's keys: "bands_text" after each "bands" (the
-  // bands' German names, "orange-orange-braun-silber"), the plan's "heading"
-  // (its first line in German) and each group's "line" (GroupLine).
+  // bands' German names, "orange-orange-braun-silber"), "codes_text" after
+  // each "eia96" (ValueCodesText, "330R, SMD 331"), the plan's "heading" (its
+  // first line in German), each group's "line" (GroupLine) and the resistor
+  // check's "line" (ResistorCheckLine).
   Page,
 };
 

@@ -21,6 +21,9 @@ void AppendChoiceMembers(Json& object, const std::optional<StandardChoice>& choi
     object["bands_text"] = choice ? TextJson(ColourBandsText(choice->bands)) : nullptr;
   }
   AppendValueCodes(object, choice ? std::optional{choice->value} : std::nullopt, series);
+  if (flavour == JsonFlavour::Page) {
+    object["codes_text"] = choice ? TextJson(ValueCodesText(choice->value, series)) : nullptr;
+  }
   object["current"] = choice ? TextJson(choice->current) : nullptr;
   object["power"] = choice ? TextJson(choice->power) : nullptr;
 }

@@ -20,7 +20,8 @@ Json BandsJson(const std::vector<BandColour>& bands);
 // Adds the keys of a standard value of `series` to `object`, each null without a value:
 //   "ohms":"330","bands":["orange","orange","brown","silver"],"letter_code":"330R",
 //   "smd":"331","eia96":null,"current":"22.42","power":"0.166"
-// and for the page "bands_text":"orange-orange-braun-silber" right after "bands".
+// and for the page "bands_text":"orange-orange-braun-silber" right after "bands" and
+// "codes_text":"330R, SMD 331" (ValueCodesText) right after "eia96".
 void AppendChoiceMembers(Json& object, const std::optional<StandardChoice>& choice,
                          StandardSeries series, JsonFlavour flavour);
 

@@ -28,7 +28,7 @@ std::string Signed(const std::string& percent) {
 
 }  // namespace
 
-Json ResistorCheckJson(const ResistorCheck& check) {
+Json ResistorCheckJson(const ResistorCheck& check, JsonFlavour flavour) {
   const ResistorFit& fit = check.fit;
   Json json = Json::object();
   json["text"] = TextJson(check.text);
@@ -49,6 +49,7 @@ Json ResistorCheckJson(const ResistorCheck& check) {
   const std::optional<std::string> reason = ReasonText(fit);
   json["reason"] = TextOrNull(reason);
   json["reason_code"] = ReasonCodesJson(reason, CodesOf(fit.reasons));
+  if (flavour == JsonFlavour::Page) json["line"] = TextJson(ResistorCheckLine(check));
   return json;
 }
 

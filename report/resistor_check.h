@@ -5,6 +5,7 @@
 
 #include "core/circuit/resistor_code_reading.h"
 #include "core/circuit/resistor_fit.h"
+#include "report/json_flavour.h"
 #include "report/json_text.h"
 
 // Whether the resistor in hand fits, as the command line's JSON and lines and
@@ -25,7 +26,8 @@ struct ResistorCheck {
 //    "power":"0.166","worst_case":null,"rating":"0.5","verdict":"Zu klein: ...",
 //    "verdict_code":"too_small","reason":null,"reason_code":null}
 // "tolerance" is the one the fit used: the bands', else the request's, else 0.
-Json ResistorCheckJson(const ResistorCheck& check);
+// The page's flavour adds "line" last: the command line's ResistorCheckLine.
+Json ResistorCheckJson(const ResistorCheck& check, JsonFlavour flavour);
 
 // The resistor and what it gives, in one line:
 //   "390 Ohm (Farbringe, 5 %), 18.97 mA je LED (-5.1 %), 0.140 W, Belastbarkeit 0.5 W;

@@ -5,6 +5,7 @@
 
 #include "core/circuit/german_texts.h"
 #include "core/circuit/standard_series.h"
+#include "form/circuit_drawing.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
 #include "form/supply_plot.h"
@@ -12,6 +13,7 @@
 #include "report/json_text.h"
 #include "report/parts_list.h"
 #include "report/recommendation_json.h"
+#include "report/resistor_check.h"
 #include "report/svg_writer.h"
 
 namespace vorwiderstand::web {
@@ -92,7 +94,16 @@ Json PartsListJson(const form::DesignerAnswer& answer) {
   return json;
 }
 
-Json DesignerObject(const form::DesignerAnswer& answer) {
+// Whether the resistor in hand fits, or null while its text is empty or refused.
+Json ResistorCheckObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+  if (!answer.reading.resistor || !answer.resistorCheck) return nullptr;
+  const report::ResistorCheck check{
+      FieldTextUtf8(texts[form::DesignerIndex(form::DesignerInput::Resistor)]),
+      *answer.reading.resistor, *answer.resistorCheck};
+  return report::ResistorCheckJson(check, report::JsonFlavour::Page);
+}
+
+Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
   const form::DesignerReading& reading = answer.reading;
   Json messages = Json::object();
   for (const form::DesignerInputRow& row : form::DesignerInputs()) {
@@ -110,7 +121,10 @@ Json DesignerObject(const form::DesignerAnswer& answer) {
   shown["led"] = reading.preset ? report::LedJson(*reading.preset) : Json(nullptr);
   shown["plan"] =
       answer.plan ? report::PlanJson(*answer.plan, report::JsonFlavour::Page) : Json(nullptr);
+  shown["resistor_check"] = ResistorCheckObject(answer, texts);
   json["recommendation"] = std::move(shown);
+  // The circuit as the command line's --svg-circuit writes it, drawn once below both.
+  json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer)));
   json["plot"] = PlotJson(answer.sweep);
   json["parts_list"] = PartsListJson(answer);
   return json;
@@ -145,18 +159,18 @@ std::string BoxJsonText(const form::Box& box) {
   return report::JsonText(BoxJson(box));
 }
 
-std::string DesignerJson(const form::DesignerAnswer& answer) {
-  return report::JsonText(DesignerObject(answer));
+std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+  return report::JsonText(DesignerObject(answer, texts));
 }
 
 std::string PresetJson(const std::optional<std::string_view>& typed,
                        const std::optional<form::PresetTyping>& typing,
-                       const form::DesignerAnswer& answer) {
+                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
   Json json = Json::object();
   json["typed"] = typing && typed ? Shown(*typed) : Json(nullptr);
   json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
   json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
-  json["designer"] = DesignerObject(answer);
+  json["designer"] = DesignerObject(answer, texts);
   return report::JsonText(json);
 }
 

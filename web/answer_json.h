@@ -27,7 +27,7 @@ std::string PressJson(const form::PressAnswer& answer);
 // An error box on its own: {"text":...,"caption":...,"icon":"stop"}.
 std::string BoxJsonText(const form::Box& box);
 
-// What "Bauteile wählen" shows for `answer`:
+// What "Bauteile wählen" shows for `answer` to the card's `texts`:
 //   {"messages":{"margin":{"kind":"problem","code":"below_one","text":"Kleiner als 1."},
 //                "supplyMax":{"kind":"note","code":"range_incomplete","text":...}},
 //    "series":"E12" or null,"worst_case":bool,"recommendation":{...}}
@@ -36,19 +36,23 @@ std::string BoxJsonText(const form::Box& box);
 // calculation, or after one that raised, its "reason" says why it is empty.
 // It is the report's page flavour (report::AppendRecommendationJson,
 // report::PlanJson): the command line's keys with the page's own beside them
-// ("bands_text", the plan's "heading", each group's "line"), then the preset
-// and the plan, each null when not asked for:
+// ("bands_text", "codes_text", the plan's "heading", each group's "line"),
+// then the preset, the plan and the resistor in hand, each null when not asked
+// for (the resistor also while its text is refused, which its message says):
 // {"standard":{"series":"E12","below":{"ohms":..,"bands":["orange",..],
 //   "bands_text":"orange-orange-braun-silber","current":..,"power":..} or null,
 //   "above":...} or null, "worst_case":{...} or null, "rating":"0.5" or null,
 //   "reason":... or null, ..., "efficiency":{...} or null, "led":{"name":"weiss",
-//   "typical":"3.2","min":"2.8","max":"3.6"} or null, "plan":{...} or null}
-// After "recommendation": "plot", {"svg":the plot (form::SupplyPlot) as SVG,
-// "rows":[["12","18.00","14.29","21.05","0.049","0.063"],...] (form::PlotTableOf)}
-// or null when nothing can be plotted, and "parts_list", {"rows":[...] (the
-// page's report::PartsListJson), "csv":report::PartsListCsv} or null when
+//   "typical":"3.2","min":"2.8","max":"3.6"} or null, "plan":{...} or null,
+//   "resistor_check":{"text":"330","kind":"ohms",...,"line":"330 Ohm (Zahl), ..."} or null}
+// The resistor check is report::ResistorCheckJson's page flavour, "text" the
+// resistor input's text.
+// After "recommendation": "circuit_svg", the circuit (form::CircuitDrawing) as SVG; "plot",
+// {"svg":the plot (form::SupplyPlot) as SVG, "rows":[["12","18.00","14.29","21.05","0.049",
+// "0.063"],...] (form::PlotTableOf)} or null when nothing can be plotted; and "parts_list",
+// {"rows":[...] (the page's report::PartsListJson), "csv":report::PartsListCsv} or null when
 // there are no parts.
-std::string DesignerJson(const form::DesignerAnswer& answer);
+std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts);
 
 // What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"press":PressJson
 // or null,"designer":DesignerJson}. "typed" is what was typed into V_F (the
@@ -56,6 +60,6 @@ std::string DesignerJson(const form::DesignerAnswer& answer);
 // raised, and all three are null when the led input names no preset.
 std::string PresetJson(const std::optional<std::string_view>& typed,
                        const std::optional<form::PresetTyping>& typing,
-                       const form::DesignerAnswer& answer);
+                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts);
 
 }  // namespace vorwiderstand::web

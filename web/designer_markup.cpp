@@ -20,9 +20,10 @@ using report::kPercentUnit;
 using report::kVoltUnit;
 using report::kWattUnit;
 
-// A unit after a figure: " mA".
+// A unit after a figure: " mA", with a no-break space, so that a line never
+// breaks between the figure and its unit.
 std::string Unit(std::string_view unit) {
-  return " " + HtmlText(unit);
+  return "&#160;" + HtmlText(unit);
 }
 
 std::string Id(const form::DesignerInputRow& row) {
@@ -146,6 +147,12 @@ std::string Json(std::string_view path) {
   return "<span data-json=\"" + std::string{path} + "\"></span>";
 }
 
+// A place for a text only the page's answer has (report::JsonFlavour::Page),
+// written as the command line writes it in its report.
+std::string PageText(std::string_view path) {
+  return "<span data-page=\"" + std::string{path} + "\"></span>";
+}
+
 // What a place shows: its texts, or kNothingText when they cannot be given.
 std::string Shown(const std::string& texts) {
   return "<span class=\"shown\">" + texts + "</span>";
@@ -161,13 +168,17 @@ std::string Bands(std::string_view path) {
          std::string{path} + "\"></span></span>";
 }
 
-// One row of the table of standard values: caption, bands, ohms, current and power.
+// One row of the table of standard values: caption, ohms, bands with the value's
+// codes beside them, current and power.
 std::string ChoiceRow(std::string_view which, std::string_view caption, std::string_view mark) {
   const std::string path = "standard." + std::string{which};
   std::string out = "<tr data-choice=\"" + path + "\"><th scope=\"row\">" + HtmlText(caption);
   if (!mark.empty()) out += " " + Shown("<span class=\"mark\">" + HtmlText(mark) + "</span>");
   out += "</th><td>" + Shown(Json(path + ".ohms")) + Nothing() + "</td>";
-  out += "<td class=\"left\">" + Shown(Bands(path + ".bands")) + "</td>";
+  out += "<td class=\"left\">" +
+         Shown(Bands(path + ".bands") + " <span class=\"codes\">" + PageText(path + ".codes_text") +
+               "</span>") +
+         "</td>";
   for (const std::string_view key : {"current", "power"}) {
     out += "<td>" + Shown(Json(path + "." + std::string{key})) + "</td>";
   }
@@ -193,8 +204,13 @@ std::string If(std::string_view key, const std::string& html) {
   return "<span data-if=\"" + std::string{key} + "\">" + html + "</span>";
 }
 
-std::string Cell(std::string_view key, std::string_view unit) {
-  return "<td>" + If(key, Key(key) + Unit(unit)) + "</td>";
+// A cell of an arrangement; on a phone the rows are blocks, each cell under its column's name
+// (data-label).
+std::string Cell(std::string_view column, const std::string& html) {
+  return "<td data-label=\"" + HtmlText(column) + "\">" + html + "</td>";
+}
+std::string Cell(std::string_view column, std::string_view key, std::string_view unit) {
+  return Cell(column, If(key, Key(key) + Unit(unit)));
 }
 
 // The planner's table; the script fills one row per arrangement from the
@@ -206,7 +222,8 @@ std::string PlanPart() {
                     HtmlText(kPlanCaption) + ":</strong> <span data-plan-heading></span></p>\n";
   out += "<p><strong>" + HtmlText(kPlanResistorsCaption) + ":</strong> " +
          HtmlText(kPlanOwnResistors) + "</p>\n";
-  // Wider than a phone: it scrolls, and the keyboard can reach it to scroll it.
+  // Should it be wider than its place, it scrolls, and the keyboard can reach it to scroll it;
+  // on a phone its rows are blocks instead (page.css).
   out += "<div class=\"scroll\" tabindex=\"0\" role=\"region\" aria-label=\"" +
          HtmlText(kPlanCaption) + "\"><table><thead><tr>";
   for (const std::string_view column :
@@ -218,10 +235,12 @@ std::string PlanPart() {
   out +=
       "<template id=\"planArrangement\"><tr class=\"arrangement\"><th scope=\"row\">"
       "<span data-number></span><span class=\"mark\" data-recommended hidden> (" +
-      HtmlText(kPlanRecommended) + ")</span></th><td>" + Key("per_string") + "</td><td>" +
-      Key("strings") + "</td>" + Cell("supply_current", kMilliampereUnit) +
-      Cell("led_power", kWattUnit) + Cell("resistor_power", kWattUnit) +
-      Cell("efficiency", kPercentUnit) + "</tr></template>\n";
+      HtmlText(kPlanRecommended) + ")</span></th>" + Cell(kPlanColumnPerString, Key("per_string")) +
+      Cell(kPlanColumnStrings, Key("strings")) +
+      Cell(kPlanColumnCurrent, "supply_current", kMilliampereUnit) +
+      Cell(kPlanColumnLedPower, "led_power", kWattUnit) +
+      Cell(kPlanColumnResistorPower, "resistor_power", kWattUnit) +
+      Cell(kPlanColumnEfficiency, "efficiency", kPercentUnit) + "</tr></template>\n";
   // A group of strings: its resistor drawn with its bands, and the planner's group line as the
   // command line prints it, which the script takes from the answer ("line").
   out +=
@@ -291,7 +310,21 @@ std::string DesignerMarkup() {
               Json("efficiency.resistor_power") + Unit(kWattUnit));
   out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + Unit(kPercentUnit));
   out += Line("reason", kReasonCaption, Json("reason"));
-  out += "</dl>\n" + PlanPart() + PicturesPart() + "</div>\n</section>\n";
+  // The resistor in hand, as the command line reports it.
+  out += Line("resistor_check", kResistorInHandCaption, PageText("resistor_check.line"));
+  out += Line("resistor_check", kFitCaption, Json("resistor_check.verdict"));
+  out += Line("resistor_check-reason", kReasonCaption, Json("resistor_check.reason"));
+  out += "</dl>\n" + PlanPart() + "</div>\n";
+  // The circuit diagram, redrawn with every answer from the answer's SVG (its own <title> and
+  // <desc> name it for screen readers), and the button that saves that SVG as a file.
+  out += "<figure class=\"circuit\" id=\"circuit\"><figcaption>" + HtmlText(kCircuitTitle) +
+         "</figcaption>\n<div class=\"drawing scroll\" id=\"circuitDrawing\" tabindex=\"0\" "
+         "role=\"region\" aria-label=\"" +
+         HtmlText(kCircuitTitle) +
+         "\"></div>\n"
+         "<button type=\"button\" id=\"saveCircuit\" data-file=\"" +
+         HtmlText(kCircuitFileName) + "\">" + HtmlText(kSaveSvgButton) + "</button></figure>\n";
+  out += PicturesPart() + "</section>\n";
   return out;
 }
 

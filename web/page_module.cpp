@@ -106,7 +106,7 @@ EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, i
     }
     Page& page = ThePage();
     page.designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
-    return Answer(DesignerJson(page.designer.Answer()));
+    return Answer(DesignerJson(page.designer.Answer(), page.designer.texts()));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
@@ -115,7 +115,8 @@ EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, i
 // What "Bauteile wählen" shows now: DesignerJson.
 EMSCRIPTEN_KEEPALIVE const char* vw_designer_answer() {
   try {
-    return Answer(DesignerJson(ThePage().designer.Answer()));
+    const form::DesignerSession& designer = ThePage().designer;
+    return Answer(DesignerJson(designer.Answer(), designer.texts()));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
@@ -126,7 +127,8 @@ EMSCRIPTEN_KEEPALIVE const char* vw_type_preset() {
   try {
     Page& page = ThePage();
     const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-    return Answer(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
+    return Answer(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer(),
+                             page.designer.texts()));
   } catch (const std::exception& error) {
     return Escaped(error);
   }

@@ -6,13 +6,16 @@ namespace vorwiderstand {
 
 namespace {
 
-// The German letters in UTF-8, both cases, and how an ASCII keyboard spells them.
+// The German letters in UTF-8, then in Latin-1, both cases, and how an ASCII
+// keyboard spells them. UTF-8 comes first, so its letters are never taken for
+// Latin-1 bytes; a UTF-8 lead byte that is also a Latin-1 letter here (0xDF)
+// starts only characters that no name holds.
 struct Spelling {
-  std::string_view utf8;
+  std::string_view bytes;
   std::string_view ascii;
 };
 
-constexpr std::array<Spelling, 8> kSpellings = {{
+constexpr std::array<Spelling, 15> kSpellings = {{
     {"\xC3\xA4", "ae"},      // ä
     {"\xC3\x84", "ae"},      // Ä
     {"\xC3\xB6", "oe"},      // ö
@@ -21,6 +24,13 @@ constexpr std::array<Spelling, 8> kSpellings = {{
     {"\xC3\x9C", "ue"},      // Ü
     {"\xC3\x9F", "ss"},      // ß
     {"\xE1\xBA\x9E", "ss"},  // ẞ
+    {"\xE4", "ae"},          // ä in Latin-1, as the window and the page pass it
+    {"\xC4", "ae"},          // Ä
+    {"\xF6", "oe"},          // ö
+    {"\xD6", "oe"},          // Ö
+    {"\xFC", "ue"},          // ü
+    {"\xDC", "ue"},          // Ü
+    {"\xDF", "ss"},          // ß
 }};
 
 }  // namespace
@@ -30,9 +40,9 @@ std::string FoldedName(std::string_view name) {
   while (!name.empty()) {
     bool spelt = false;
     for (const Spelling& spelling : kSpellings) {
-      if (name.starts_with(spelling.utf8)) {
+      if (name.starts_with(spelling.bytes)) {
         folded += spelling.ascii;
-        name.remove_prefix(spelling.utf8.size());
+        name.remove_prefix(spelling.bytes.size());
         spelt = true;
         break;
       }

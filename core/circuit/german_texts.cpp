@@ -126,6 +126,23 @@ std::string NoHeadroomReason(std::string_view headroomText) {
          " V am Vorwiderstand: keine Empfehlung";
 }
 
+std::string CircuitCalculationHeading(std::int32_t strings, std::int32_t perString) {
+  const std::string leds = std::to_string(perString) + " LED";
+  if (strings == 1) return std::string{kCircuitCalculation} + ": 1 Strang mit " + leds;
+  return std::string{kCircuitCalculation} + ": " + std::to_string(strings) + " Stränge zu je " +
+         leds + " an einem gemeinsamen Vorwiderstand";
+}
+
+std::string CircuitPlanHeading(std::int32_t strings) {
+  if (strings == 1) return std::string{kCircuitPlan} + ": 1 Strang mit eigenem Vorwiderstand";
+  return std::string{kCircuitPlan} + ": " + std::to_string(strings) +
+         " Stränge, je Strang ein eigener Vorwiderstand";
+}
+
+std::string ElidedLedsText(std::int32_t count) {
+  return "… " + std::to_string(count) + " weitere LED …";
+}
+
 std::string_view ResistorCodeKindGermanName(ResistorCodeKind kind) {
   switch (kind) {
     case ResistorCodeKind::Ohms:

@@ -179,6 +179,27 @@ inline constexpr std::string_view kReasonPlanFault = "Anordnung nicht berechenba
 //    keine Empfehlung"
 std::string NoHeadroomReason(std::string_view headroomText);
 
+// The circuit diagram: its title, the headings of its two parts and the words inside it.
+inline constexpr std::string_view kCircuitTitle = "Schaltplan";
+inline constexpr std::string_view kCircuitSupply = "Versorgung";
+inline constexpr std::string_view kCircuitResistor = "Vorwiderstand";
+// Under the "× k" of k equal strings drawn once.
+inline constexpr std::string_view kCircuitParallel = "parallel";
+// The page's button that saves a picture, and the name the circuit's file is offered under.
+inline constexpr std::string_view kSaveSvgButton = "Als SVG speichern";
+inline constexpr std::string_view kCircuitFileName = "schaltplan.svg";
+//   (1, 3) -> "Berechnung: 1 Strang mit 3 LED"
+//   (2, 3) -> "Berechnung: 2 Stränge zu je 3 LED an einem gemeinsamen Vorwiderstand"
+std::string CircuitCalculationHeading(std::int32_t strings, std::int32_t perString);
+inline constexpr std::string_view kCircuitCalculation = "Berechnung";
+//   1 -> "Empfohlene Anordnung: 1 Strang mit eigenem Vorwiderstand"
+//   3 -> "Empfohlene Anordnung: 3 Stränge, je Strang ein eigener Vorwiderstand"
+std::string CircuitPlanHeading(std::int32_t strings);
+inline constexpr std::string_view kCircuitPlan = "Empfohlene Anordnung";
+// The LEDs of a long string that the diagram leaves out, written where they would be:
+//   37 -> "… 37 weitere LED …"
+std::string ElidedLedsText(std::int32_t count);
+
 // Reading the resistor a person holds. The kind as the refusals name it:
 //   Ohms -> "Zahl";  Rkm -> "Buchstabencode";  Smd -> "SMD-Aufdruck";  Bands -> "Farbringe"
 std::string_view ResistorCodeKindGermanName(ResistorCodeKind kind);

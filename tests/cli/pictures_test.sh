@@ -2,7 +2,8 @@
 # The plot and the parts list of the command line for a table of circuits, from one LED to a
 # thousand: every SVG is well-formed XML (xmllint) and renders (rsvg-convert), every parts list
 # is a German spreadsheet's CSV (a byte order mark, the header, a row per part, CRLF), and a
-# circuit with nothing to build writes neither file and says why.
+# circuit with nothing to build writes neither file and says why. With the circuit's diagram:
+# a file that cannot be written, and more than one output to standard output.
 #
 #   tests/cli/pictures_test.sh PROGRAM
 set -uo pipefail
@@ -53,11 +54,26 @@ rm -f "$work"/*
 grep -q -- '--svg-plot: nothing to plot' "$work/err" && grep -q -- '--parts-list: no parts' "$work/err" ||
   fail "dark LEDs" "stderr: $(cat "$work/err")"
 
-# A file that cannot be written is a usage error.
-"$program" --svg-plot "$work/missing/plot.svg" >/dev/null 2>"$work/err"
+# A file that cannot be written ends the run with status 3 after the report; the other files
+# are written all the same.
+rm -f "$work"/*
+"$program" --svg-circuit "$work/circuit.svg" --svg-plot "$work/missing/plot.svg" \
+  --parts-list "$work/parts.csv" >"$work/out" 2>"$work/err"
 status=$?
-[ "$status" = 2 ] && grep -q 'cannot write' "$work/err" ||
+[ "$status" = 3 ] && grep -q -- "--svg-plot: cannot write \"$work/missing/plot.svg\"" "$work/err" ||
   fail "unwritable file" "status $status, stderr: $(cat "$work/err")"
+[ -s "$work/circuit.svg" ] && [ -s "$work/parts.csv" ] && grep -q 'Vorwiderstand' "$work/out" ||
+  fail "unwritable file" "the report or the other files are missing"
+
+# Standard output takes one output, whichever two are asked for.
+for pair in "--svg-circuit --svg-plot" "--svg-circuit --parts-list" "--svg-plot --parts-list"; do
+  read -r first second <<<"$pair"
+  "$program" "$first" - "$second" - >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" = 2 ] && [ ! -s "$work/out" ] &&
+    grep -q -- "$second: only one output can go to standard output" "$work/err" ||
+    fail "$pair to -" "status $status, stderr: $(cat "$work/err")"
+done
 
 echo "$failures failure(s)"
 [ "$failures" = 0 ]

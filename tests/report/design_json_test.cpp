@@ -117,7 +117,7 @@ TEST(DesignerJson, ThePageHasItsTextsBesideTheCommandLinesKeys) {
   for (const std::string_view part : {
            R"("below":{"ohms":"150","bands":["brown","green","brown","gold"],)"
            R"("bands_text":"braun-grün-braun-gold","letter_code":"150R","smd":"151",)"
-           R"("eia96":"18A","current":"20.00")",
+           R"("eia96":"18A","codes_text":"150R, SMD 151, EIA-96 18A","current":"20.00")",
            R"("plan":{"heading":"1 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand",)"
            R"("leds":1,)",
            R"("worst_case":null,"line":"1 × (1 LED + 150 Ohm) braun-grün-braun-gold )"
@@ -129,7 +129,7 @@ TEST(DesignerJson, ThePageHasItsTextsBesideTheCommandLinesKeys) {
   const Designed none = Design({"9", "1.6", "1e-7"}, std::nullopt, std::nullopt, 1);
   EXPECT_NE(DesignerJson(none.recommendation, none.design, JsonFlavour::Page)
                 .find(R"("ohms":null,"bands":null,"bands_text":null,"letter_code":null,"smd":null,)"
-                      R"("eia96":null,"current":null,)"),
+                      R"("eia96":null,"codes_text":null,"current":null,)"),
             std::string::npos);
 }
 
@@ -137,7 +137,7 @@ TEST(DesignerJson, ThePageHasItsTextsBesideTheCommandLinesKeys) {
 TEST(DesignerJson, TheFlavoursDifferOnlyByThePagesKeys) {
   const auto withoutPageKeys = [](Json json, const auto& self) -> Json {
     if (json.is_object()) {
-      for (const char* key : {"bands_text", "heading", "line"}) json.erase(key);
+      for (const char* key : {"bands_text", "codes_text", "heading", "line"}) json.erase(key);
     }
     if (json.is_structured()) {
       for (Json& value : json) value = self(value, self);

@@ -17,7 +17,7 @@ const fieldOrder = Object.keys(fieldOptions);
 // The command line's options for the inputs of "Bauteile wählen" (see designerArguments).
 const designerOptions = {
   led: '--led', series: '--e-series', margin: '--power-margin', tolerance: '--resistor-tolerance',
-  leds: '--leds', headroom: '--headroom',
+  leds: '--leds', headroom: '--headroom', resistor: '--resistor', resistorCode: '--resistor-code',
 };
 
 function run(args) {
@@ -50,11 +50,27 @@ function designerArguments(designer) {
   return args;
 }
 
+const runArguments = (fields, designer) =>
+  [...fieldArguments(fields), ...(designer ? designerArguments(designer) : [])];
+
 // The run's JSON object, or the failed run itself (a usage error exits with 2).
 function cliJson(fields, designer) {
-  const result = run(['--json', ...fieldArguments(fields), ...(designer ? designerArguments(designer) : [])]);
+  const result = run(['--json', ...runArguments(fields, designer)]);
   if (result.status === 2) return { usageError: result };
   return JSON.parse(result.stdout);
 }
 
-module.exports = { cliJson, fieldOrder };
+// What the run's report says after `caption`: "Urteil" -> "Passt: ...", or
+// null when it has no such line.
+function cliReportLine(fields, designer, caption) {
+  const { stdout } = run(runArguments(fields, designer));
+  const line = stdout.split('\n').find((text) => text.startsWith(`${caption}:`));
+  return line === undefined ? null : line.slice(caption.length + 1).trim();
+}
+
+// The circuit diagram the run writes to standard output.
+function cliSvgCircuit(fields, designer) {
+  return run(['--svg-circuit=-', ...fieldArguments(fields), ...designerArguments(designer)]).stdout;
+}
+
+module.exports = { cliJson, cliReportLine, cliSvgCircuit, fieldOrder };

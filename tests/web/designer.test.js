@@ -5,14 +5,17 @@
 // page shows of a recommendation, a preset and a plan is the command line's
 // under the same key ("keine Angabe" where the command line has null, the
 // colour bands by their names) for those inputs; the parts shown are those
-// asked for. Then the card's layout as messages come and go, and a preset.
+// asked for. The page's own texts are the command line's too: a standard
+// value's codes those of its JSON, the resistor in hand's line that of its
+// report. Then the card's layout as messages come and go, a preset, and the
+// resistor's code kind.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { sharedPage } = require('./browser');
-const { cliJson, fieldOrder } = require('./cli');
+const { cliJson, cliReportLine, cliSvgCircuit, fieldOrder } = require('./cli');
 const { commitFields, press, shown: windowShown, closeBox } = require('./page_driver');
 
 const cases = JSON.parse(fs.readFileSync(path.join(__dirname, 'designer_cases.json'), 'utf8'));
@@ -36,6 +39,10 @@ function shownCard(page) {
           ? element.dataset.bands.split(' ') : element.textContent;
       }
     }
+    const pageTexts = {};
+    for (const element of area.querySelectorAll('[data-page]')) {
+      if (visible(element)) pageTexts[element.dataset.page] = element.textContent;
+    }
     const messages = {};
     for (const input of document.querySelectorAll('#designer [data-input]')) {
       const line = document.getElementById(`${input.id}-message`);
@@ -51,6 +58,7 @@ function shownCard(page) {
     return {
       visible: visible(area),
       texts,
+      pageTexts,
       nothing: area.dataset.nothing,
       series: area.querySelector('[data-asked="series"]').textContent,
       parts: [...new Set(Array.from(area.querySelectorAll('[data-part]')).filter(visible)
@@ -91,8 +99,11 @@ async function fillCard(page, c) {
   if (c.designer.led) await page.selectOption('#led', c.designer.led);
   for (const id of (await designerIds(page)).filter((name) => name !== 'led')) {
     const text = c.designer[id] ?? '';
-    if (id === 'series') await page.selectOption('#series', text);
-    else await page.fill(`#${id}`, text);
+    if (await page.$eval(`#${id}`, (input) => input.tagName === 'SELECT')) {
+      await page.selectOption(`#${id}`, text);
+    } else {
+      await page.fill(`#${id}`, text);
+    }
   }
 }
 
@@ -122,6 +133,8 @@ for (const c of cases) {
       ...(used.tolerance || used.supplyMin || used.forwardMin || used.led ? ['worst_case'] : []),
       'rating', 'efficiency',
       ...(oracle.reason !== null ? ['reason'] : []),
+      ...(used.resistor ? ['resistor_check'] : []),
+      ...(used.resistor && oracle.resistor_check.reason !== null ? ['resistor_check-reason'] : []),
       ...(used.leds ? ['plan'] : []),
       ...(used.leds && oracle.plan.reason !== null ? ['plan-reason'] : []),
     ];
@@ -129,9 +142,24 @@ for (const c of cases) {
     if (used.series) assert.equal(shown.series, used.series);
     // The main figure of each part the command line gives is on the page.
     for (const keys of ['rating', 'efficiency.percent', 'standard.above.ohms',
-      'worst_case.power_max', 'led.typical']) {
+      'worst_case.power_max', 'led.typical', 'resistor_check.verdict']) {
       if (typeof lookup(oracle, keys) === 'string') assert.ok(keys in shown.texts, `${keys} shown`);
     }
+    // A standard value's codes beside its bands, as the command line's JSON has them.
+    for (const which of ['below', 'above']) {
+      const value = lookup(oracle, `standard.${which}`);
+      const keys = `standard.${which}.codes_text`;
+      if (!value) {
+        assert.ok(!(keys in shown.pageTexts), `${keys} not shown`);
+        continue;
+      }
+      const codes = [value.letter_code, value.smd && `SMD ${value.smd}`,
+        value.eia96 && `EIA-96 ${value.eia96}`].filter(Boolean).join(', ');
+      assert.equal(shown.pageTexts[keys], codes, keys);
+    }
+    // The resistor in hand in the words of the command line's report.
+    assert.equal(shown.pageTexts['resistor_check.line'] ?? null,
+      used.resistor ? cliReportLine(c.fields, used, 'Vorhandener Widerstand') : null);
     if (used.leds) {
       assert.equal(shown.arrangements, oracle.plan.arrangements.length);
       assert.equal(shown.recommended, oracle.plan.recommended ?? -1);
@@ -224,4 +252,50 @@ test('a preset shows the boxes of its press as Berechnen does', async () => {
   assert.ok(chosen.boxes.length > 0, 'a white LED on 3 V is said in a box');
   assert.deepEqual(chosen.boxes, pressed.map((box) => box.text));
   assert.deepEqual(chosen.window, await windowShown(page));
+});
+
+// The resistor's code kind is chosen beside it: a text that reads two ways is
+// refused at the input until a kind is chosen, and each kind reads it anew.
+test('the code kind reads the resistor in hand, a refusal stays at its input', async () => {
+  const { page } = shared;
+  await page.fill('#resistor', '471');
+  let card = await shownCard(page);
+  assert.deepEqual(card.messages, { resistor: { kind: 'problem', code: 'ambiguous',
+    text: 'Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm \u2013 bitte die Art wählen.' } });
+  assert.ok(!card.parts.includes('resistor_check'));
+  assert.equal(card.texts.rating, '0.5', 'the rest of the card still answers');
+  const seen = {};
+  for (const kind of ['smd', 'ohms', 'rkm']) {
+    await page.selectOption('#resistorCode', kind);
+    card = await shownCard(page);
+    seen[kind] = [card.pageTexts['resistor_check.line'] ?? card.messages.resistor?.code,
+      card.texts['resistor_check.verdict']];
+  }
+  // 7.4 V over 470 and 471 ohms: 15.74 and 15.71 mA, 21.3 and 21.4 % below 20 mA.
+  assert.deepEqual(seen, {
+    smd: ['470 Ohm (SMD-Aufdruck), 15.74 mA je LED (-21.3 %), 0.117 W, Belastbarkeit 0.25 W',
+      'Passt, aber der Strom je LED liegt 21.3 % unter dem Sollwert: die LEDs leuchten dunkler.'],
+    ohms: ['471 Ohm (Zahl), 15.71 mA je LED (-21.4 %), 0.116 W, Belastbarkeit 0.25 W',
+      'Passt, aber der Strom je LED liegt 21.4 % unter dem Sollwert: die LEDs leuchten dunkler.'],
+    rkm: ['not_a_letter_code', undefined],
+  });
+});
+
+// The card's diagram is the command line's, redrawn with every answer, and the button saves
+// exactly that SVG.
+test('the card draws the circuit as --svg-circuit writes it and saves it as SVG', async () => {
+  const { page } = shared;
+  const drawn = () => page.$eval('#circuitDrawing svg', (svg) => new XMLSerializer()
+    .serializeToString(svg.querySelector('desc')));
+  const descOf = (svg) => /<desc[^>]*>.*<\/desc>/s.exec(svg)[0].replace(/<desc[^>]*>/, '<desc>');
+  const card = { series: 'E12', margin: '2' };
+  assert.equal((await drawn()).replace(/<desc[^>]*>/, '<desc>'), descOf(cliSvgCircuit({}, card)));
+  await page.fill('#leds', '10');
+  const planned = cliSvgCircuit({}, { ...card, leds: '10' });
+  assert.match(planned, /Empfohlene Anordnung/);
+  assert.equal((await drawn()).replace(/<desc[^>]*>/, '<desc>'), descOf(planned));
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.click('#saveCircuit')]);
+  assert.equal(download.suggestedFilename(), 'schaltplan.svg');
+  assert.equal(fs.readFileSync(await download.path(), 'utf8'), planned);
 });

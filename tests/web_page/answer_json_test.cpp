@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form/designer_session.h"
+#include "form/field_text.h"
 #include "form/session.h"
 
 namespace vorwiderstand::web {
@@ -61,7 +62,60 @@ TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
         {"/parts_list/rows/0/value", "390"},
         {"/parts_list/rows/0/bands_text", "orange-weiß-braun-silber"},
         {"/parts_list/rows/1/count", 1},
-        {"/parts_list/rows/1/value", "1.6"}}},
+        {"/parts_list/rows/1/value", "1.6"},
+        {"/recommendation/resistor_check", nullptr}}},
+      // Neither 330 nor 390 is an E96 value, so neither has an EIA-96 code.
+      {"the codes beside the bands",
+       {},
+       "{}",
+       {{"/recommendation/standard/below/letter_code", "330R"},
+        {"/recommendation/standard/below/smd", "331"},
+        {"/recommendation/standard/below/eia96", nullptr},
+        {"/recommendation/standard/below/codes_text", "330R, SMD 331"},
+        {"/recommendation/standard/above/codes_text", "390R, SMD 391"}}},
+      // E96 around 370 ohms: 365 and 374, the 55th and 56th value of the series.
+      {"an E96 value has four digits and its EIA-96 code",
+       {{In::Series, "E96"}},
+       "{}",
+       {{"/recommendation/standard/below/codes_text", "365R, SMD 3650, EIA-96 55A"},
+        {"/recommendation/standard/above/letter_code", "374R"},
+        {"/recommendation/standard/above/smd", "3740"},
+        {"/recommendation/standard/above/eia96", "56A"}}},
+      // As the page passes what was typed: Latin-1 bytes, the sharp s one byte.
+      {"bands typed with an umlaut: 390 ohms, 5 %",
+       {{In::Resistor, FieldBytesFromUtf8("orange-wei\xC3\x9F-braun-gold")}},
+       "{}",
+       {{"/recommendation/resistor_check/text", "orange-wei\xC3\x9F-braun-gold"},
+        {"/recommendation/resistor_check/kind", "bands"},
+        {"/recommendation/resistor_check/ohms", "390"},
+        {"/recommendation/resistor_check/tolerance", "5"},
+        {"/recommendation/resistor_check/verdict_code", "fits"},
+        {"/recommendation/resistor_check/verdict",
+         "Passt: der Strom je LED liegt 5.1 % unter dem Sollwert."},
+        // 7.4 V over 390 * (1 -+ 5 %) = 370.5 to 409.5 ohms.
+        {"/recommendation/resistor_check/line",
+         "390 Ohm (Farbringe, 5 %), 18.97 mA je LED (-5.1 %), 0.140 W, Belastbarkeit 0.5 W; "
+         "Grenzf\xC3\xA4lle 18.07 bis 19.97 mA, h\xC3\xB6"
+         "chstens 0.148 W"}}},
+      {"three digits could be a number or a marking",
+       {{In::Resistor, "471"}},
+       R"({"resistor":{"kind":"problem","code":"ambiguous","text":"Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm – bitte die Art wählen."}})",
+       {{"/recommendation/resistor_check", nullptr}, {"/recommendation/rating", "0.5"}}},
+      // 7.4 V / 470 ohms = 15.74 mA, 21.3 % below 20 mA.
+      {"three digits read as a marking",
+       {{In::Resistor, "471"}, {In::ResistorCode, "smd"}},
+       "{}",
+       {{"/recommendation/resistor_check/kind", "smd"},
+        {"/recommendation/resistor_check/ohms", "470"},
+        {"/recommendation/resistor_check/current", "15.74"},
+        {"/recommendation/resistor_check/verdict_code", "fits_dimmer"}}},
+      // 7.4 V / 330 ohms = 22.42 mA, 12.1 % above 20 mA.
+      {"three digits read as ohms: too small",
+       {{In::Resistor, "330"}, {In::ResistorCode, "ohms"}},
+       "{}",
+       {{"/recommendation/resistor_check/verdict_code", "too_small"},
+        {"/recommendation/resistor_check/line",
+         "330 Ohm (Zahl), 22.42 mA je LED (+12.1 %), 0.166 W, Belastbarkeit 0.5 W"}}},
       {"a margin of one: 0.140 W is rated 0.25 W",
        {{In::Margin, "1"}},
        "{}",
@@ -103,15 +157,30 @@ TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
     SCOPED_TRACE(c.name);
     Page page;
     for (const auto& [input, text] : c.texts) page.designer.SetText(input, text);
-    const json answer = json::parse(DesignerJson(page.designer.Answer()));
+    const json answer = json::parse(DesignerJson(page.designer.Answer(), page.designer.texts()));
     EXPECT_EQ(answer.at("messages"), json::parse(c.messages));
     for (const auto& [pointer, value] : c.shown) EXPECT_EQ(At(answer, pointer), value) << pointer;
   }
 }
 
+// The card draws the circuit from the answer: the SVG of the calculation as it starts (9 V,
+// 1.6 V, 20 mA: 370 ohms, E12's 390 above it), and with a plan its recommended arrangement.
+TEST(DesignerJson, CarriesTheCircuitDiagram) {
+  Page page;
+  std::string svg =
+      json::parse(DesignerJson(page.designer.Answer(), page.designer.texts())).at("circuit_svg");
+  EXPECT_TRUE(svg.starts_with("<?xml")) << svg;
+  EXPECT_NE(svg.find("Berechnung: 1 Strang mit 1 LED"), std::string::npos);
+  EXPECT_NE(svg.find("390 Ohm (E12)"), std::string::npos);
+  EXPECT_EQ(svg.find("Empfohlene Anordnung"), std::string::npos);
+  page.designer.SetText(In::Leds, "10");
+  svg = json::parse(DesignerJson(page.designer.Answer(), page.designer.texts())).at("circuit_svg");
+  EXPECT_NE(svg.find("Empfohlene Anordnung"), std::string::npos);
+}
+
 TEST(DesignerJson, BeforeAnyCalculationTheRecommendationSaysWhy) {
   const form::DesignerSession designer(form::DesignerSession::InitialTexts());
-  const json answer = json::parse(DesignerJson(designer.Answer()));
+  const json answer = json::parse(DesignerJson(designer.Answer(), designer.texts()));
   EXPECT_EQ(answer.at("messages"), json::object());
   const json& shown = answer.at("recommendation");
   EXPECT_EQ(shown.at("standard"), nullptr);
@@ -125,7 +194,7 @@ TEST(DesignerJson, BeforeAnyCalculationTheRecommendationSaysWhy) {
 // The plot and the parts list come as the files the card saves.
 TEST(DesignerJson, CarriesThePlotAndThePartsListAsFiles) {
   Page page;
-  const json answer = json::parse(DesignerJson(page.designer.Answer()));
+  const json answer = json::parse(DesignerJson(page.designer.Answer(), page.designer.texts()));
   const std::string svg = answer.at("plot").at("svg");
   EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 40);
   EXPECT_NE(svg.find("<title>"), std::string::npos);
@@ -133,12 +202,26 @@ TEST(DesignerJson, CarriesThePlotAndThePartsListAsFiles) {
   EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFPosition;Anzahl;")) << csv.substr(0, 40);
 }
 
+TEST(DesignerJson, BeforeAnyCalculationTheResistorReadsButGetsNoVerdict) {
+  form::DesignerSession designer(form::DesignerSession::InitialTexts());
+  designer.SetText(In::Resistor, "4k7");
+  const json check = json::parse(DesignerJson(designer.Answer(), designer.texts()))
+                         .at("recommendation")
+                         .at("resistor_check");
+  EXPECT_EQ(check.at("ohms"), "4700");
+  EXPECT_EQ(check.at("kind"), "rkm");
+  EXPECT_EQ(check.at("verdict"), nullptr);
+  EXPECT_EQ(check.at("current"), nullptr);
+  EXPECT_EQ(check.at("reason_code"), json::parse(R"(["no_calculation"])"));
+  EXPECT_EQ(check.at("line"), "4700 Ohm (Buchstabencode)");
+}
+
 TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
   Page page;
   page.designer.SetText(In::Led, "weiss");
   const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-  const json answer =
-      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
+  const json answer = json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing,
+                                             page.designer.Answer(), page.designer.texts()));
   EXPECT_EQ(answer.at("typed"), "3.2");
   EXPECT_EQ(answer.at("leave"), json::parse(R"({"shown":"3.2","defaulted":false,"error":null})"));
   // (9.0 - 3.2) V / 20 mA = 290 ohms, 5.8 V * 20 mA = 0.116 W.
@@ -156,8 +239,8 @@ TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
 TEST(PresetJson, WithoutAPresetNothingIsTyped) {
   Page page;
   const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-  const json answer =
-      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer()));
+  const json answer = json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing,
+                                             page.designer.Answer(), page.designer.texts()));
   EXPECT_EQ(answer.at("typed"), nullptr);
   EXPECT_EQ(answer.at("leave"), nullptr);
   EXPECT_EQ(answer.at("press"), nullptr);

@@ -86,9 +86,7 @@ class Window : public model::Driver {
   void answer(Answer how) override {
     switch (how) {
       case Answer::ClickOk: {
-        const auto ok = window_.boxButton();
-        if (!ok) throw std::runtime_error("no box to answer");
-        window_.click(*ok);
+        if (!window_.clickBoxOk()) throw std::runtime_error("no box to answer");
         return;
       }
       case Answer::Enter:

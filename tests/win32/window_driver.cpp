@@ -321,6 +321,17 @@ std::optional<POINT> WindowDriver::boxButton() {
   return last;
 }
 
+bool WindowDriver::clickBoxOk() {
+  const HWND box = call([] { return OpenBox(); });
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::optional<POINT> ok = boxButton();
+    if (!ok) return attempt > 0;
+    click(*ok);
+    if (call([box] { return OpenBox() != box; })) return true;
+  }
+  return true;
+}
+
 std::string WindowDriver::nameOf(HWND control) {
   if (!control) return "(none)";
   for (const form::ControlRow& entry : form::Controls()) {

@@ -30,9 +30,9 @@ struct Seen {
   std::array<std::wstring, 5> texts;  // by InputField
   std::wstring resistance;
   std::wstring power;
-  std::string focus;    // the control with the keyboard focus, or, while a box is open, the
-                        // control the window holds as focused; "(none)" for none
-  int caret = 0;        // in the focused field
+  std::string focus;  // the control with the keyboard focus, or, while a box is open, the
+                      // control the window holds as focused; "(none)" for none
+  int caret = 0;      // in the focused field
   std::wstring selected;
   std::optional<SeenBox> box;
   CircuitValues values;
@@ -85,6 +85,10 @@ class WindowDriver {
   POINT background();           // the window's face, where no control is
   // The OK button of the open box.
   std::optional<POINT> boxButton();
+  // Clicks the open box's OK button; false when no box is open. On a busy machine the window
+  // manager may frame the box after it looked still, so a click can land where the button
+  // was: while the same box stays open, the click is made again where the button is now.
+  bool clickBoxOk();
 
   Seen seen();
   std::string nameOf(HWND control);

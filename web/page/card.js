@@ -1,9 +1,10 @@
 // The card "Bauteile wählen", written into index.html after the window part
 // (window.js). It passes each input's text to the module's designer session
 // as it changes and shows what the session answers: a problem or a note at
-// each input, and the recommendation for what the window calculated. It
-// reaches the window only through window.vwWindow, and is told by its hooks
-// when the module has started and when a press of Berechnen has completed.
+// each input, the recommendation for what the window calculated, and whether
+// the resistor in hand fits it. It reaches the window only through
+// window.vwWindow, and is told by its hooks when the module has started and
+// when a press of Berechnen has completed.
 (() => {
   'use strict';
 
@@ -41,6 +42,22 @@
     });
   }
 
+  // Writes `text` into `element` with each figure and the word after it ("0.093 W", "4 LED")
+  // held together (.figure), so that a line never breaks between a figure and its unit.
+  function keepFigures(element, text) {
+    element.replaceChildren();
+    let from = 0;
+    for (const match of text.matchAll(/\d+(?:\.\d+)? [^\s,;:()]+/g)) {
+      element.append(text.slice(from, match.index));
+      const figure = document.createElement('span');
+      figure.className = 'figure';
+      figure.textContent = match[0];
+      element.append(figure);
+      from = match.index + match[0].length;
+    }
+    element.append(text.slice(from));
+  }
+
   // Writes the text under `path` of `said` into `element`; bands are drawn.
   function fill(element, said, path) {
     const value = lookup(said, path);
@@ -51,7 +68,7 @@
       const drawing = element.parentElement.querySelector('svg.resistor');
       if (drawing) drawResistor(drawing, value);
     } else {
-      element.textContent = value == null ? nothing : String(value);
+      keepFigures(element, value == null ? nothing : String(value));
     }
   }
 
@@ -60,7 +77,7 @@
     const rows = $('planRows');
     rows.replaceChildren();
     if (!plan) return;
-    recommendation.querySelector('[data-plan-heading]').textContent = plan.heading;
+    keepFigures(recommendation.querySelector('[data-plan-heading]'), plan.heading);
     const add = (template, base, decorate) => {
       const row = $(template).content.firstElementChild.cloneNode(true);
       for (const element of row.querySelectorAll('[data-key]')) {
@@ -80,15 +97,15 @@
       });
       arrangement.groups.forEach((group, j) => {
         add('planGroup', `plan.arrangements.${i}.groups.${j}`, (row) => {
-          row.querySelector('[data-line]').textContent = group.line;
+          keepFigures(row.querySelector('[data-line]'), group.line);
           if (group.bands) drawResistor(row.querySelector('svg.resistor'), group.bands);
         });
       });
     });
   }
 
-  // The plot and the parts list of the last answer, for the two buttons that save them.
-  let saved = { plot: null, parts: null };
+  // The circuit, the plot and the parts list of the last answer, for the buttons that save them.
+  let saved = { circuit: '', plot: null, parts: null };
   function saveFile(text, type, name) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], { type }));
@@ -98,14 +115,26 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
   }
-  // The plot as the writer drew it (the XML declaration left out inside the
-  // page), its figures in the hidden table, and which buttons can save.
+  // An SVG document as the writer wrote it, drawn inside `holder`.
+  function drawSvg(holder, svg) {
+    const parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+    holder.replaceChildren(document.importNode(parsed, true));
+  }
+  // The circuit diagram: the answer's SVG drawn in the card, and saved as it is.
+  function showCircuit(svg) {
+    saved.circuit = svg;
+    drawSvg($('circuitDrawing'), svg);
+  }
+  // The plot as the writer drew it, its figures in the hidden table, and which
+  // buttons can save.
   function showPictures(said) {
     const { plot } = said;
     const parts = said.parts_list;
-    saved = { plot: plot ? plot.svg : null, parts: parts ? parts.csv : null };
+    saved.plot = plot ? plot.svg : null;
+    saved.parts = parts ? parts.csv : null;
     $('pictures').hidden = !plot && !parts;
-    $('plotPicture').innerHTML = plot ? plot.svg.slice(plot.svg.indexOf('<svg')) : '';
+    if (plot) drawSvg($('plotPicture'), plot.svg);
+    else $('plotPicture').replaceChildren();
     $('plotTable').hidden = !plot;
     const body = $('plotTable').tBodies[0];
     body.replaceChildren();
@@ -121,6 +150,9 @@
     $('savePlot').hidden = !plot;
     $('savePartsList').hidden = !parts;
   }
+  $('saveCircuit').addEventListener('click', () => {
+    saveFile(saved.circuit, 'image/svg+xml', $('saveCircuit').dataset.file);
+  });
 
   // Shows what the designer session answers: at each input its problem or
   // note (only a problem marks it invalid), and the results for the inputs
@@ -141,7 +173,9 @@
     const shown = said.recommendation;
     const parts = { led: shown.led !== null, standard: said.series !== null,
       worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
-      plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null };
+      plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null,
+      resistor_check: shown.resistor_check !== null,
+      'resistor_check-reason': shown.resistor_check !== null && shown.resistor_check.reason !== null };
     for (const part of recommendation.querySelectorAll('[data-part]')) {
       part.hidden = !parts[part.dataset.part];
     }
@@ -149,14 +183,20 @@
     for (const element of recommendation.querySelectorAll('[data-json]')) {
       if (!element.closest('#planRows')) fill(element, shown, element.dataset.json);
     }
+    // The page's own texts: a value's codes, the resistor in hand's line.
+    for (const element of recommendation.querySelectorAll('[data-page]')) {
+      element.textContent = lookup(shown, element.dataset.page) ?? '';
+    }
     // A part that was asked for but cannot be given says so instead of its figures.
     for (const holder of recommendation.querySelectorAll('[data-choice], dd')) {
-      const texts = Array.from(holder.querySelectorAll('[data-json]'));
-      const empty = texts.every((element) => lookup(shown, element.dataset.json) == null);
+      const texts = Array.from(holder.querySelectorAll('[data-json], [data-page]'));
+      const empty = texts.every(
+        (element) => lookup(shown, element.dataset.json ?? element.dataset.page) == null);
       holder.querySelectorAll('.shown').forEach((element) => { element.hidden = empty; });
       holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
     }
     showPlan(shown.plan);
+    showCircuit(said.circuit_svg);
     showPictures(said);
   }
 

@@ -432,9 +432,18 @@
   window.vwWindow = page;
 
   // The module was started in the page's head (vwStarting), so that it loads
-  // while the page is read. The card's script runs before it is ready.
+  // while the page is read; the window starts once the whole page is read too,
+  // since a module compiled before card.js has run (from the cache, say) would
+  // otherwise start the card's empty hooks, and the card would never answer.
+  const read = new Promise((resolve) => {
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', resolve, { once: true });
+    } else {
+      resolve();
+    }
+  });
   if (window.vwStarting) {
-    window.vwStarting.then(started, unsupported);
+    Promise.all([window.vwStarting, read]).then(([module]) => started(module), unsupported);
   } else {
     unsupported();
   }

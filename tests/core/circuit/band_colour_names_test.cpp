@@ -35,6 +35,10 @@ TEST(BandColourFromName, AnyCaseUmlautsEitherWayAndOtherNames) {
       {"WEISS", "white"},
       {"Weiß", "white"},
       {"WEIẞ", "white"},
+      // As a window or the page passes them: one Latin-1 byte a letter.
+      {"gr\xFCn", "green"},
+      {"GR\xDCN", "green"},
+      {"wei\xDF", "white"},
       {"Gray", "grey"},
       {"grau", "grey"},
       {"lila", "violet"},

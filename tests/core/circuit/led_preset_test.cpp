@@ -51,7 +51,7 @@ TEST(LedPresetFromName, AnyCaseAndTheGermanLettersEitherWay) {
       {"weis", "none"},
       {"weiss ", "none"},
       {" rot", "none"},
-      {"gr\xFCn", "none"},  // Latin-1, not UTF-8
+      {"gr\xFCn", "gruen"},  // Latin-1, as a window or the page passes it
       {"red", "none"},
       {"gelb-gruen", "none"},
   };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "form/designer_session.h"
+#include "form/drawing.h"
+
+namespace vorwiderstand::form {
+
+// The width of the circuit diagram in user units; its height grows with what it shows, but
+// never with the number of LEDs (see CircuitDrawing).
+inline constexpr double kCircuitDrawingWidth = 600;
+
+// A string holds at most this many LEDs drawn one by one; a longer one shows its first two
+// and its last LED with the count of those left out between them.
+inline constexpr int kLedsDrawnInFull = 5;
+// A group of at most this many equal strings is drawn string by string; a larger one once,
+// with "× k" beside it.
+inline constexpr int kStringsDrawnInFull = 3;
+
+// The circuit diagram the designer answers with, in IEC 60617 symbols (the cell for the supply,
+// the rectangle for a resistor, the triangle with a bar and two arrows for an LED) and German
+// words, from top to bottom:
+//   - The calculation, when one completed with at least one string of at least one LED: the
+//     supply with its voltage and current, the one resistor with its exact value (and, when a
+//     series was chosen, the standard value above it with its colour bands drawn and named),
+//     and D_P strings of D_R LEDs behind it. With D_P > 1 the planner's reason for one
+//     resistor per string is written below. Otherwise the reason nothing is recommended.
+//   - The planner's recommended arrangement, when a plan was asked for: every string with its
+//     own resistor (standard value, bands, exact value, the string's current), the groups in
+//     the plan's order, and the supply current. Without a recommendation the plan's reason.
+// Groups named for the layout's rules, each id starting "circuit-" so that the diagram can sit
+// in a page: "circuit-supply", "circuit-calc-resistor", "circuit-calc-string-<i>",
+// "circuit-plan-resistor-<i>", "circuit-plan-string-<i>" (i from 1, in drawing order),
+// "circuit-elided-<string>" for a gap of left-out LEDs and "circuit-times-<string>" for the
+// "× k" of a folded group.
+Drawing CircuitDrawing(const DesignerAnswer& answer);
+
+}  // namespace vorwiderstand::form
