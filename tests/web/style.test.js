@@ -121,7 +121,8 @@ test('a phone 360 pixels wide: nothing cut, nothing scrolls sideways, the plan i
   const found = await atWidth(page, 360, () => page.evaluate(() => {
     const cut = [];
     for (const element of document.querySelectorAll('main *')) {
-      if (element.getClientRects().length === 0 || element.closest('.result')) continue;
+      // Text for screen readers only is never seen, so it cannot be cut.
+      if (element.getClientRects().length === 0 || element.closest('.result, .visually-hidden')) continue;
       const box = element.getBoundingClientRect();
       if (box.width > 0 && (box.left < -0.5 || box.right > 360.5)) cut.push(`${element.id || element.className || element.tagName} outside`);
       if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflowX !== 'visible') {
