@@ -246,7 +246,7 @@ Group CurrentPanel(const SupplySweep& sweep, const Axis& x) {
       kCurrentTop, kCurrentHeight, x,
       ValueAxis(std::max({Highest(sweep, HighestCurrent), Highest(sweep, NominalCurrent), target}),
                 6)};
-  Group group{"current", {}};
+  Group group{"plot-current", {}};
   DrawSupplyMarks(group, panel, sweep);
   DrawFrame(group, panel, kPlotCurrentAxis);
   if (sweep.worstCaseAsked) {
@@ -280,7 +280,7 @@ Group PowerPanel(const SupplySweep& sweep, const Axis& x) {
   Panel panel{
       kPowerTop, kPowerHeight, x,
       ValueAxis(std::max({Highest(sweep, HighestPower), Highest(sweep, NominalPower), rating}), 4)};
-  Group group{"power", {}};
+  Group group{"plot-power", {}};
   DrawSupplyMarks(group, panel, sweep);
   DrawFrame(group, panel, kPlotPowerAxis);
   if (sweep.rating) {
@@ -330,7 +330,7 @@ std::string VoltsFigure(Extended80 volts) {
 }
 
 Group Legend(const SupplySweep& sweep, double& bottom) {
-  Group group{"legend", {}};
+  Group group{"plot-legend", {}};
   const WorstCaseCircuit& c = sweep.circuit;
   double y = kLegendTop;
   const auto next = [&] {

@@ -22,7 +22,8 @@ namespace vorwiderstand::form {
 // resistor's power: nominal (solid), highest (dashed) and the recommended
 // rating (dotted). Every line differs by its dash and width, so the plot reads
 // without colour; figures are written with '.' as the rest of the answer.
-// Groups with the ids "current", "power", "legend" hold the parts.
+// Groups with the ids "plot-current", "plot-power", "plot-legend" hold the parts, so inline in
+// the page they meet neither the circuit's ids nor the page's own.
 Drawing SupplyPlot(const SupplySweep& sweep);
 
 // The plot's figures for those who cannot see it: a row for every named

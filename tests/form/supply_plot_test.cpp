@@ -93,8 +93,8 @@ TEST(SupplyPlot, MarksTheWorstCaseAsTheRecommendationShowsIt) {
   }
   // Band edges in both panels, and the band itself.
   Shapes panels;
-  Collect(GroupNamed(drawing, "current").shapes, panels);
-  Collect(GroupNamed(drawing, "power").shapes, panels);
+  Collect(GroupNamed(drawing, "plot-current").shapes, panels);
+  Collect(GroupNamed(drawing, "plot-power").shapes, panels);
   EXPECT_EQ(panels.dashed.size(), 3u);
   EXPECT_EQ(panels.polygons.size(), 1u);
   EXPECT_NE(drawing.description.find("10.16 mA bis 26.67 mA"), std::string::npos)
@@ -114,7 +114,7 @@ TEST(SupplyPlot, MarksTheWorstCaseAsTheRecommendationShowsIt) {
 TEST(SupplyPlot, CurvesStayInsideTheirPanels) {
   for (const bool worstCase : {false, true}) {
     const Drawing drawing = SupplyPlot(ThreeLeds(worstCase));
-    for (const std::string_view id : {"current", "power"}) {
+    for (const std::string_view id : {"plot-current", "plot-power"}) {
       SCOPED_TRACE(std::string{id} + (worstCase ? " with worst case" : ""));
       const Group& group = GroupNamed(drawing, id);
       const Rectangle* frame = nullptr;
