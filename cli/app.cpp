@@ -160,11 +160,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     designed = report::DesignReport{answer.reading.preset, answer.plan};
   }
 
-  // A picture on standard output is all that goes there, so it can be piped on as it is.
+  // An output on standard output is all that goes there, so it can be piped on as it is.
   std::ostringstream discarded;
   std::ostream& reportOut = pictures.ToStandardOutput() ? discarded : out;
   if (json) {
-    reportOut << RenderJson(record, recommendation, designed, resistorCheck) << '\n';
+    std::optional<std::vector<report::PartsRow>> parts;
+    if (pictures.partsList) parts = report::PartsListOf(PartsSourceOf(answer));
+    reportOut << RenderJson(record, recommendation, designed, resistorCheck, parts) << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();
@@ -177,10 +179,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     if (resistorCheck) reportOut << report::RenderResistorCheckText(*resistorCheck, width);
     err << text.err;
   }
-  if (const std::optional<std::string> problem = WritePictures(pictures, answer, out)) {
-    err << kProgram << ": " << report::ToUtf8(*problem) << '\n';
-    return kExitWriteError;
-  }
+  const PicturesWritten written = WritePictures(pictures, answer, out);
+  for (const std::string& line : written.lines)
+    err << kProgram << ": " << report::ToUtf8(line) << '\n';
+  if (written.failed) return kExitWriteError;
   return record.error ? kExitMathError : kExitComputed;
 }
 

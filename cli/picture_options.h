@@ -5,6 +5,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "report/parts_list.h"
 
 namespace CLI {
 class App;
@@ -16,26 +19,48 @@ struct DesignerAnswer;
 
 namespace vorwiderstand::cli {
 
-// The options that write the designer's pictures to files, "-" standing for standard output.
+// The options that write the designer's pictures and lists to files, "-" standing for standard
+// output: the circuit and the current against the supply as SVG, the parts list as CSV.
 inline constexpr std::string_view kSvgCircuitOption = "--svg-circuit";
-inline constexpr std::array<std::string_view, 1> kPictureOptionNames = {kSvgCircuitOption};
+inline constexpr std::string_view kSvgPlotOption = "--svg-plot";
+inline constexpr std::string_view kPartsListOption = "--parts-list";
+inline constexpr std::array<std::string_view, 3> kPictureOptionNames = {
+    kSvgCircuitOption, kSvgPlotOption, kPartsListOption};
 inline constexpr std::string_view kStandardOutputName = "-";
 
 // The files given for the options, as typed.
 struct PictureFiles {
   std::optional<std::string> circuit;
+  std::optional<std::string> svgPlot;
+  std::optional<std::string> partsList;
 
-  // Whether a picture goes to standard output, which then carries nothing else.
-  bool ToStandardOutput() const { return circuit == kStandardOutputName; }
+  // Whether an output goes to standard output, which then carries nothing else.
+  bool ToStandardOutput() const {
+    return circuit == kStandardOutputName || svgPlot == kStandardOutputName ||
+           partsList == kStandardOutputName;
+  }
 };
 
-// Adds the options to `app`; an empty FILE is a usage error. `files` must outlive the parse.
+// Adds the options to `app`; an empty FILE and two outputs to "-" are usage errors. `files` must
+// outlive the parse.
 void AddPictureOptions(CLI::App& app, PictureFiles& files);
 
-// Writes every picture asked for in `files` for `answer`: to `out` for "-", else to the file
-// (UTF-8 name, created or replaced). Returns the first write that failed as the line for
-// stderr ("--svg-circuit: cannot write \"x/y.svg\""), empty when all were written.
-std::optional<std::string> WritePictures(const PictureFiles& files,
-                                         const form::DesignerAnswer& answer, std::ostream& out);
+// The parts of `answer` the parts list is made from.
+report::PartsSource PartsSourceOf(const form::DesignerAnswer& answer);
+
+// What writing the outputs has to say on stderr, each line without the program's name.
+struct PicturesWritten {
+  // In the order of the options: an output with nothing in it, which is not written ("--svg-plot:
+  // nothing to plot: <the recommendation's German reason>"), and a file that could not be
+  // written ("--svg-circuit: cannot write \"x/y.svg\"").
+  std::vector<std::string> lines;
+  bool failed = false;  // a file could not be written
+};
+
+// Writes every output asked for in `files` for `answer`: to `out` for "-", else to the file
+// (UTF-8 name, created or replaced, bytes unchanged: the CSV's CRLF stays CRLF on every system).
+// A file that cannot be written does not stop the others.
+PicturesWritten WritePictures(const PictureFiles& files, const form::DesignerAnswer& answer,
+                              std::ostream& out);
 
 }  // namespace vorwiderstand::cli

@@ -22,7 +22,8 @@ std::string FieldLabel(InputField field) {
 
 std::string RenderJson(const RunRecord& record, const std::optional<Recommendation>& recommendation,
                        const std::optional<report::DesignReport>& design,
-                       const std::optional<report::ResistorCheck>& resistorCheck) {
+                       const std::optional<report::ResistorCheck>& resistorCheck,
+                       const std::optional<std::vector<report::PartsRow>>& partsList) {
   report::Json json = report::Json::object();
   for (const InputField field : kInputFields) {
     json[std::string{InputFieldName(field)}] =
@@ -57,9 +58,13 @@ std::string RenderJson(const RunRecord& record, const std::optional<Recommendati
     report::AppendRecommendationJson(json, *recommendation, report::JsonFlavour::CommandLine);
     if (design) report::AppendDesignJson(json, *design, report::JsonFlavour::CommandLine);
   }
-  if (resistorCheck)
+  if (resistorCheck) {
     json["resistor_check"] =
         report::ResistorCheckJson(*resistorCheck, report::JsonFlavour::CommandLine);
+  }
+  if (partsList) {
+    json["parts_list"] = report::PartsListJson(*partsList, report::JsonFlavour::CommandLine);
+  }
   return report::JsonText(json);
 }
 

@@ -42,8 +42,12 @@ std::optional<PresetTyping> DesignerSession::TypePreset(Session& window) {
 }
 
 DesignerAnswer DesignerSession::Answer() const {
-  DesignerAnswer answer{ReadDesignerTexts(texts_, pressed_), Recommendation{}, std::nullopt,
-                        std::nullopt, calculated_};
+  DesignerAnswer answer{ReadDesignerTexts(texts_, pressed_),
+                        Recommendation{},
+                        std::nullopt,
+                        std::nullopt,
+                        calculated_,
+                        std::nullopt};
   answer.recommendation = Recommend(calculated_, answer.reading.request);
   if (answer.reading.plan) answer.plan = PlanArrangements(pressed_, *answer.reading.plan);
   if (const std::optional<ReadResistor>& resistor = answer.reading.resistor) {
@@ -51,6 +55,7 @@ DesignerAnswer DesignerSession::Answer() const {
         CheckResistorFit(calculated_, answer.reading.request,
                          ResistorInHand{resistor->ohms, resistor->tolerancePercent});
   }
+  answer.sweep = SweepSupply(calculated_, answer.reading.request);
   return answer;
 }
 

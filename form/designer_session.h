@@ -8,6 +8,7 @@
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/recommendation.h"
 #include "core/circuit/resistor_fit.h"
+#include "core/circuit/supply_sweep.h"
 #include "form/designer_input.h"
 #include "form/designer_reading.h"
 #include "form/session.h"
@@ -31,8 +32,11 @@ struct DesignerAnswer {
   // that completed, with the request's ranges and tolerance (the bands'
   // tolerance wins over the request's).
   std::optional<ResistorFit> resistorCheck;
-  // The circuit as the last calculation that completed left it, for what is drawn of it.
+  // The circuit as the last calculation that completed left it, for what is drawn of it, and
+  // how the current of its resistor to fit moves with the supply (SweepSupply, with the
+  // reading's request).
   std::optional<CircuitValues> calculated;
+  std::optional<SupplySweep> sweep;
 };
 
 // What choosing a preset did to the window: V_F left with the preset's

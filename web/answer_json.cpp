@@ -8,8 +8,10 @@
 #include "form/circuit_drawing.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
+#include "form/supply_plot.h"
 #include "report/design_json.h"
 #include "report/json_text.h"
+#include "report/parts_list.h"
 #include "report/recommendation_json.h"
 #include "report/resistor_check.h"
 #include "report/svg_writer.h"
@@ -65,6 +67,33 @@ Json MessageJson(const form::DesignerMessage& message) {
   return json;
 }
 
+// The plot as the card shows it: the SVG, and its figures as a table.
+Json PlotJson(const std::optional<SupplySweep>& sweep) {
+  if (!sweep) return nullptr;
+  Json json = Json::object();
+  json["svg"] = TextJson(report::SvgDocument(form::SupplyPlot(*sweep)));
+  Json rows = Json::array();
+  for (const auto& row : form::PlotTableOf(*sweep).rows) {
+    Json cells = Json::array();
+    for (const std::string& cell : row) cells.push_back(TextJson(cell));
+    rows.push_back(std::move(cells));
+  }
+  json["rows"] = std::move(rows);
+  return json;
+}
+
+// The parts list's rows and the CSV the card saves.
+Json PartsListJson(const form::DesignerAnswer& answer) {
+  const std::vector<report::PartsRow> rows = report::PartsListOf(
+      report::PartsSource{answer.calculated, answer.reading.request, answer.recommendation,
+                          answer.plan, answer.reading.preset});
+  if (rows.empty()) return nullptr;
+  Json json = Json::object();
+  json["rows"] = report::PartsListJson(rows, report::JsonFlavour::Page);
+  json["csv"] = TextJson(report::PartsListCsv(rows));
+  return json;
+}
+
 // Whether the resistor in hand fits, or null while its text is empty or refused.
 Json ResistorCheckObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
   if (!answer.reading.resistor || !answer.resistorCheck) return nullptr;
@@ -96,6 +125,8 @@ Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerText
   json["recommendation"] = std::move(shown);
   // The circuit as the command line's --svg-circuit writes it, drawn once below both.
   json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer)));
+  json["plot"] = PlotJson(answer.sweep);
+  json["parts_list"] = PartsListJson(answer);
   return json;
 }
 

@@ -47,6 +47,11 @@ std::string BoxJsonText(const form::Box& box);
 //   "resistor_check":{"text":"330","kind":"ohms",...,"line":"330 Ohm (Zahl), ..."} or null}
 // The resistor check is report::ResistorCheckJson's page flavour, "text" the
 // resistor input's text.
+// After "recommendation": "circuit_svg", the circuit (form::CircuitDrawing) as SVG; "plot",
+// {"svg":the plot (form::SupplyPlot) as SVG, "rows":[["12","18.00","14.29","21.05","0.049",
+// "0.063"],...] (form::PlotTableOf)} or null when nothing can be plotted; and "parts_list",
+// {"rows":[...] (the page's report::PartsListJson), "csv":report::PartsListCsv} or null when
+// there are no parts.
 std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts);
 
 // What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"press":PressJson

@@ -251,6 +251,26 @@ std::string PlanPart() {
   return out;
 }
 
+// The plot of the current against the supply, its figures as a table for a
+// screen reader (the picture's own title and description say it in words),
+// and the buttons that save the plot and the parts list; card.js fills them.
+std::string PicturesPart() {
+  std::string out = "<div class=\"pictures\" id=\"pictures\" hidden>\n";
+  out += "<figure class=\"plot\"><div id=\"plotPicture\"></div>\n";
+  out += "<table class=\"visually-hidden\" id=\"plotTable\"><caption>" +
+         HtmlText(kPlotTableCaption) + "</caption><thead><tr>";
+  for (const std::string_view column : kPlotTableColumns) {
+    out += "<th scope=\"col\">" + HtmlText(column) + "</th>";
+  }
+  out += "</tr></thead><tbody></tbody></table></figure>\n";
+  out += "<p class=\"downloads\"><button type=\"button\" id=\"savePlot\" data-file=\"" +
+         HtmlText(kPlotFileName) + "\">" + HtmlText(kSavePlotButton) +
+         "</button> <button type=\"button\" id=\"savePartsList\" data-file=\"" +
+         HtmlText(kPartsListFileName) + "\">" + HtmlText(kSavePartsListButton) +
+         "</button></p>\n</div>\n";
+  return out;
+}
+
 }  // namespace
 
 std::string DesignerMarkup() {
@@ -304,7 +324,7 @@ std::string DesignerMarkup() {
          "\"></div>\n"
          "<button type=\"button\" id=\"saveCircuit\" data-file=\"" +
          HtmlText(kCircuitFileName) + "\">" + HtmlText(kSaveSvgButton) + "</button></figure>\n";
-  out += "</section>\n";
+  out += PicturesPart() + "</section>\n";
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -270,5 +271,54 @@ inline constexpr std::string_view kReasonResistorNotPositive =
 // Followed by the fault's message.
 inline constexpr std::string_view kReasonFitFault =
     "Strom mit diesem Widerstand nicht berechenbar: ";
+
+// The plot of the current against the supply: its title, axes, legend and
+// the columns of its table. "{}" stands for a figure with its unit.
+inline constexpr std::string_view kPlotTitle =
+    "Strom je LED und Leistung am Vorwiderstand über der Versorgungsspannung";
+// The title shown in the picture, in two lines, the resistor after the second.
+inline constexpr std::string_view kPlotHeading = "Strom je LED und Leistung am Vorwiderstand";
+inline constexpr std::string_view kPlotSubheading =
+    "über der Versorgungsspannung, Vorwiderstand {}";
+inline constexpr std::string_view kPlotSupplyAxis = "Versorgungsspannung U [V]";
+inline constexpr std::string_view kPlotCurrentAxis = "Strom je LED [mA]";
+inline constexpr std::string_view kPlotPowerAxis = "Leistung am Vorwiderstand [W]";
+inline constexpr std::string_view kPlotResistorHeading = "Vorwiderstand {}";
+inline constexpr std::string_view kPlotNominal = "Nennwerte (V_F {})";
+// The worst case's legend takes two lines: its name, then its ranges.
+inline constexpr std::string_view kPlotWorstCase = "ungünstigster Fall:";
+inline constexpr std::string_view kPlotWorstCaseRanges = "V_F {}, R {}";
+inline constexpr std::string_view kPlotTarget = "Sollstrom I_F {}";
+inline constexpr std::string_view kPlotNominalSupply = "Nennspannung {}";
+inline constexpr std::string_view kPlotSupplyRange = "Versorgungsbereich {}";
+inline constexpr std::string_view kPlotPowerNominal = "Leistung bei Nennwerten";
+inline constexpr std::string_view kPlotPowerHighest = "Leistung höchstens";
+inline constexpr std::string_view kPlotRating = "Belastbarkeit {}";
+inline constexpr std::string_view kPlotRangeJoin = " bis ";
+// The plot said in words, for those who cannot see it.
+inline constexpr std::string_view kPlotSaysNominal =
+    "Bei {} fließen {} je LED, der Widerstand nimmt {} auf.";
+inline constexpr std::string_view kPlotSaysWorstCase =
+    "Im ungünstigsten Fall zwischen {} und {}: {} bis {} je LED, höchstens {}.";
+inline constexpr std::string_view kPlotSaysRating = "Belastbarkeit des Widerstands: {}.";
+inline constexpr std::array<std::string_view, 6> kPlotTableColumns = {
+    "U [V]",         "I je LED [mA]",   "I geringst [mA]",
+    "I höchst [mA]", "P Nennwerte [W]", "P höchst [W]"};
+
+// The card's pictures: the plot's table caption, the buttons that save the
+// plot and the parts list, and the names of the files they save.
+inline constexpr std::string_view kPlotTableCaption = "Werte des Diagramms";
+inline constexpr std::string_view kSavePlotButton = "Diagramm als SVG speichern";
+inline constexpr std::string_view kSavePartsListButton = "Stückliste als CSV speichern";
+inline constexpr std::string_view kPlotFileName = "vorwiderstand-diagramm.svg";
+inline constexpr std::string_view kPartsListFileName = "vorwiderstand-stueckliste.csv";
+
+// The parts list: its columns, in order, and the parts.
+inline constexpr std::array<std::string_view, 11> kPartsListColumns = {
+    "Position",  "Anzahl",    "Bauteil",      "Wert",
+    "Einheit",   "Normreihe", "Toleranz [%]", "Belastbarkeit [W]",
+    "Farbringe", "LED-Typ",   "Strom [mA]"};
+inline constexpr std::string_view kResistorPart = "Widerstand";
+inline constexpr std::string_view kLedPart = "LED";
 
 }  // namespace vorwiderstand

@@ -5,33 +5,24 @@
 
 namespace vorwiderstand {
 
-namespace {
-
-struct Corner {
-  Extended80 current;
-  Extended80 power;
-};
-
-Corner AtCorner(const WorstCaseCircuit& circuit, Extended80 supply, Extended80 forwardVoltage,
-                Extended80 ohms) {
+CornerLoad LoadAtCorner(const WorstCaseCircuit& circuit, Extended80 supply,
+                        Extended80 forwardVoltage, Extended80 ohms) {
   const Extended80 resistorVoltage =
       Subtract(supply, Multiply(forwardVoltage, FromInt32(circuit.seriesCount)));
-  if (!IsLess(kExtendedZero, resistorVoltage)) return Corner{kExtendedZero, kExtendedZero};
-  return Corner{CurrentPerLed(resistorVoltage, ohms, circuit.parallelCount),
-                ResistorPower(resistorVoltage, ohms)};
+  if (!IsLess(kExtendedZero, resistorVoltage)) return CornerLoad{kExtendedZero, kExtendedZero};
+  return CornerLoad{CurrentPerLed(resistorVoltage, ohms, circuit.parallelCount),
+                    ResistorPower(resistorVoltage, ohms)};
 }
-
-}  // namespace
 
 WorstCase ComputeWorstCase(const WorstCaseCircuit& circuit) {
   const Extended80 fraction = Divide(circuit.tolerancePercent, FromInt32(100));
   WorstCase result;
   result.resistanceMin = Multiply(circuit.ohms, Subtract(kExtendedOne, fraction));
   result.resistanceMax = Multiply(circuit.ohms, Add(kExtendedOne, fraction));
-  const Corner low =
-      AtCorner(circuit, circuit.supply.min, circuit.forwardVoltage.max, result.resistanceMax);
-  const Corner high =
-      AtCorner(circuit, circuit.supply.max, circuit.forwardVoltage.min, result.resistanceMin);
+  const CornerLoad low =
+      LoadAtCorner(circuit, circuit.supply.min, circuit.forwardVoltage.max, result.resistanceMax);
+  const CornerLoad high =
+      LoadAtCorner(circuit, circuit.supply.max, circuit.forwardVoltage.min, result.resistanceMin);
   result.currentMin = low.current;
   result.currentMax = high.current;
   result.powerMax = high.power;

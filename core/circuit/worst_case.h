@@ -51,6 +51,21 @@ struct WorstCase {
 };
 WorstCase ComputeWorstCase(const WorstCaseCircuit& circuit);
 
+// What one corner of the circuit carries: the current per LED and the
+// resistor's power at a supply of `supply`, a forward voltage of
+// `forwardVoltage` per LED and a resistor of `ohms`, with the circuit's
+// counts; 0 and 0 where the resistor voltage is not above 0. The operation
+// ComputeWorstCase applies at its two corners, so a figure computed here at
+// the same corner equals its figure bit for bit.
+//   the small circuit above at 13 V, 3.0 V, 95 ohms -> 42.105... mA, 0.168421... W
+// Raises EMathError as the operations do.
+struct CornerLoad {
+  Extended80 current;  // mA per LED
+  Extended80 power;    // W
+};
+CornerLoad LoadAtCorner(const WorstCaseCircuit& circuit, Extended80 supply,
+                        Extended80 forwardVoltage, Extended80 ohms);
+
 // The worst case as shown: resistances and currents with 2 decimals, power
 // with 3 (see figure_texts.h).
 //   {351.5, 388.5, 19.0476..., 21.0526..., 0.15579...}

@@ -68,9 +68,15 @@ function cliReportLine(fields, designer, caption) {
   return line === undefined ? null : line.slice(caption.length + 1).trim();
 }
 
-// The circuit diagram the run writes to standard output.
-function cliSvgCircuit(fields, designer) {
-  return run(['--svg-circuit=-', ...fieldArguments(fields), ...designerArguments(designer)]).stdout;
+// What the run writes to standard output for `option` ("--svg-circuit", "--svg-plot",
+// "--parts-list") given "-".
+function cliOutput(option, fields, designer) {
+  return run([`${option}=-`, ...fieldArguments(fields), ...designerArguments(designer)]).stdout;
 }
 
-module.exports = { cliJson, cliReportLine, cliSvgCircuit, fieldOrder };
+// The circuit diagram the run writes to standard output.
+function cliSvgCircuit(fields, designer) {
+  return cliOutput('--svg-circuit', fields, designer);
+}
+
+module.exports = { cliJson, cliOutput, cliReportLine, cliSvgCircuit, fieldOrder };

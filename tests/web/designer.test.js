@@ -15,7 +15,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { reload, sharedPage } = require('./browser');
-const { cliJson, cliReportLine, cliSvgCircuit, fieldOrder } = require('./cli');
+const { cliJson, cliOutput, cliReportLine, cliSvgCircuit, fieldOrder } = require('./cli');
 const { commitFields, press, shown: windowShown, closeBox } = require('./page_driver');
 
 const cases = JSON.parse(fs.readFileSync(path.join(__dirname, 'designer_cases.json'), 'utf8'));
@@ -299,4 +299,34 @@ test('the card draws the circuit as --svg-circuit writes it and saves it as SVG'
     page.click('#saveCircuit')]);
   assert.equal(download.suggestedFilename(), 'schaltplan.svg');
   assert.equal(fs.readFileSync(await download.path(), 'utf8'), planned);
+});
+
+// Below the diagram the plot with its table for screen readers, and the buttons that save the
+// plot and the parts list exactly as --svg-plot and --parts-list write them.
+test('the card shows the plot after the circuit and saves it and the parts list as the command line writes them', async () => {
+  const { page } = shared;
+  const card = { series: 'E12', margin: '2', leds: '10' };
+  await page.fill('#leds', card.leds);
+  await page.waitForSelector('#planRows tr');
+  const order = await page.$$eval('#circuit, #pictures', (parts) => parts.map((part) => part.id));
+  assert.deepEqual(order, ['circuit', 'pictures']);
+  const table = await page.$eval('#plotTable', (element) => ({
+    hidden: element.hidden,
+    rows: Array.from(element.tBodies[0].rows, (row) => Array.from(row.cells, (cell) => cell.textContent)),
+  }));
+  assert.equal(table.hidden, false);
+  assert.ok(table.rows.length > 0);
+  const plot = cliOutput('--svg-plot', {}, card);
+  // The table's nominal current at the nominal supply is the one the plot's description says.
+  const nominal = table.rows.find(([supply]) => supply === '9');
+  assert.ok(nominal, JSON.stringify(table.rows));
+  assert.ok(plot.includes(`${nominal[1]} mA`), nominal[1]);
+  const saved = async (button) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    return { name: download.suggestedFilename(), text: fs.readFileSync(await download.path(), 'utf8') };
+  };
+  assert.deepEqual(await saved('#savePlot'), { name: 'vorwiderstand-diagramm.svg', text: plot });
+  const parts = cliOutput('--parts-list', {}, card);
+  assert.match(parts, /^\uFEFFPosition;Anzahl;/);
+  assert.deepEqual(await saved('#savePartsList'), { name: 'vorwiderstand-stueckliste.csv', text: parts });
 });

@@ -123,7 +123,8 @@ test('a phone 360 pixels wide: nothing cut, nothing scrolls sideways, the plan i
     // A picture is the one thing that keeps its drawn size and scrolls sideways, inside a
     // region of its own that takes the focus (a diagram needs its two dimensions to be read).
     for (const element of document.querySelectorAll('main *')) {
-      if (element.getClientRects().length === 0 || element.closest('.result')) continue;
+      // Text for screen readers only is never seen, so it cannot be cut.
+      if (element.getClientRects().length === 0 || element.closest('.result, .visually-hidden')) continue;
       if (element.closest('.drawing.scroll[role="region"][tabindex="0"]')) continue;
       const box = element.getBoundingClientRect();
       if (box.width > 0 && (box.left < -0.5 || box.right > 360.5)) cut.push(`${element.id || element.className || element.tagName} outside`);

@@ -56,6 +56,13 @@ TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
         {"/recommendation/reason_code", nullptr},
         {"/recommendation/led", nullptr},
         {"/recommendation/plan", nullptr},
+        // The plot of the 390 ohms over 7 to 11 V: at 9 V (the fifth row) the
+        // same 18.97 mA and 0.140 W; the parts list names the same resistor.
+        {"/plot/rows/4", json::parse(R"(["9","18.97","18.97","18.97","0.140","0.140"])")},
+        {"/parts_list/rows/0/value", "390"},
+        {"/parts_list/rows/0/bands_text", "orange-weiß-braun-silber"},
+        {"/parts_list/rows/1/count", 1},
+        {"/parts_list/rows/1/value", "1.6"},
         {"/recommendation/resistor_check", nullptr}}},
       // Neither 330 nor 390 is an E96 value, so neither has an EIA-96 code.
       {"the codes beside the bands",
@@ -180,6 +187,19 @@ TEST(DesignerJson, BeforeAnyCalculationTheRecommendationSaysWhy) {
   EXPECT_EQ(shown.at("rating"), nullptr);
   EXPECT_TRUE(shown.at("reason").is_string());
   EXPECT_EQ(shown.at("reason_code"), json::parse(R"(["no_calculation"])"));
+  EXPECT_EQ(answer.at("plot"), nullptr);
+  EXPECT_EQ(answer.at("parts_list"), nullptr);
+}
+
+// The plot and the parts list come as the files the card saves.
+TEST(DesignerJson, CarriesThePlotAndThePartsListAsFiles) {
+  Page page;
+  const json answer = json::parse(DesignerJson(page.designer.Answer(), page.designer.texts()));
+  const std::string svg = answer.at("plot").at("svg");
+  EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 40);
+  EXPECT_NE(svg.find("<title>"), std::string::npos);
+  const std::string csv = answer.at("parts_list").at("csv");
+  EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFPosition;Anzahl;")) << csv.substr(0, 40);
 }
 
 TEST(DesignerJson, BeforeAnyCalculationTheResistorReadsButGetsNoVerdict) {

@@ -104,19 +104,54 @@
     });
   }
 
-  // The circuit diagram: the answer's SVG drawn in the card, and saved as it is.
-  let circuitSvg = '';
-  function showCircuit(svg) {
-    circuitSvg = svg;
+  // The circuit, the plot and the parts list of the last answer, for the buttons that save them.
+  let saved = { circuit: '', plot: null, parts: null };
+  function saveFile(text, type, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+  // An SVG document as the writer wrote it, drawn inside `holder`.
+  function drawSvg(holder, svg) {
     const parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
-    $('circuitDrawing').replaceChildren(document.importNode(parsed, true));
+    holder.replaceChildren(document.importNode(parsed, true));
+  }
+  // The circuit diagram: the answer's SVG drawn in the card, and saved as it is.
+  function showCircuit(svg) {
+    saved.circuit = svg;
+    drawSvg($('circuitDrawing'), svg);
+  }
+  // The plot as the writer drew it, its figures in the hidden table, and which
+  // buttons can save.
+  function showPictures(said) {
+    const { plot } = said;
+    const parts = said.parts_list;
+    saved.plot = plot ? plot.svg : null;
+    saved.parts = parts ? parts.csv : null;
+    $('pictures').hidden = !plot && !parts;
+    if (plot) drawSvg($('plotPicture'), plot.svg);
+    else $('plotPicture').replaceChildren();
+    $('plotTable').hidden = !plot;
+    const body = $('plotTable').tBodies[0];
+    body.replaceChildren();
+    for (const cells of plot ? plot.rows : []) {
+      const row = body.insertRow();
+      cells.forEach((cell, i) => {
+        const element = document.createElement(i === 0 ? 'th' : 'td');
+        if (i === 0) element.scope = 'row';
+        element.textContent = cell;
+        row.append(element);
+      });
+    }
+    $('savePlot').hidden = !plot;
+    $('savePartsList').hidden = !parts;
   }
   $('saveCircuit').addEventListener('click', () => {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([circuitSvg], { type: 'image/svg+xml' }));
-    link.download = $('saveCircuit').dataset.file;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    saveFile(saved.circuit, 'image/svg+xml', $('saveCircuit').dataset.file);
   });
 
   // Shows what the designer session answers: at each input its problem or
@@ -162,6 +197,7 @@
     }
     showPlan(shown.plan);
     showCircuit(said.circuit_svg);
+    showPictures(said);
   }
 
   // The input now shows `input.value`: the session's answer.
@@ -214,6 +250,12 @@
         input.addEventListener('input', () => showDesigner(passText(input)));
       }
       $('led').addEventListener('change', choosePreset);
+      $('savePlot').addEventListener('click', (event) => {
+        if (saved.plot) saveFile(saved.plot, 'image/svg+xml', event.target.dataset.file);
+      });
+      $('savePartsList').addEventListener('click', (event) => {
+        if (saved.parts) saveFile(saved.parts, 'text/csv;charset=utf-8', event.target.dataset.file);
+      });
     },
     calculated: recommend,
   };

@@ -1,0 +1,441 @@
+#include "form/supply_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/circuit/figure_texts.h"
+#include "core/circuit/german_texts.h"
+#include "core/number/format_fixed.h"
+#include "core/number/scale_by_power_of_ten.h"
+
+namespace vorwiderstand::form {
+
+namespace {
+
+// The layout, in user units: narrow, so that a phone shows the labels at
+// about three quarters of their size.
+constexpr double kWidth = 480;
+constexpr double kLeft = 62;
+constexpr double kRight = 30;
+constexpr double kTitleSize = 15;
+constexpr double kLabelSize = 13;
+constexpr double kCurrentTop = 74;
+constexpr double kCurrentHeight = 230;
+constexpr double kPowerTop = kCurrentTop + kCurrentHeight + 64;
+constexpr double kPowerHeight = 120;
+constexpr double kLegendTop = kPowerTop + kPowerHeight + 62;
+constexpr double kLegendLine = 19;
+constexpr double kPlotWidth = kWidth - kLeft - kRight;
+
+// The units as the rest of the answer writes them after a figure.
+constexpr std::string_view kOhmText = "Ohm";
+constexpr std::string_view kVoltText = "V";
+constexpr std::string_view kMilliampereText = "mA";
+constexpr std::string_view kWattText = "W";
+
+constexpr std::string_view kInk = "#000";
+constexpr std::string_view kGrid = "#d0d0d0";
+constexpr std::string_view kBand = "#d8d8d8";
+constexpr std::string_view kRange = "#f0f0f0";
+constexpr std::string_view kMuted = "#555";
+
+// Layout only: the figures a person reads are texts from the core.
+double ToDouble(Extended80 x) {
+  if (x.IsZero() || !x.IsFinite()) return 0.0;
+  const double magnitude = std::ldexp(static_cast<double>(x.significand),
+                                      x.BiasedExponent() - Extended80::kExponentBias - 63);
+  return x.Sign() ? -magnitude : magnitude;
+}
+
+// `pattern` with each "{}" replaced by the next of `figures`.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> figures) {
+  std::string text;
+  auto next = figures.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.compare(i, 2, "{}") == 0 && next != figures.end()) {
+      text += *next++;
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+std::string WithUnit(std::string figure, std::string_view unit) {
+  return figure + ' ' + std::string{unit};
+}
+
+std::string RangeText(const std::string& low, const std::string& high, std::string_view unit) {
+  return low + std::string{kPlotRangeJoin} + WithUnit(high, unit);
+}
+
+// An axis from 0 or `min` to `max` in whole steps of m * 10^k.
+struct Axis {
+  double min = 0;
+  double max = 1;
+  std::int32_t mantissa = 1;
+  std::int32_t exponent = 0;
+  std::int32_t first = 0;  // in steps
+  std::int32_t last = 1;
+};
+
+// The value axis of a panel: from 0 to the next whole step above `highest`,
+// the step the smallest m * 10^k giving at most `steps` of them.
+Axis ValueAxis(double highest, int steps) {
+  if (!(highest > 0)) highest = 1;
+  // Room above the highest figure, so no curve or rating runs along the frame.
+  highest *= 1.08;
+  Axis axis;
+  for (std::int32_t k = -12; k <= 40; ++k) {
+    for (const std::int32_t m : {1, 2, 5}) {
+      const double step = m * std::pow(10.0, k);
+      if (step * steps >= highest) {
+        axis.mantissa = m;
+        axis.exponent = k;
+        axis.last = static_cast<std::int32_t>(std::ceil(highest / step - 1e-9));
+        if (axis.last < 1) axis.last = 1;
+        axis.max = axis.last * step;
+        return axis;
+      }
+    }
+  }
+  return axis;
+}
+
+// The text of a tick n * m * 10^k: as many decimals as the step has.
+std::string TickText(std::int32_t steps, const Axis& axis) {
+  const Extended80 value = ScaleByPowerOfTen(FromInt32(steps * axis.mantissa), axis.exponent);
+  return FormatFixed(value, 1, std::max(0, -axis.exponent));
+}
+
+struct Panel {
+  double top;
+  double height;
+  Axis x;
+  Axis y;
+
+  Point At(double u, double v) const {
+    return Point{kLeft + (u - x.min) / (x.max - x.min) * kPlotWidth,
+                 top + height - (v - y.min) / (y.max - y.min) * height};
+  }
+  double Bottom() const { return top + height; }
+};
+
+Stroke Line(double width, Dash dash, std::string_view colour = kInk) {
+  return Stroke{std::string{colour}, width, dash};
+}
+
+Text Label(Point at, std::string text, Anchor anchor = Anchor::Start, double size = kLabelSize) {
+  Text label;
+  label.at = at;
+  label.text = std::move(text);
+  label.size = size;
+  label.anchor = anchor;
+  return label;
+}
+
+// Grid, ticks and tick labels of a panel, and its axis title above it.
+void DrawFrame(Group& group, const Panel& panel, std::string_view yTitle) {
+  for (std::int32_t i = panel.x.first; i <= panel.x.last; ++i) {
+    const double u = i * panel.x.mantissa * std::pow(10.0, panel.x.exponent);
+    const Point bottom = panel.At(u, panel.y.min);
+    group.shapes.push_back(
+        Polyline{{Point{bottom.x, panel.top}, bottom}, Line(1, Dash::Solid, kGrid)});
+    group.shapes.push_back(
+        Label(Point{bottom.x, panel.Bottom() + 16}, TickText(i, panel.x), Anchor::Middle));
+  }
+  for (std::int32_t j = panel.y.first; j <= panel.y.last; ++j) {
+    const double v = j * panel.y.mantissa * std::pow(10.0, panel.y.exponent);
+    const Point left = panel.At(panel.x.min, v);
+    group.shapes.push_back(
+        Polyline{{left, Point{kLeft + kPlotWidth, left.y}}, Line(1, Dash::Solid, kGrid)});
+    group.shapes.push_back(
+        Label(Point{kLeft - 6, left.y + kLabelSize * 0.35}, TickText(j, panel.y), Anchor::End));
+  }
+  Rectangle frame;
+  frame.corner = Point{kLeft, panel.top};
+  frame.width = kPlotWidth;
+  frame.height = panel.height;
+  frame.stroke = Line(1, Dash::Solid);
+  group.shapes.push_back(frame);
+  group.shapes.push_back(Label(Point{kLeft, panel.top - 8}, std::string{yTitle}));
+}
+
+// The given supply range, shaded behind the curves, and the nominal supply.
+void DrawSupplyMarks(Group& group, const Panel& panel, const SupplySweep& sweep) {
+  if (sweep.givenSupply) {
+    const Point low = panel.At(ToDouble(sweep.givenSupply->min), panel.y.max);
+    const Point high = panel.At(ToDouble(sweep.givenSupply->max), panel.y.min);
+    Rectangle range;
+    range.corner = low;
+    range.width = high.x - low.x;
+    range.height = panel.height;
+    range.stroke = Line(0, Dash::Solid, kRange);
+    range.fill = std::string{kRange};
+    group.shapes.push_back(range);
+  }
+  const Point top = panel.At(ToDouble(sweep.nominalSupply), panel.y.max);
+  group.shapes.push_back(
+      Polyline{{top, Point{top.x, panel.Bottom()}}, Line(1.2, Dash::Solid, kMuted)});
+}
+
+std::vector<Point> Curve(const Panel& panel, const SupplySweep& sweep,
+                         Extended80 (*figure)(const SweepPoint&)) {
+  std::vector<Point> points;
+  for (const SweepPoint& p : sweep.points) {
+    points.push_back(panel.At(ToDouble(p.supply), ToDouble(figure(p))));
+  }
+  return points;
+}
+
+Extended80 NominalCurrent(const SweepPoint& p) {
+  return p.nominal.current;
+}
+Extended80 LowestCurrent(const SweepPoint& p) {
+  return p.lowest.current;
+}
+Extended80 HighestCurrent(const SweepPoint& p) {
+  return p.highest.current;
+}
+Extended80 NominalPower(const SweepPoint& p) {
+  return p.nominal.power;
+}
+Extended80 HighestPower(const SweepPoint& p) {
+  return p.highest.power;
+}
+
+double Highest(const SupplySweep& sweep, Extended80 (*figure)(const SweepPoint&)) {
+  double highest = 0;
+  for (const SweepPoint& p : sweep.points) highest = std::max(highest, ToDouble(figure(p)));
+  return highest;
+}
+
+// A marked figure: a dot on the curve and its text beside it.
+void Mark(Group& group, Point at, std::string text, bool above) {
+  Circle dot;
+  dot.centre = at;
+  dot.radius = 3.5;
+  dot.stroke = Line(1, Dash::Solid);
+  dot.fill = std::string{kInk};
+  group.shapes.push_back(dot);
+  const bool leftOfMiddle = at.x < kLeft + kPlotWidth / 2;
+  Text label = Label(Point{at.x + (leftOfMiddle ? 7 : -7), at.y + (above ? -8 : 16)},
+                     std::move(text), leftOfMiddle ? Anchor::Start : Anchor::End);
+  label.weight = Weight::Bold;
+  // A white ground under the text keeps it legible where it crosses a line;
+  // its width is the text's estimated at 0.62 of the size per character.
+  const double width = 0.62 * kLabelSize * static_cast<double>(label.text.size()) + 6;
+  Rectangle ground;
+  ground.corner =
+      Point{leftOfMiddle ? label.at.x - 3 : label.at.x - width + 3, label.at.y - kLabelSize + 1};
+  ground.width = width;
+  ground.height = kLabelSize + 3;
+  ground.stroke = Line(0, Dash::Solid, "#fff");
+  ground.fill = "#fff";
+  group.shapes.push_back(ground);
+  group.shapes.push_back(label);
+}
+
+Group CurrentPanel(const SupplySweep& sweep, const Axis& x) {
+  const double target = ToDouble(sweep.targetCurrent);
+  Panel panel{
+      kCurrentTop, kCurrentHeight, x,
+      ValueAxis(std::max({Highest(sweep, HighestCurrent), Highest(sweep, NominalCurrent), target}),
+                6)};
+  Group group{"plot-current", {}};
+  DrawSupplyMarks(group, panel, sweep);
+  DrawFrame(group, panel, kPlotCurrentAxis);
+  if (sweep.worstCaseAsked) {
+    std::vector<Point> band = Curve(panel, sweep, HighestCurrent);
+    std::vector<Point> lowest = Curve(panel, sweep, LowestCurrent);
+    band.insert(band.end(), lowest.rbegin(), lowest.rend());
+    group.shapes.push_back(Polygon{band, Line(0, Dash::Solid, kBand), std::string{kBand}});
+    group.shapes.push_back(Polyline{Curve(panel, sweep, HighestCurrent), Line(1.5, Dash::Dashed)});
+    group.shapes.push_back(Polyline{std::move(lowest), Line(1.5, Dash::Dashed)});
+  }
+  if (target >= panel.y.min && target <= panel.y.max) {
+    const Point left = panel.At(x.min, target);
+    group.shapes.push_back(
+        Polyline{{left, Point{kLeft + kPlotWidth, left.y}}, Line(1.5, Dash::Dotted)});
+  }
+  group.shapes.push_back(Polyline{Curve(panel, sweep, NominalCurrent), Line(2.5, Dash::Solid)});
+  if (sweep.worstCaseAsked) {
+    const WorstCaseCircuit& c = sweep.circuit;
+    const Extended80 low = sweep.worstCase.currentMin;
+    const Extended80 high = sweep.worstCase.currentMax;
+    Mark(group, panel.At(ToDouble(c.supply.min), ToDouble(low)),
+         WithUnit(CurrentText(low), kMilliampereText), false);
+    Mark(group, panel.At(ToDouble(c.supply.max), ToDouble(high)),
+         WithUnit(CurrentText(high), kMilliampereText), true);
+  }
+  return group;
+}
+
+Group PowerPanel(const SupplySweep& sweep, const Axis& x) {
+  const double rating = sweep.rating ? ToDouble(*sweep.rating) : 0;
+  Panel panel{
+      kPowerTop, kPowerHeight, x,
+      ValueAxis(std::max({Highest(sweep, HighestPower), Highest(sweep, NominalPower), rating}), 4)};
+  Group group{"plot-power", {}};
+  DrawSupplyMarks(group, panel, sweep);
+  DrawFrame(group, panel, kPlotPowerAxis);
+  if (sweep.rating) {
+    const Point left = panel.At(x.min, rating);
+    group.shapes.push_back(
+        Polyline{{left, Point{kLeft + kPlotWidth, left.y}}, Line(2, Dash::Dotted)});
+  }
+  if (sweep.worstCaseAsked) {
+    group.shapes.push_back(Polyline{Curve(panel, sweep, HighestPower), Line(1.5, Dash::Dashed)});
+  }
+  group.shapes.push_back(Polyline{Curve(panel, sweep, NominalPower), Line(2.5, Dash::Solid)});
+  if (sweep.worstCaseAsked) {
+    const Extended80 highest = sweep.worstCase.powerMax;
+    Mark(group, panel.At(ToDouble(sweep.circuit.supply.max), ToDouble(highest)),
+         WithUnit(PowerText(highest), kWattText), true);
+  }
+  group.shapes.push_back(Label(Point{kLeft + kPlotWidth / 2, panel.Bottom() + 36},
+                               std::string{kPlotSupplyAxis}, Anchor::Middle));
+  return group;
+}
+
+// One legend line: a sample of the stroke (or a swatch of the fill), then the text.
+void LegendLine(Group& group, double y, const Stroke& stroke, std::string_view fill,
+                std::string text) {
+  const double x = kLeft;
+  if (fill.empty()) {
+    group.shapes.push_back(Polyline{{Point{x, y - 4}, Point{x + 34, y - 4}}, stroke});
+  } else {
+    Rectangle swatch;
+    swatch.corner = Point{x, y - 10};
+    swatch.width = 34;
+    swatch.height = 12;
+    swatch.stroke = stroke;
+    swatch.fill = std::string{fill};
+    group.shapes.push_back(swatch);
+  }
+  group.shapes.push_back(Label(Point{x + 44, y}, std::move(text)));
+}
+
+// "2.9 bis 3.3 V", or "3.1 V" when both ends read the same.
+std::string Spread(const std::string& low, const std::string& high, std::string_view unit) {
+  return low == high ? WithUnit(low, unit) : RangeText(low, high, unit);
+}
+
+std::string VoltsFigure(Extended80 volts) {
+  return WithUnit(PlainText(volts), kVoltText);
+}
+
+Group Legend(const SupplySweep& sweep, double& bottom) {
+  Group group{"plot-legend", {}};
+  const WorstCaseCircuit& c = sweep.circuit;
+  double y = kLegendTop;
+  const auto next = [&] {
+    const double at = y;
+    y += kLegendLine;
+    return at;
+  };
+  LegendLine(group, next(), Line(2.5, Dash::Solid), "",
+             Filled(kPlotNominal, {VoltsFigure(sweep.nominalForward)}));
+  if (sweep.worstCaseAsked) {
+    LegendLine(group, next(), Line(1.5, Dash::Dashed), kBand, std::string{kPlotWorstCase});
+    group.shapes.push_back(Label(
+        Point{kLeft + 44, next()},
+        Filled(kPlotWorstCaseRanges,
+               {Spread(PlainText(c.forwardVoltage.min), PlainText(c.forwardVoltage.max), kVoltText),
+                Spread(OhmsText(sweep.worstCase.resistanceMin),
+                       OhmsText(sweep.worstCase.resistanceMax), kOhmText)})));
+  }
+  LegendLine(group, next(), Line(1.5, Dash::Dotted), "",
+             Filled(kPlotTarget, {WithUnit(PlainText(sweep.targetCurrent), kMilliampereText)}));
+  LegendLine(group, next(), Line(1.2, Dash::Solid, kMuted), "",
+             Filled(kPlotNominalSupply, {VoltsFigure(sweep.nominalSupply)}));
+  if (sweep.givenSupply) {
+    LegendLine(group, next(), Line(0, Dash::Solid, kRange), kRange,
+               Filled(kPlotSupplyRange, {RangeText(PlainText(sweep.givenSupply->min),
+                                                   PlainText(sweep.givenSupply->max), kVoltText)}));
+  }
+  LegendLine(group, next(), Line(2.5, Dash::Solid), "", std::string{kPlotPowerNominal});
+  if (sweep.worstCaseAsked) {
+    LegendLine(group, next(), Line(1.5, Dash::Dashed), "", std::string{kPlotPowerHighest});
+  }
+  if (sweep.rating) {
+    LegendLine(group, next(), Line(2, Dash::Dotted), "",
+               Filled(kPlotRating, {WithUnit(PlainText(*sweep.rating), kWattText)}));
+  }
+  bottom = y;
+  return group;
+}
+
+std::string Description(const SupplySweep& sweep) {
+  const SweepPoint* nominal = nullptr;
+  for (const SweepPoint& p : sweep.points) {
+    if (p.supply == sweep.nominalSupply) nominal = &p;
+  }
+  std::string text =
+      Filled(kPlotResistorHeading, {WithUnit(PlainText(sweep.ohms), kOhmText)}) + ". ";
+  if (nominal) {
+    text +=
+        Filled(kPlotSaysNominal, {VoltsFigure(sweep.nominalSupply),
+                                  WithUnit(CurrentText(nominal->nominal.current), kMilliampereText),
+                                  WithUnit(PowerText(nominal->nominal.power), kWattText)});
+  }
+  if (sweep.worstCaseAsked) {
+    text += ' ';
+    text += Filled(kPlotSaysWorstCase,
+                   {VoltsFigure(sweep.circuit.supply.min), VoltsFigure(sweep.circuit.supply.max),
+                    WithUnit(CurrentText(sweep.worstCase.currentMin), kMilliampereText),
+                    WithUnit(CurrentText(sweep.worstCase.currentMax), kMilliampereText),
+                    WithUnit(PowerText(sweep.worstCase.powerMax), kWattText)});
+  }
+  if (sweep.rating) {
+    text += ' ';
+    text += Filled(kPlotSaysRating, {WithUnit(PlainText(*sweep.rating), kWattText)});
+  }
+  return text;
+}
+
+}  // namespace
+
+Drawing SupplyPlot(const SupplySweep& sweep) {
+  Axis x;
+  x.mantissa = sweep.stepMantissa;
+  x.exponent = sweep.stepExponent;
+  x.min = ToDouble(sweep.plotted.min);
+  x.max = ToDouble(sweep.plotted.max);
+  const double step = x.mantissa * std::pow(10.0, x.exponent);
+  x.first = static_cast<std::int32_t>(std::lround(x.min / step));
+  x.last = static_cast<std::int32_t>(std::lround(x.max / step));
+
+  Drawing drawing;
+  drawing.width = kWidth;
+  drawing.title = std::string{kPlotTitle};
+  drawing.description = Description(sweep);
+  Text title = Label(Point{kLeft, 24}, std::string{kPlotHeading}, Anchor::Start, kTitleSize);
+  title.weight = Weight::Bold;
+  drawing.shapes.push_back(title);
+  drawing.shapes.push_back(Label(
+      Point{kLeft, 43}, Filled(kPlotSubheading, {WithUnit(PlainText(sweep.ohms), kOhmText)})));
+  drawing.shapes.push_back(CurrentPanel(sweep, x));
+  drawing.shapes.push_back(PowerPanel(sweep, x));
+  double bottom = 0;
+  drawing.shapes.push_back(Legend(sweep, bottom));
+  drawing.height = bottom + 4;
+  return drawing;
+}
+
+PlotTable PlotTableOf(const SupplySweep& sweep) {
+  PlotTable table;
+  for (const SweepPoint& p : sweep.points) {
+    if (!p.named) continue;
+    table.rows.push_back({PlainText(p.supply), CurrentText(p.nominal.current),
+                          CurrentText(p.lowest.current), CurrentText(p.highest.current),
+                          PowerText(p.nominal.power), PowerText(p.highest.power)});
+  }
+  return table;
+}
+
+}  // namespace vorwiderstand::form

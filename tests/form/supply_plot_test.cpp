@@ -1,0 +1,141 @@
+#include "form/supply_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/circuit/calculate.h"
+#include "tests/support/circuit_inputs.h"
+#include "tests/support/parsed_text.h"
+
+namespace vorwiderstand::form {
+namespace {
+
+CircuitValues Calculated(const CircuitInputs& in) {
+  CircuitValues values = ValuesOf(in);
+  Calculate(values, [](std::string_view, std::string_view) {});
+  return values;
+}
+
+// 12 V, 3 LEDs of 3.1 V at 20 mA, E12 (150 ohms); with `worstCase` the
+// supply 11.5 to 12.5 V, LEDs 2.9 to 3.3 V and 5 %: 142.5 to 157.5 ohms.
+SupplySweep ThreeLeds(bool worstCase) {
+  RecommendationRequest request;
+  request.series = StandardSeries::E12;
+  if (worstCase) {
+    request.supply = Interval{Parsed("11.5"), Parsed("12.5")};
+    request.forwardVoltage = Interval{Parsed("2.9"), Parsed("3.3")};
+    request.tolerancePercent = FromInt32(5);
+  }
+  return *SweepSupply(Calculated({"12", "3.1", "20", 1, 3}), request);
+}
+
+struct Shapes {
+  std::vector<std::string> texts;
+  std::vector<const Polyline*> dashed;
+  std::vector<const Polygon*> polygons;
+};
+
+void Collect(const std::vector<Shape>& shapes, Shapes& found) {
+  for (const Shape& shape : shapes) {
+    if (const auto* text = std::get_if<Text>(&shape)) found.texts.push_back(text->text);
+    if (const auto* line = std::get_if<Polyline>(&shape)) {
+      if (line->stroke.dash == Dash::Dashed) found.dashed.push_back(line);
+    }
+    if (const auto* polygon = std::get_if<Polygon>(&shape)) found.polygons.push_back(polygon);
+    if (const auto* group = std::get_if<Group>(&shape)) Collect(group->shapes, found);
+  }
+}
+
+const Group& GroupNamed(const Drawing& drawing, std::string_view id) {
+  for (const Shape& shape : drawing.shapes) {
+    if (const auto* group = std::get_if<Group>(&shape); group && group->id == id) return *group;
+  }
+  throw std::logic_error("no group " + std::string{id});
+}
+
+bool Has(const std::vector<std::string>& texts, std::string_view text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(PlotTableOf, NamedSuppliesWorkedOutByHand) {
+  // 9 to 15 V in whole volts and the range's ends 11.5 and 12.5. At 12 V:
+  // 2.7 / 150, (12 - 9.9) / 157.5, (12 - 8.7) / 142.5 A; 2.7^2 / 150 and
+  // 3.3^2 / 142.5 W. Below 8.7 V no LED lights.
+  const PlotTable table = PlotTableOf(ThreeLeds(true));
+  std::vector<std::string> supplies;
+  for (const auto& row : table.rows) supplies.push_back(row[0]);
+  EXPECT_EQ(supplies,
+            (std::vector<std::string>{"9", "10", "11", "11.5", "12", "12.5", "13", "14", "15"}));
+  EXPECT_EQ(table.rows[4],
+            (std::array<std::string, 6>{"12", "18.00", "13.33", "23.16", "0.049", "0.076"}));
+  // 9 V: only the LEDs at 2.9 V light, (9 - 8.7) / 142.5.
+  EXPECT_EQ(table.rows[0],
+            (std::array<std::string, 6>{"9", "0.00", "0.00", "2.11", "0.000", "0.001"}));
+}
+
+TEST(SupplyPlot, MarksTheWorstCaseAsTheRecommendationShowsIt) {
+  const SupplySweep sweep = ThreeLeds(true);
+  const Drawing drawing = SupplyPlot(sweep);
+  Shapes found;
+  Collect(drawing.shapes, found);
+  // The command line's report of the same circuit: 10.16 to 26.67 mA,
+  // at most 0.101 W, rating 0.25 W.
+  for (const std::string_view text : {"10.16 mA", "26.67 mA", "0.101 W", "Belastbarkeit 0.25 W",
+                                      "Versorgungsbereich 11.5 bis 12.5 V", "Sollstrom I_F 20 mA",
+                                      "V_F 2.9 bis 3.3 V, R 142.50 bis 157.50 Ohm"}) {
+    EXPECT_TRUE(Has(found.texts, text)) << text;
+  }
+  // Band edges in both panels, and the band itself.
+  Shapes panels;
+  Collect(GroupNamed(drawing, "plot-current").shapes, panels);
+  Collect(GroupNamed(drawing, "plot-power").shapes, panels);
+  EXPECT_EQ(panels.dashed.size(), 3u);
+  EXPECT_EQ(panels.polygons.size(), 1u);
+  EXPECT_NE(drawing.description.find("10.16 mA bis 26.67 mA"), std::string::npos)
+      << drawing.description;
+
+  // Without a worst case there is nothing dashed and nothing marked.
+  const Drawing plainDrawing = SupplyPlot(ThreeLeds(false));
+  Shapes plain;
+  Collect(plainDrawing.shapes, plain);
+  EXPECT_TRUE(plain.dashed.empty());
+  EXPECT_TRUE(plain.polygons.empty());
+  EXPECT_FALSE(Has(plain.texts, "18.00 mA"));
+}
+
+// Every curve stays inside its panel's frame: the value axis reaches above
+// the highest figure and the supply axis spans the sweep.
+TEST(SupplyPlot, CurvesStayInsideTheirPanels) {
+  for (const bool worstCase : {false, true}) {
+    const Drawing drawing = SupplyPlot(ThreeLeds(worstCase));
+    for (const std::string_view id : {"plot-current", "plot-power"}) {
+      SCOPED_TRACE(std::string{id} + (worstCase ? " with worst case" : ""));
+      const Group& group = GroupNamed(drawing, id);
+      const Rectangle* frame = nullptr;
+      for (const Shape& shape : group.shapes) {
+        const auto* rectangle = std::get_if<Rectangle>(&shape);
+        if (rectangle && rectangle->fill.empty()) frame = rectangle;
+      }
+      ASSERT_NE(frame, nullptr);
+      for (const Shape& shape : group.shapes) {
+        const auto* line = std::get_if<Polyline>(&shape);
+        if (!line) continue;
+        for (const Point& p : line->points) {
+          EXPECT_GE(p.x, frame->corner.x - 1e-9);
+          EXPECT_LE(p.x, frame->corner.x + frame->width + 1e-9);
+          EXPECT_GE(p.y, frame->corner.y - 1e-9);
+          EXPECT_LE(p.y, frame->corner.y + frame->height + 1e-9);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorwiderstand::form
