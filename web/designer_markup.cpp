@@ -257,12 +257,14 @@ std::string PlanPart() {
 std::string PicturesPart() {
   std::string out = "<div class=\"pictures\" id=\"pictures\" hidden>\n";
   out += "<figure class=\"plot\"><div id=\"plotPicture\"></div>\n";
-  out += "<table class=\"visually-hidden\" id=\"plotTable\"><caption>" +
+  // The table in a hidden box of its own: a table grows to its rows whatever width it is given,
+  // and would widen the page on a phone.
+  out += "<div class=\"visually-hidden\"><table id=\"plotTable\"><caption>" +
          HtmlText(kPlotTableCaption) + "</caption><thead><tr>";
   for (const std::string_view column : kPlotTableColumns) {
     out += "<th scope=\"col\">" + HtmlText(column) + "</th>";
   }
-  out += "</tr></thead><tbody></tbody></table></figure>\n";
+  out += "</tr></thead><tbody></tbody></table></div></figure>\n";
   out += "<p class=\"downloads\"><button type=\"button\" id=\"savePlot\" data-file=\"" +
          HtmlText(kPlotFileName) + "\">" + HtmlText(kSavePlotButton) +
          "</button> <button type=\"button\" id=\"savePartsList\" data-file=\"" +
