@@ -9,18 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/circuit/calculate.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
 
 namespace vorwiderstand::form {
 namespace {
-
-CircuitValues Calculated(const CircuitInputs& in) {
-  CircuitValues values = ValuesOf(in);
-  Calculate(values, [](std::string_view, std::string_view) {});
-  return values;
-}
 
 // 12 V, 3 LEDs of 3.1 V at 20 mA, E12 (150 ohms); with `worstCase` the
 // supply 11.5 to 12.5 V, LEDs 2.9 to 3.3 V and 5 %: 142.5 to 157.5 ohms.

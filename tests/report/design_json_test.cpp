@@ -7,18 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/circuit/calculate.h"
 #include "report/recommendation_json.h"
 #include "tests/support/circuit_inputs.h"
 
 namespace vorwiderstand::report {
 namespace {
-
-CircuitValues Calculated(const CircuitInputs& in) {
-  CircuitValues values = ValuesOf(in);
-  Calculate(values, [](std::string_view, std::string_view) {});
-  return values;
-}
 
 // The recommendation's and the design's keys, as the command line or the page has them.
 std::string DesignerJson(const Recommendation& recommendation, const DesignReport& design,

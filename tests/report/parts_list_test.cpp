@@ -6,19 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/circuit/calculate.h"
 #include "core/circuit/german_texts.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
 
 namespace vorwiderstand::report {
 namespace {
-
-CircuitValues Calculated(const CircuitInputs& in) {
-  CircuitValues values = ValuesOf(in);
-  Calculate(values, [](std::string_view, std::string_view) {});
-  return values;
-}
 
 PartsSource SourceOf(const CircuitInputs& in, const RecommendationRequest& request) {
   const CircuitValues values = Calculated(in);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/circuit/calculate.h"
 #include "core/circuit/circuit_values.h"
 #include "tests/support/stored_text.h"
 
@@ -26,6 +27,14 @@ inline CircuitValues ValuesOf(const CircuitInputs& in) {
   values.ForwardCurrent = Stored(in.forwardCurrent);
   values.ParallelCount = in.parallel;
   values.SeriesCount = in.series;
+  return values;
+}
+
+// `in` calculated, its messages left unread: the values every answer beyond the two results
+// starts from.
+inline CircuitValues Calculated(const CircuitInputs& in) {
+  CircuitValues values = ValuesOf(in);
+  Calculate(values, [](std::string_view, std::string_view) {});
   return values;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -20,6 +21,16 @@ inline std::string Describe(Extended80 x) {
   std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
                 static_cast<unsigned long long>(x.significand));
   return text;
+}
+
+// The value rounded to the nearest double: close enough to tell a wrong corner, formula or
+// supply from the right one where the bits are not worked out by hand.
+//   Bits(0x3FFF, 0xC000000000000000) -> 1.5
+inline double ApproximateDouble(Extended80 x) {
+  if (x.IsZero()) return 0.0;
+  const double magnitude = std::ldexp(static_cast<double>(x.significand),
+                                      x.BiasedExponent() - Extended80::kExponentBias - 63);
+  return x.Sign() ? -magnitude : magnitude;
 }
 
 inline void PrintTo(const Extended80& x, std::ostream* out) {

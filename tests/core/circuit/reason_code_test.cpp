@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/circuit/arrangement_plan.h"
-#include "core/circuit/calculate.h"
 #include "core/circuit/recommendation.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
@@ -27,12 +26,6 @@ std::string Names(const std::vector<ReasonCode>& codes) {
     names += ReasonCodeName(code);
   }
   return names;
-}
-
-CircuitValues Calculated(const CircuitInputs& in) {
-  CircuitValues values = ValuesOf(in);
-  Calculate(values, [](std::string_view, std::string_view) {});
-  return values;
 }
 
 TEST(ReasonCode, OfEveryRecommendationThatMissesAPart) {

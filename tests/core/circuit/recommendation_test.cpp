@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/circuit/calculate.h"
 #include "core/circuit/circuit_values.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
@@ -17,13 +16,6 @@ namespace vorwiderstand {
 namespace {
 
 using Inputs = CircuitInputs;
-
-// The values after a completed calculation of `in`.
-CircuitValues Calculated(const Inputs& in) {
-  CircuitValues values = ValuesOf(in);
-  Calculate(values, [](std::string_view, std::string_view) {});
-  return values;
-}
 
 std::string Describe(const std::optional<StandardChoice>& choice) {
   return choice ? choice->ohms + " " + choice->current + " " + choice->power : "none";

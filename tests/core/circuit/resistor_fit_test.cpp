@@ -8,19 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/circuit/calculate.h"
 #include "core/circuit/circuit_values.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
 
 namespace vorwiderstand {
 namespace {
-
-CircuitValues Calculated(const CircuitInputs& in) {
-  CircuitValues values = ValuesOf(in);
-  Calculate(values, [](std::string_view, std::string_view) {});
-  return values;
-}
 
 ResistorInHand Resistor(const char* ohms, const char* tolerance = nullptr) {
   return ResistorInHand{Parsed(ohms),

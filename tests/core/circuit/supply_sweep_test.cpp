@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/circuit/calculate.h"
 #include "core/circuit/figure_texts.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/extended80_images.h"
@@ -16,20 +15,6 @@
 
 namespace vorwiderstand {
 namespace {
-
-// Close enough to tell a wrong corner, resistor or supply from the right one.
-double ToDouble(Extended80 x) {
-  if (x.IsZero()) return 0.0;
-  const double magnitude = std::ldexp(static_cast<double>(x.significand),
-                                      x.BiasedExponent() - Extended80::kExponentBias - 63);
-  return x.Sign() ? -magnitude : magnitude;
-}
-
-CircuitValues Calculated(const CircuitInputs& in) {
-  CircuitValues values = ValuesOf(in);
-  Calculate(values, [](std::string_view, std::string_view) {});
-  return values;
-}
 
 const SweepPoint& At(const SupplySweep& sweep, std::string_view supply) {
   const Extended80 u = Parsed(supply);
@@ -61,11 +46,11 @@ void ExpectPoints(const SupplySweep& sweep, const std::vector<PointCase>& cases)
   for (const PointCase& c : cases) {
     SCOPED_TRACE(std::string{c.supply} + " V");
     const SweepPoint& p = At(sweep, c.supply);
-    EXPECT_NEAR(ToDouble(p.nominal.current), c.nominalMa, 1e-9);
-    EXPECT_NEAR(ToDouble(p.lowest.current), c.lowestMa, 1e-9);
-    EXPECT_NEAR(ToDouble(p.highest.current), c.highestMa, 1e-9);
-    EXPECT_NEAR(ToDouble(p.nominal.power), c.nominalW, 1e-12);
-    EXPECT_NEAR(ToDouble(p.highest.power), c.highestW, 1e-12);
+    EXPECT_NEAR(ApproximateDouble(p.nominal.current), c.nominalMa, 1e-9);
+    EXPECT_NEAR(ApproximateDouble(p.lowest.current), c.lowestMa, 1e-9);
+    EXPECT_NEAR(ApproximateDouble(p.highest.current), c.highestMa, 1e-9);
+    EXPECT_NEAR(ApproximateDouble(p.nominal.power), c.nominalW, 1e-12);
+    EXPECT_NEAR(ApproximateDouble(p.highest.power), c.highestW, 1e-12);
   }
 }
 
@@ -74,7 +59,7 @@ TEST(SweepSupply, PointsWorkedOutByHand) {
     SCOPED_TRACE("E12 150 ohms, 3 LEDs, 11 to 13 V, 3.0 to 3.2 V, 5 %");
     const auto sweep = SweepSupply(Calculated(kThreeLeds), Everything());
     ASSERT_TRUE(sweep);
-    EXPECT_EQ(ToDouble(sweep->ohms), 150);
+    EXPECT_EQ(ApproximateDouble(sweep->ohms), 150);
     ExpectPoints(*sweep,
                  {
                      // Below every LED string's forward voltage nothing flows.
@@ -175,8 +160,8 @@ TEST(SweepSupply, PlottedRangeAndPoints) {
     }
     const double step = c.stepMantissa * std::pow(10.0, c.stepExponent);
     for (const SweepPoint& p : sweep->points) {
-      const double u = ToDouble(p.supply);
-      const double steps = (u - ToDouble(Parsed(c.min))) / step;
+      const double u = ApproximateDouble(p.supply);
+      const double steps = (u - ApproximateDouble(Parsed(c.min))) / step;
       const bool whole = std::abs(steps - std::round(steps)) < 1e-9;
       const bool given = c.supply && (p.supply == c.supply->min || p.supply == c.supply->max);
       EXPECT_EQ(p.named, whole || given || p.supply == sweep->nominalSupply) << u;

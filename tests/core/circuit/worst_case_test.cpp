@@ -14,17 +14,9 @@
 namespace vorwiderstand {
 namespace {
 
-// Enough to tell a wrong corner or formula from the right one; the rounding
-// of each step is the arithmetic's own and tested there.
-double ToDouble(Extended80 x) {
-  if (x.IsZero()) return 0.0;
-  const double magnitude = std::ldexp(static_cast<double>(x.significand),
-                                      x.BiasedExponent() - Extended80::kExponentBias - 63);
-  return x.Sign() ? -magnitude : magnitude;
-}
-
 void ExpectClose(Extended80 actual, double expected) {
-  EXPECT_NEAR(ToDouble(actual), expected, std::abs(expected) * 1e-15 + 1e-300) << Describe(actual);
+  EXPECT_NEAR(ApproximateDouble(actual), expected, std::abs(expected) * 1e-15 + 1e-300)
+      << Describe(actual);
 }
 
 TEST(ResistorLoad, CurrentPerLedAndPower) {
