@@ -7,7 +7,7 @@ namespace vorwiderstand::form {
 
 // The width of the circuit diagram in user units; its height grows with what it shows, but
 // never with the number of LEDs (see CircuitDrawing).
-inline constexpr double kCircuitDrawingWidth = 600;
+inline constexpr double kCircuitDrawingWidth = 480;
 
 // A string holds at most this many LEDs drawn one by one; a longer one shows its first two
 // and its last LED with the count of those left out between them.
