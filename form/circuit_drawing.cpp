@@ -43,6 +43,7 @@ constexpr double kLedHalf = 7;  // half the triangle's width and a little less t
 constexpr double kElidedCell = 28;
 // The LEDs' arrows reach this far above the wire; words above a string stand clear of them.
 constexpr double kArrowsHeight = 18;
+constexpr double kElisionAbove = 4;  // its baseline over the arrows' tips
 
 constexpr double kLine = kLabelSize * kLineSpacing;
 // The first line of a resistor's labels below its wire, and the one nearest above it.
@@ -196,7 +197,8 @@ Group LedString(const std::string& id, double left, double right, double y, std:
     const std::string text = ElidedLedsText(length - 3);
     const double half = std::min(TextWidth(text, kLabelSize), right - left) / 2;
     const double middle = std::clamp((gap->first + gap->second) / 2, left + half, right - half);
-    Add(elided.shapes, Label({middle, y - kArrowsHeight - 4}, text, kLabelSize, Anchor::Middle));
+    Add(elided.shapes,
+        Label({middle, y - kArrowsHeight - kElisionAbove}, text, kLabelSize, Anchor::Middle));
     Add(group.shapes, std::move(elided));
   }
   return group;
@@ -450,8 +452,11 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     rows[i].y = rowY;
     if (i + 1 < rows.size()) {
-      const double nextAbove = kAboveWire + kLabelSize * kAscent +
-                               kLine * static_cast<double>(rows[i + 1].words.above.size() - 1);
+      // Above the next wire: its resistor's value, and the count of left-out LEDs higher still.
+      const double nextAbove =
+          std::max(kAboveWire + kLine * static_cast<double>(rows[i + 1].words.above.size() - 1),
+                   kArrowsHeight + kElisionAbove) +
+          kLabelSize * kAscent;
       rowY = std::max(rowY + 64, std::ceil(LastBelow(rows[i].words, rowY) + kLabelSize * kDescent +
                                            6 + nextAbove));
     }

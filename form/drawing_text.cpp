@@ -36,11 +36,21 @@ double Advance(char32_t c) {
       return 0.44;
     case U'm':
     case U'w':
+    case U'%':
+    case U'&':
+    case U'@':
     case U'M':
     case U'W':
     case U'\u2026':  // …
     case U'\u00D7':  // ×
       return 1.0;
+    case U'+':
+    case U'=':
+    case U'<':
+    case U'>':
+    case U'~':
+    case U'#':
+      return 0.84;
     default:
       break;
   }

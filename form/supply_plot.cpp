@@ -28,7 +28,7 @@ constexpr double kPowerHeight = 110;
 // From a panel's top to its axis title's baseline above it, and from its bottom to the
 // baseline of the supply axis' figures below it.
 constexpr double kTitleAbove = 8;
-constexpr double kFiguresBelow = 16;
+constexpr double kFiguresBelow = 18;
 // The legend: a sample of each line, then its words.
 constexpr double kSampleWidth = 30;
 constexpr double kLegendText = kMargin + kSampleWidth + 8;
