@@ -168,6 +168,24 @@ void Led(std::vector<Shape>& shapes, Point centre) {
   LightArrows(shapes, centre);
 }
 
+// The count of LEDs left out of a string of `length` from `left` to `right`, written over the
+// dotted gap but never beyond the string's ends; none for a string drawn in full.
+struct Elision {
+  std::string text;
+  double middle = 0;
+  double left = 0;  // where the words begin
+};
+
+std::optional<Elision> ElisionOf(std::int32_t length, double left, double right) {
+  if (length <= kLedsDrawnInFull) return std::nullopt;
+  Elision elision{ElidedLedsText(length - 3)};
+  const double gapMiddle = (left + 2 * kElidedCell + right - kElidedCell) / 2;
+  const double half = std::min(TextWidth(elision.text, kLabelSize), right - left) / 2;
+  elision.middle = std::clamp(gapMiddle, left + half, right - half);
+  elision.left = elision.middle - half;
+  return elision;
+}
+
 // A string of `length` LEDs on the wire from `left` to `right` at `y`. Up to kLedsDrawnInFull
 // LEDs are drawn evenly spaced; a longer string shows two, a dotted gap, and the last, with
 // the count left out written above the string, clear of the LEDs' arrows.
@@ -193,12 +211,9 @@ Group LedString(const std::string& id, double left, double right, double y, std:
   if (gap) {
     Group elided{kIdPrefix + "elided-" + id, {}};
     Wire(elided.shapes, {gap->first, y}, {gap->second, y}, Dash::Dotted);
-    // Over the gap, but never beyond the string's ends.
-    const std::string text = ElidedLedsText(length - 3);
-    const double half = std::min(TextWidth(text, kLabelSize), right - left) / 2;
-    const double middle = std::clamp((gap->first + gap->second) / 2, left + half, right - half);
-    Add(elided.shapes,
-        Label({middle, y - kArrowsHeight - kElisionAbove}, text, kLabelSize, Anchor::Middle));
+    const Elision elision = *ElisionOf(length, left, right);
+    Add(elided.shapes, Label({elision.middle, y - kArrowsHeight - kElisionAbove}, elision.text,
+                             kLabelSize, Anchor::Middle));
     Add(group.shapes, std::move(elided));
   }
   return group;
@@ -310,9 +325,14 @@ void ResistorLabels(std::vector<Shape>& shapes, double left, double y, const Res
   }
 }
 
-// The room above a wire from `left` to the first LED's arrows of a string drawn at kStringsLeft.
-double AboveWidth(double left) {
-  return kStringsLeft + kElidedCell / 2 - 4 - left;
+// The room above a wire from `left` to the first LED's arrows of a string of `length` drawn at
+// kStringsLeft, and to the count of its LEDs left out.
+double AboveWidth(double left, std::int32_t length) {
+  double right = kStringsLeft + kElidedCell / 2 - 4;
+  if (const std::optional<Elision> elision = ElisionOf(length, kStringsLeft, kStringsRight)) {
+    right = std::min(right, elision->left - 6);
+  }
+  return right - left;
 }
 
 struct Section {
@@ -350,11 +370,11 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
   const std::int32_t drawn = strings <= kStringsDrawnInFull ? strings : 1;
   // Below the one string drawn the words may reach as far as the string.
-  const double belowWidth = (drawn > 1 ? leftBus - 6 : kStringsRight) - labelsLeft;
+  const double belowWidth = (drawn > 1 ? leftBus - 4 : kStringsRight) - labelsLeft;
   const ResistorWords words =
       WordsOf(standard ? ValueText(standard->ohms, series) : WithUnit(exact, kOhmUnit), bands,
-              standard ? std::optional{ExactText(exact)} : std::nullopt, AboveWidth(labelsLeft),
-              belowWidth, belowWidth);
+              standard ? std::optional{ExactText(exact)} : std::nullopt,
+              AboveWidth(labelsLeft, perString), belowWidth, belowWidth);
 
   const double top = Heading(shapes, y, heading) + kHeadingToRail +
                      kLine * static_cast<double>(words.above.size() - 1);
@@ -440,7 +460,8 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
     const ResistorWords words =
         WordsOf(standard ? ValueText(standard->ohms, plan.series) : WithUnit(group.exact, kOhmUnit),
                 bands, standard ? std::optional{ExactText(group.exact)} : std::nullopt,
-                AboveWidth(labelsLeft), kStringsRight - labelsLeft, exactRight - labelsLeft);
+                AboveWidth(labelsLeft, group.strings.length), kStringsRight - labelsLeft,
+                exactRight - labelsLeft);
     for (std::int32_t i = 0; i < drawn; ++i)
       rows.push_back({&group, drawn < count, words, current});
   }

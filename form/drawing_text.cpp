@@ -24,10 +24,11 @@ double Advance(char32_t c) {
     case U'|':
       return 0.32;
     case U' ':
+    case U'-':
+      return 0.38;
     case U'f':
     case U'r':
     case U't':
-    case U'-':
     case U'(':
     case U')':
     case U'[':

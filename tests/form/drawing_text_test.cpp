@@ -61,8 +61,8 @@ TEST_P(Wrapping, BreaksAtBlanksThenAfterHyphensButNeverBeforeAUnit) {
   EXPECT_EQ(Wrapped(c.text, c.width, 12), c.lines);
 }
 
-// Widths from the estimate worked by hand: "exakt" 36, "200.00 Ohm" 76.8, "rot-" 23.5,
-// "braun-" 41.3, "silber" 36.
+// Widths from the estimate worked by hand: "exakt" 36, "200.00 Ohm" 76.1, "rot-" 22.8,
+// "braun-" 40.6, "silber" 36.
 INSTANTIATE_TEST_SUITE_P(
     LabelsOfTheDiagram, Wrapping,
     testing::Values(
