@@ -28,8 +28,8 @@ using report::WithUnit;
 
 // The columns every part of the diagram shares, from the left: the supply's voltage, the supply,
 // the resistors with their labels, the strings, their right ends joined on the right bus, and
-// "× k" beyond that. The strings take the width their elision's words need; the resistors'
-// labels keep to the room left of them.
+// "× k" beyond that. The strings take the width of a long count of left-out LEDs ("… 997
+// weitere LED …" above three LEDs); the resistors' words keep to the room left of them.
 constexpr double kMargin = 6;
 constexpr double kSupplyX = 100;
 constexpr double kTimesWidth = 60;  // "× 1000" and "parallel"

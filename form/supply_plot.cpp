@@ -16,9 +16,9 @@ namespace vorwiderstand::form {
 
 namespace {
 
-// The layout, in user units: as narrow as a phone shows the plot (the card's width on a
-// screen 360 pixels wide), so that there a unit is a CSS pixel and the labels their size;
-// wider screens show it larger.
+// The layout, in user units: a little narrower than a phone shows the plot (the card is 328
+// CSS pixels wide on a screen of 360), so that there a unit is at least a CSS pixel and no label
+// below kLabelSize pixels; wider screens show it larger.
 constexpr double kWidth = 312;
 constexpr double kMargin = 6;
 constexpr double kLeft = 40;   // room for the value axes' figures
