@@ -14,6 +14,7 @@
 #include "core/circuit/german_texts.h"
 #include "core/circuit/standard_series.h"
 #include "core/number/real48.h"
+#include "form/drawing_text.h"
 #include "report/units.h"
 
 namespace vorwiderstand::form {
@@ -25,25 +26,31 @@ using report::kTimesSign;
 using report::kVoltUnit;
 using report::WithUnit;
 
-// The columns every part of the diagram shares: the supply on the left, the strings' right
-// ends joined on the right, "× k" beyond that.
-constexpr double kMargin = 12;
+// The columns every part of the diagram shares, from the left: the supply's voltage, the supply,
+// the resistors with their labels, the strings, their right ends joined on the right bus, and
+// "× k" beyond that. The strings take the width of a long count of left-out LEDs ("… 997
+// weitere LED …" above three LEDs); the resistors' words keep to the room left of them.
+constexpr double kMargin = 6;
 constexpr double kSupplyX = 100;
-constexpr double kStringsLeft = 300;
-constexpr double kStringsRight = 530;
-constexpr double kRightBusX = 540;
+constexpr double kTimesWidth = 60;  // "× 1000" and "parallel"
+constexpr double kRightBusX = kCircuitDrawingWidth - kMargin - kTimesWidth - 8;
+constexpr double kStringsRight = kRightBusX - 8;
+constexpr double kStringsLeft = kStringsRight - 150;
 constexpr double kResistorWidth = 60;
 constexpr double kResistorHeight = 16;
 constexpr double kLedHalf = 7;  // half the triangle's width and a little less than its height
-constexpr double kElisionWidth = 120;
+// The cells of the LEDs drawn in a long string; the dotted gap takes the rest.
+constexpr double kElidedCell = 28;
+// The LEDs' arrows reach this far above the wire; words above a string stand clear of them.
+constexpr double kArrowsHeight = 18;
+constexpr double kElisionAbove = 4;  // its baseline over the arrows' tips
 
-constexpr double kHeadingSize = 14;
-constexpr double kLabelSize = 11;
-constexpr double kSmallSize = 10;
-// Roughly the advance of a character of the sans-serif face per unit of font size: enough to
-// keep a wrapped line inside the picture.
-constexpr double kCharWidth = 0.58;
-constexpr double kBoldCharWidth = 0.66;
+constexpr double kLine = kLabelSize * kLineSpacing;
+// The first line of a resistor's labels below its wire, and the one nearest above it.
+constexpr double kBelowWire = 24;
+constexpr double kAboveWire = 14;
+// From a part's heading to its top rail: a resistor's value and the words above a string.
+constexpr double kHeadingToRail = 46;
 
 // Every id of the diagram starts so: on the page it sits among the page's own ids.
 const std::string kIdPrefix = "circuit-";
@@ -60,50 +67,17 @@ void Wire(std::vector<Shape>& shapes, Point from, Point to, Dash dash = Dash::So
   Add(shapes, Polyline{{from, to}, Stroke{"#000", kWire.width, dash}});
 }
 
-void Label(std::vector<Shape>& shapes, Point at, std::string text, double size,
-           Anchor anchor = Anchor::Start, Weight weight = Weight::Normal) {
-  Add(shapes, Text{at, std::move(text), size, anchor, weight, "#000"});
-}
-
 void Junction(std::vector<Shape>& shapes, Point at) {
   Add(shapes, Circle{at, 2.5, kThin, "#000"});
-}
-
-std::size_t CodePoints(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-// `text` broken at blanks into lines of at most `width` characters (a longer word keeps a line
-// of its own).
-std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string line;
-  while (!text.empty()) {
-    const std::size_t blank = text.find(' ');
-    const std::string_view word = text.substr(0, blank);
-    text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
-    if (!line.empty() && CodePoints(line) + 1 + CodePoints(word) > width) {
-      lines.push_back(std::move(line));
-      line.clear();
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
 }
 
 // Writes `text` wrapped to the picture's width with its first baseline at `y`; returns the
 // baseline of the line after it.
 double Paragraph(std::vector<Shape>& shapes, double y, std::string_view text,
                  double size = kLabelSize, Weight weight = Weight::Normal) {
-  const double charWidth = size * (weight == Weight::Bold ? kBoldCharWidth : kCharWidth);
-  const auto width = static_cast<std::size_t>((kCircuitDrawingWidth - 2 * kMargin) / charWidth);
-  for (std::string& line : Wrapped(text, width)) {
-    Label(shapes, {kMargin, y}, std::move(line), size, Anchor::Start, weight);
-    y += size * 1.35;
+  for (std::string& line : Wrapped(text, kCircuitDrawingWidth - 2 * kMargin, size, weight)) {
+    Add(shapes, Label({kMargin, y}, std::move(line), size, Anchor::Start, weight));
+    y += size * kLineSpacing;
   }
   return y;
 }
@@ -194,9 +168,27 @@ void Led(std::vector<Shape>& shapes, Point centre) {
   LightArrows(shapes, centre);
 }
 
+// The count of LEDs left out of a string of `length` from `left` to `right`, written over the
+// dotted gap but never beyond the string's ends; none for a string drawn in full.
+struct Elision {
+  std::string text;
+  double middle = 0;
+  double left = 0;  // where the words begin
+};
+
+std::optional<Elision> ElisionOf(std::int32_t length, double left, double right) {
+  if (length <= kLedsDrawnInFull) return std::nullopt;
+  Elision elision{ElidedLedsText(length - 3)};
+  const double gapMiddle = (left + 2 * kElidedCell + right - kElidedCell) / 2;
+  const double half = std::min(TextWidth(elision.text, kLabelSize), right - left) / 2;
+  elision.middle = std::clamp(gapMiddle, left + half, right - half);
+  elision.left = elision.middle - half;
+  return elision;
+}
+
 // A string of `length` LEDs on the wire from `left` to `right` at `y`. Up to kLedsDrawnInFull
-// LEDs are drawn evenly spaced; a longer string shows two, a dotted gap with the count left out,
-// and the last.
+// LEDs are drawn evenly spaced; a longer string shows two, a dotted gap, and the last, with
+// the count left out written above the string, clear of the LEDs' arrows.
 Group LedString(const std::string& id, double left, double right, double y, std::int32_t length) {
   Group group{kIdPrefix + id, {}};
   std::vector<std::pair<double, double>> cells;  // each LED's stretch of wire
@@ -206,7 +198,7 @@ Group LedString(const std::string& id, double left, double right, double y, std:
     for (std::int32_t i = 0; i < length; ++i)
       cells.emplace_back(left + i * cell, left + (i + 1) * cell);
   } else {
-    const double cell = (right - left - kElisionWidth) / 3;
+    const double cell = kElidedCell;
     cells = {{left, left + cell}, {left + cell, left + 2 * cell}, {right - cell, right}};
     gap = {left + 2 * cell, right - cell};
   }
@@ -219,8 +211,9 @@ Group LedString(const std::string& id, double left, double right, double y, std:
   if (gap) {
     Group elided{kIdPrefix + "elided-" + id, {}};
     Wire(elided.shapes, {gap->first, y}, {gap->second, y}, Dash::Dotted);
-    Label(elided.shapes, {(gap->first + gap->second) / 2, y - 6}, ElidedLedsText(length - 3),
-          kSmallSize, Anchor::Middle);
+    const Elision elision = *ElisionOf(length, left, right);
+    Add(elided.shapes, Label({elision.middle, y - kArrowsHeight - kElisionAbove}, elision.text,
+                             kLabelSize, Anchor::Middle));
     Add(group.shapes, std::move(elided));
   }
   return group;
@@ -229,16 +222,17 @@ Group LedString(const std::string& id, double left, double right, double y, std:
 // "× k" beside a row that stands for k equal strings.
 Group Times(const std::string& id, double y, std::int32_t count) {
   Group group{kIdPrefix + "times-" + id, {}};
-  Label(group.shapes, {kRightBusX + 8, y + 5},
-        std::string{kTimesSign} + ' ' + std::to_string(count), 13, Anchor::Start, Weight::Bold);
-  Label(group.shapes, {kRightBusX + 8, y + 18}, std::string{kCircuitParallel}, kSmallSize);
+  Add(group.shapes,
+      Label({kRightBusX + 8, y + 5}, std::string{kTimesSign} + ' ' + std::to_string(count),
+            kHeadingSize, Anchor::Start, Weight::Bold));
+  Add(group.shapes, Label({kRightBusX + 8, y + 5 + kLine}, std::string{kCircuitParallel}));
   return group;
 }
 
-// The supply between the top rail at `top` and the bottom rail at `bottom`, its voltage and
-// the current it delivers written to its left.
-void Supply(std::vector<Shape>& shapes, double top, double bottom,
-            const std::optional<std::string>& volts, const std::optional<std::string>& current) {
+// The supply between the top rail at `top` and the bottom rail at `bottom`, its voltage to its
+// left and the current it delivers below the bottom rail; returns the baseline below it all.
+double Supply(std::vector<Shape>& shapes, double top, double bottom,
+              const std::optional<std::string>& volts, const std::optional<std::string>& current) {
   Group group{kIdPrefix + "supply", {}};
   const double middle = (top + bottom) / 2;
   Wire(group.shapes, {kSupplyX, top}, {kSupplyX, middle - 4});
@@ -247,18 +241,20 @@ void Supply(std::vector<Shape>& shapes, double top, double bottom,
   Add(group.shapes, Polyline{{{kSupplyX - 12, middle - 4}, {kSupplyX + 12, middle - 4}}, kWire});
   Add(group.shapes, Polyline{{{kSupplyX - 6, middle + 4}, {kSupplyX + 6, middle + 4}},
                              Stroke{"#000", 4, Dash::Solid}});
-  Label(group.shapes, {kSupplyX - 16, middle - 8}, "+", kLabelSize, Anchor::Middle, Weight::Bold);
-  const double labelX = kSupplyX - 18;
-  Label(group.shapes, {labelX, middle + 12},
-        volts ? WithUnit(*volts, kVoltUnit) : std::string{kCircuitSupply}, 12, Anchor::End,
-        Weight::Bold);
+  Add(group.shapes,
+      Label({kSupplyX - 16, middle - 8}, "+", kLabelSize, Anchor::Middle, Weight::Bold));
+  // Without a voltage the word, in the weight of a word.
+  Add(group.shapes, Label({kSupplyX - 18, middle + 14},
+                          volts ? WithUnit(*volts, kVoltUnit) : std::string{kCircuitSupply},
+                          kLabelSize, Anchor::End, volts ? Weight::Bold : Weight::Normal));
+  double below = bottom + 6 + kLine;
   if (current) {
-    Label(group.shapes, {labelX, middle + 27}, std::string{kSupplyCurrentCaption}, kSmallSize,
-          Anchor::End);
-    Label(group.shapes, {labelX, middle + 40}, WithUnit(*current, kMilliampereUnit), kLabelSize,
-          Anchor::End);
+    Add(group.shapes, Label({kMargin, below}, std::string{kSupplyCurrentCaption} + ' ' +
+                                                  WithUnit(*current, kMilliampereUnit)));
+    below += kLine;
   }
   Add(shapes, std::move(group));
+  return below;
 }
 
 // The rails around the rows at `rows`: the top rail from the supply to the left bus at
@@ -285,18 +281,58 @@ std::string ExactText(const std::string& ohms) {
   return std::string{kPlanExact} + ' ' + WithUnit(ohms, kOhmUnit);
 }
 
-// The labels of a resistor centred at `centre`: its value above; its bands named and, when
-// the value is a standard one, the exact value below. Anchored at `left` so they stay clear
-// of the buses.
-void ResistorLabels(std::vector<Shape>& shapes, double left, Point centre, const std::string& value,
-                    const std::vector<BandColour>& bands, const std::optional<std::string>& exact) {
-  Label(shapes, {left, centre.y - 13}, value, kLabelSize, Anchor::Start, Weight::Bold);
-  double y = centre.y + 22;
-  if (!bands.empty()) {
-    Label(shapes, {left, y}, ColourBandsText(bands), kSmallSize);
-    y += 12;
+// A resistor's words, broken to the room beside it: its value above the wire (bold), its bands
+// named and, when the value is a standard one, the exact value below, from line `exactAt` on.
+struct ResistorWords {
+  std::vector<std::string> above;
+  std::vector<std::string> below;
+  std::size_t exactAt = 0;
+};
+
+// `aboveWidth` is the room up to the strings' first arrows, `bandsWidth` and `exactWidth` the
+// room below the wire for the bands' names and for the exact value.
+ResistorWords WordsOf(const std::string& value, const std::vector<BandColour>& bands,
+                      const std::optional<std::string>& exact, double aboveWidth, double bandsWidth,
+                      double exactWidth) {
+  ResistorWords words{Wrapped(value, aboveWidth, kLabelSize, Weight::Bold), {}, 0};
+  if (!bands.empty()) words.below = Wrapped(ColourBandsText(bands), bandsWidth, kLabelSize);
+  words.exactAt = words.below.size();
+  if (exact) {
+    for (std::string& line : Wrapped(*exact, exactWidth, kLabelSize)) {
+      words.below.push_back(std::move(line));
+    }
   }
-  if (exact) Label(shapes, {left, y}, *exact, kSmallSize);
+  return words;
+}
+
+// The baseline of the last line below the wire at `y`.
+double LastBelow(const ResistorWords& words, double y) {
+  return y + kBelowWire +
+         kLine * static_cast<double>(std::max<std::size_t>(words.below.size(), 1) - 1);
+}
+
+// The words of a resistor on the wire at `y`, from `left` on.
+void ResistorLabels(std::vector<Shape>& shapes, double left, double y, const ResistorWords& words) {
+  double above = y - kAboveWire - kLine * static_cast<double>(words.above.size() - 1);
+  for (const std::string& line : words.above) {
+    Add(shapes, Label({left, above}, line, kLabelSize, Anchor::Start, Weight::Bold));
+    above += kLine;
+  }
+  double below = y + kBelowWire;
+  for (const std::string& line : words.below) {
+    Add(shapes, Label({left, below}, line));
+    below += kLine;
+  }
+}
+
+// The room above a wire from `left` to the first LED's arrows of a string of `length` drawn at
+// kStringsLeft, and to the count of its LEDs left out.
+double AboveWidth(double left, std::int32_t length) {
+  double right = kStringsLeft + kElidedCell / 2 - 4;
+  if (const std::optional<Elision> elision = ElisionOf(length, kStringsLeft, kStringsRight)) {
+    right = std::min(right, elision->left - 6);
+  }
+  return right - left;
 }
 
 struct Section {
@@ -317,21 +353,14 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   const std::int32_t strings = values->ParallelCount;
   const std::int32_t perString = values->SeriesCount;
   const std::string heading = CircuitCalculationHeading(strings, perString);
-  const double top = Heading(shapes, y, heading) + 44;
-  const double pitch = 50;
-  const std::int32_t drawn = strings <= kStringsDrawnInFull ? strings : 1;
-  std::vector<double> rows;
-  for (std::int32_t i = 0; i < drawn; ++i) rows.push_back(top + i * pitch);
-  // Room for the supply's labels and the resistor's below the top rail.
-  const double bottom = std::max(rows.back() + 36, top + 100);
-
   const std::string volts = VoltsText(LoadReal48(values->SupplyVoltage));
   const std::string current = CurrentText(LoadReal48(values->TotalCurrent));
-  Supply(shapes, top, bottom, volts, current);
 
-  // The one resistor on the top rail, between the supply and the strings.
+  // The one resistor on the top rail, between the supply and the strings; its words keep left
+  // of the left bus, where the strings below the first hang.
   const double leftBus = kStringsLeft - 10;
-  const Point centre{(kSupplyX + leftBus) / 2 - 15, top};
+  const Point centre{kSupplyX + 16 + kResistorWidth / 2, 0};
+  const double labelsLeft = centre.x - kResistorWidth / 2;
   const std::string exact = OhmsText(LoadReal48(values->Resistance));
   const std::optional<StandardChoice>* above = nullptr;
   if (recommendation.standard) above = &recommendation.standard->above;
@@ -339,12 +368,28 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   // Without a standard value there are no bands, and the series does not matter.
   const StandardSeries series = standard ? recommendation.standard->series : StandardSeries::E24;
   const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
+  const std::int32_t drawn = strings <= kStringsDrawnInFull ? strings : 1;
+  // Below the one string drawn the words may reach as far as the string.
+  const double belowWidth = (drawn > 1 ? leftBus - 4 : kStringsRight) - labelsLeft;
+  const ResistorWords words =
+      WordsOf(standard ? ValueText(standard->ohms, series) : WithUnit(exact, kOhmUnit), bands,
+              standard ? std::optional{ExactText(exact)} : std::nullopt,
+              AboveWidth(labelsLeft, perString), belowWidth, belowWidth);
+
+  const double top = Heading(shapes, y, heading) + kHeadingToRail +
+                     kLine * static_cast<double>(words.above.size() - 1);
+  const double pitch = 50;
+  std::vector<double> rows;
+  for (std::int32_t i = 0; i < drawn; ++i) rows.push_back(top + i * pitch);
+  // Room for the supply and the resistor's words below the top rail.
+  const double bottom =
+      std::ceil(std::max({rows.back() + 36, top + 100, LastBelow(words, top) + 12}));
+  const double end = Supply(shapes, top, bottom, volts, current);
+
   Wire(shapes, {kSupplyX, top}, {centre.x - kResistorWidth / 2, top});
   Wire(shapes, {centre.x + kResistorWidth / 2, top}, {leftBus, top});
-  Group resistor = Resistor(kIdPrefix + "calc-resistor", centre, bands, series);
-  ResistorLabels(resistor.shapes, kSupplyX + 14, centre,
-                 standard ? ValueText(standard->ohms, series) : WithUnit(exact, kOhmUnit), bands,
-                 standard ? std::optional{ExactText(exact)} : std::nullopt);
+  Group resistor = Resistor(kIdPrefix + "calc-resistor", {centre.x, top}, bands, series);
+  ResistorLabels(resistor.shapes, labelsLeft, top, words);
   Add(shapes, std::move(resistor));
 
   Rails(shapes, rows, leftBus, bottom);
@@ -365,18 +410,18 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
     if (!bands.empty()) description += ' ' + ColourBandsText(bands);
   }
   description += '.';
-  double end = bottom + 24;
+  double next = end + 8;
   if (strings > 1) {
     const std::string why =
         std::string{kPlanResistorsCaption} + ": " + std::string{kPlanOwnResistors} + '.';
-    end = Paragraph(shapes, end, why);
+    next = Paragraph(shapes, next, why);
     description += ' ' + why;
   }
   if (recommendation.reason) {
-    end = Paragraph(shapes, end, *recommendation.reason);
+    next = Paragraph(shapes, next, *recommendation.reason);
     description += ' ' + *recommendation.reason + '.';
   }
-  return {end, description};
+  return {next, description};
 }
 
 // The planner's recommended arrangement from `y` on.
@@ -389,32 +434,64 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
   }
   const Arrangement& arrangement = plan.arrangements[*plan.recommended];
   const std::string heading = CircuitPlanHeading(arrangement.strings);
-  const double top = Heading(shapes, y, heading) + 44;
-  const double pitch = 64;
-  const double leftBus = kSupplyX + 20;
+  const double leftBus = kSupplyX + 16;
+  const Point centre{leftBus + 10 + kResistorWidth / 2, 0};
+  const double labelsLeft = centre.x - kResistorWidth / 2;
   struct Row {
     const PlannedGroup* group;
-    double y;
     bool folded;
+    ResistorWords words;
+    std::string current;  // the string's, empty without a standard value
+    double y = 0;
   };
   std::vector<Row> rows;
   for (const PlannedGroup& group : arrangement.groups) {
     const std::int32_t count = group.strings.count;
     const std::int32_t drawn = count <= kStringsDrawnInFull ? count : 1;
-    for (std::int32_t i = 0; i < drawn; ++i) {
-      rows.push_back({&group, top + static_cast<double>(rows.size()) * pitch, drawn < count});
-    }
+    const StandardChoice* standard = group.resistor ? &*group.resistor : nullptr;
+    const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
+    const std::string current =
+        standard ? WithUnit(standard->current, kMilliampereUnit) + ' ' + std::string{kPlanPerString}
+                 : std::string{};
+    // The exact value keeps clear of the string's current, written on its line at the row's
+    // right end.
+    const double exactRight =
+        current.empty() ? kStringsRight : kStringsRight - TextWidth(current, kLabelSize) - 10;
+    const ResistorWords words =
+        WordsOf(standard ? ValueText(standard->ohms, plan.series) : WithUnit(group.exact, kOhmUnit),
+                bands, standard ? std::optional{ExactText(group.exact)} : std::nullopt,
+                AboveWidth(labelsLeft, group.strings.length), kStringsRight - labelsLeft,
+                exactRight - labelsLeft);
+    for (std::int32_t i = 0; i < drawn; ++i)
+      rows.push_back({&group, drawn < count, words, current});
   }
   if (rows.empty()) return {y, heading + '.'};
+  // Each row below the last one's words, with the next one's above its wire.
+  double rowY = Heading(shapes, y, heading) + kHeadingToRail +
+                kLine * static_cast<double>(rows.front().words.above.size() - 1);
+  const double top = rowY;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].y = rowY;
+    if (i + 1 < rows.size()) {
+      // Above the next wire: its resistor's value, and the count of left-out LEDs higher still.
+      const double nextAbove =
+          std::max(kAboveWire + kLine * static_cast<double>(rows[i + 1].words.above.size() - 1),
+                   kArrowsHeight + kElisionAbove) +
+          kLabelSize * kAscent;
+      rowY = std::max(rowY + 64, std::ceil(LastBelow(rows[i].words, rowY) + kLabelSize * kDescent +
+                                           6 + nextAbove));
+    }
+  }
   std::vector<double> rowYs;
   for (const Row& row : rows) rowYs.push_back(row.y);
-  const double bottom = std::max(rowYs.back() + 44, top + 100);
+  const double bottom = std::ceil(
+      std::max({rowYs.back() + 44, top + 100, LastBelow(rows.back().words, rowYs.back()) + 12}));
 
   std::optional<std::string> volts;
   if (answer.calculated) volts = VoltsText(LoadReal48(answer.calculated->SupplyVoltage));
   std::optional<std::string> current;
   if (arrangement.balance) current = arrangement.balance->supplyCurrent;
-  Supply(shapes, top, bottom, volts, current);
+  const double end = Supply(shapes, top, bottom, volts, current);
   Wire(shapes, {kSupplyX, top}, {leftBus, top});
   Rails(shapes, rowYs, leftBus, bottom);
 
@@ -423,24 +500,20 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
     const PlannedGroup& group = *rows[i].group;
     const double rowY = rows[i].y;
     const std::string index = std::to_string(i + 1);
-    const Point centre{leftBus + 60, rowY};
     const StandardChoice* standard = group.resistor ? &*group.resistor : nullptr;
     const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
     Wire(shapes, {leftBus, rowY}, {centre.x - kResistorWidth / 2, rowY});
     Wire(shapes, {centre.x + kResistorWidth / 2, rowY}, {kStringsLeft, rowY});
-    Group resistor = Resistor(kIdPrefix + "plan-resistor-" + index, centre, bands, plan.series);
-    ResistorLabels(
-        resistor.shapes, leftBus + 8, centre,
-        standard ? ValueText(standard->ohms, plan.series) : WithUnit(group.exact, kOhmUnit), bands,
-        standard ? std::optional{ExactText(group.exact)} : std::nullopt);
+    Group resistor =
+        Resistor(kIdPrefix + "plan-resistor-" + index, {centre.x, rowY}, bands, plan.series);
+    ResistorLabels(resistor.shapes, labelsLeft, rowY, rows[i].words);
     Add(shapes, std::move(resistor));
     const std::string id = "plan-string-" + index;
     Add(shapes, LedString(id, kStringsLeft, kStringsRight, rowY, group.strings.length));
     Wire(shapes, {kStringsRight, rowY}, {kRightBusX, rowY});
-    if (standard) {
-      Label(shapes, {kStringsRight, rowY + 22},
-            WithUnit(standard->current, kMilliampereUnit) + ' ' + std::string{kPlanPerString},
-            kSmallSize, Anchor::End);
+    if (!rows[i].current.empty()) {
+      const double line = kBelowWire + kLine * static_cast<double>(rows[i].words.exactAt);
+      Add(shapes, Label({kStringsRight, rowY + line}, rows[i].current, kLabelSize, Anchor::End));
     }
     if (rows[i].folded) Add(shapes, Times(id, rowY, group.strings.count));
     // Each group once in the description, however many rows it took.
@@ -458,7 +531,7 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
         "; " + std::string{kSupplyCurrentCaption} + ' ' + WithUnit(*current, kMilliampereUnit);
   }
   description += '.';
-  return {bottom + 16, description};
+  return {end, description};
 }
 
 }  // namespace

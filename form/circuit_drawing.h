@@ -6,8 +6,10 @@
 namespace vorwiderstand::form {
 
 // The width of the circuit diagram in user units; its height grows with what it shows, but
-// never with the number of LEDs (see CircuitDrawing).
-inline constexpr double kCircuitDrawingWidth = 600;
+// never with the number of LEDs (see CircuitDrawing). The page shows the diagram no narrower
+// than this in CSS pixels (on a phone it scrolls instead), so its labels of kLabelSize units
+// are never smaller there than the page's own smallest text.
+inline constexpr double kCircuitDrawingWidth = 480;
 
 // A string holds at most this many LEDs drawn one by one; a longer one shows its first two
 // and its last LED with the count of those left out between them.

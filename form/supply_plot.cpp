@@ -10,25 +10,30 @@
 #include "core/circuit/german_texts.h"
 #include "core/number/format_fixed.h"
 #include "core/number/scale_by_power_of_ten.h"
+#include "form/drawing_text.h"
 
 namespace vorwiderstand::form {
 
 namespace {
 
-// The layout, in user units: narrow, so that a phone shows the labels at
-// about three quarters of their size.
-constexpr double kWidth = 480;
-constexpr double kLeft = 62;
-constexpr double kRight = 30;
-constexpr double kTitleSize = 15;
-constexpr double kLabelSize = 13;
-constexpr double kCurrentTop = 74;
-constexpr double kCurrentHeight = 230;
-constexpr double kPowerTop = kCurrentTop + kCurrentHeight + 64;
-constexpr double kPowerHeight = 120;
-constexpr double kLegendTop = kPowerTop + kPowerHeight + 62;
-constexpr double kLegendLine = 19;
+// The layout, in user units: a little narrower than a phone shows the plot (the card is 328
+// CSS pixels wide on a screen of 360), so that there a unit is at least a CSS pixel and no label
+// below kLabelSize pixels; wider screens show it larger.
+constexpr double kWidth = 312;
+constexpr double kMargin = 6;
+constexpr double kLeft = 40;   // room for the value axes' figures
+constexpr double kRight = 16;  // room for half the last figure of the supply axis
+constexpr double kCurrentHeight = 180;
+constexpr double kPowerHeight = 110;
+// From a panel's top to its axis title's baseline above it, and from its bottom to the
+// baseline of the supply axis' figures below it.
+constexpr double kTitleAbove = 8;
+constexpr double kFiguresBelow = 18;
+// The legend: a sample of each line, then its words.
+constexpr double kSampleWidth = 30;
+constexpr double kLegendText = kMargin + kSampleWidth + 8;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
+constexpr double kLine = kLabelSize * kLineSpacing;
 
 // The units as the rest of the answer writes them after a figure.
 constexpr std::string_view kOhmText = "Ohm";
@@ -129,32 +134,35 @@ Stroke Line(double width, Dash dash, std::string_view colour = kInk) {
   return Stroke{std::string{colour}, width, dash};
 }
 
-Text Label(Point at, std::string text, Anchor anchor = Anchor::Start, double size = kLabelSize) {
-  Text label;
-  label.at = at;
-  label.text = std::move(text);
-  label.size = size;
-  label.anchor = anchor;
-  return label;
-}
-
-// Grid, ticks and tick labels of a panel, and its axis title above it.
+// Grid, ticks and tick labels of a panel, and its axis title above it. Where the supply axis'
+// figures would crowd, every second (or fifth, ...) is written; the grid keeps every step.
 void DrawFrame(Group& group, const Panel& panel, std::string_view yTitle) {
+  double widest = 0;
+  for (std::int32_t i = panel.x.first; i <= panel.x.last; ++i) {
+    widest = std::max(widest, TextWidth(TickText(i, panel.x), kLabelSize));
+  }
+  const double spacing = kPlotWidth / std::max(1, panel.x.last - panel.x.first);
+  std::int32_t every = 1;
+  for (const std::int32_t n : {1, 2, 5, 10, 20, 50}) {
+    every = n;
+    if (spacing * n >= widest + 8) break;
+  }
   for (std::int32_t i = panel.x.first; i <= panel.x.last; ++i) {
     const double u = i * panel.x.mantissa * std::pow(10.0, panel.x.exponent);
     const Point bottom = panel.At(u, panel.y.min);
     group.shapes.push_back(
         Polyline{{Point{bottom.x, panel.top}, bottom}, Line(1, Dash::Solid, kGrid)});
-    group.shapes.push_back(
-        Label(Point{bottom.x, panel.Bottom() + 16}, TickText(i, panel.x), Anchor::Middle));
+    if ((i - panel.x.first) % every != 0) continue;
+    group.shapes.push_back(Label(Point{bottom.x, panel.Bottom() + kFiguresBelow},
+                                 TickText(i, panel.x), kLabelSize, Anchor::Middle));
   }
   for (std::int32_t j = panel.y.first; j <= panel.y.last; ++j) {
     const double v = j * panel.y.mantissa * std::pow(10.0, panel.y.exponent);
     const Point left = panel.At(panel.x.min, v);
     group.shapes.push_back(
         Polyline{{left, Point{kLeft + kPlotWidth, left.y}}, Line(1, Dash::Solid, kGrid)});
-    group.shapes.push_back(
-        Label(Point{kLeft - 6, left.y + kLabelSize * 0.35}, TickText(j, panel.y), Anchor::End));
+    group.shapes.push_back(Label(Point{kLeft - 5, left.y + kLabelSize * 0.35}, TickText(j, panel.y),
+                                 kLabelSize, Anchor::End));
   }
   Rectangle frame;
   frame.corner = Point{kLeft, panel.top};
@@ -162,7 +170,7 @@ void DrawFrame(Group& group, const Panel& panel, std::string_view yTitle) {
   frame.height = panel.height;
   frame.stroke = Line(1, Dash::Solid);
   group.shapes.push_back(frame);
-  group.shapes.push_back(Label(Point{kLeft, panel.top - 8}, std::string{yTitle}));
+  group.shapes.push_back(Label(Point{kMargin, panel.top - kTitleAbove}, std::string{yTitle}));
 }
 
 // The given supply range, shaded behind the curves, and the nominal supply.
@@ -223,15 +231,14 @@ void Mark(Group& group, Point at, std::string text, bool above) {
   dot.fill = std::string{kInk};
   group.shapes.push_back(dot);
   const bool leftOfMiddle = at.x < kLeft + kPlotWidth / 2;
-  Text label = Label(Point{at.x + (leftOfMiddle ? 7 : -7), at.y + (above ? -8 : 16)},
-                     std::move(text), leftOfMiddle ? Anchor::Start : Anchor::End);
-  label.weight = Weight::Bold;
-  // A white ground under the text keeps it legible where it crosses a line;
-  // its width is the text's estimated at 0.62 of the size per character.
-  const double width = 0.62 * kLabelSize * static_cast<double>(label.text.size()) + 6;
+  Text label =
+      Label(Point{at.x + (leftOfMiddle ? 7 : -7), at.y + (above ? -8 : 16)}, std::move(text),
+            kLabelSize, leftOfMiddle ? Anchor::Start : Anchor::End, Weight::Bold);
+  // A white ground under the text keeps it legible where it crosses a line.
+  const double width = TextWidth(label.text, kLabelSize, Weight::Bold) + 6;
   Rectangle ground;
-  ground.corner =
-      Point{leftOfMiddle ? label.at.x - 3 : label.at.x - width + 3, label.at.y - kLabelSize + 1};
+  ground.corner = Point{leftOfMiddle ? label.at.x - 3 : label.at.x - width + 3,
+                        label.at.y - kLabelSize * kAscent - 2};
   ground.width = width;
   ground.height = kLabelSize + 3;
   ground.stroke = Line(0, Dash::Solid, "#fff");
@@ -240,10 +247,10 @@ void Mark(Group& group, Point at, std::string text, bool above) {
   group.shapes.push_back(label);
 }
 
-Group CurrentPanel(const SupplySweep& sweep, const Axis& x) {
+Group CurrentPanel(const SupplySweep& sweep, const Axis& x, double top) {
   const double target = ToDouble(sweep.targetCurrent);
   Panel panel{
-      kCurrentTop, kCurrentHeight, x,
+      top, kCurrentHeight, x,
       ValueAxis(std::max({Highest(sweep, HighestCurrent), Highest(sweep, NominalCurrent), target}),
                 6)};
   Group group{"plot-current", {}};
@@ -275,10 +282,10 @@ Group CurrentPanel(const SupplySweep& sweep, const Axis& x) {
   return group;
 }
 
-Group PowerPanel(const SupplySweep& sweep, const Axis& x) {
+Group PowerPanel(const SupplySweep& sweep, const Axis& x, double top) {
   const double rating = sweep.rating ? ToDouble(*sweep.rating) : 0;
   Panel panel{
-      kPowerTop, kPowerHeight, x,
+      top, kPowerHeight, x,
       ValueAxis(std::max({Highest(sweep, HighestPower), Highest(sweep, NominalPower), rating}), 4)};
   Group group{"plot-power", {}};
   DrawSupplyMarks(group, panel, sweep);
@@ -297,27 +304,39 @@ Group PowerPanel(const SupplySweep& sweep, const Axis& x) {
     Mark(group, panel.At(ToDouble(sweep.circuit.supply.max), ToDouble(highest)),
          WithUnit(PowerText(highest), kWattText), true);
   }
-  group.shapes.push_back(Label(Point{kLeft + kPlotWidth / 2, panel.Bottom() + 36},
-                               std::string{kPlotSupplyAxis}, Anchor::Middle));
+  group.shapes.push_back(
+      Label(Point{kLeft + kPlotWidth / 2, panel.Bottom() + kFiguresBelow + kLine},
+            std::string{kPlotSupplyAxis}, kLabelSize, Anchor::Middle));
   return group;
 }
 
-// One legend line: a sample of the stroke (or a swatch of the fill), then the text.
-void LegendLine(Group& group, double y, const Stroke& stroke, std::string_view fill,
-                std::string text) {
-  const double x = kLeft;
+// Words of the legend from the baseline `y` on, wrapped to the picture; returns the baseline
+// of the next entry.
+double LegendWords(Group& group, double y, std::string_view text) {
+  for (std::string& line : Wrapped(text, kWidth - kMargin - kLegendText, kLabelSize)) {
+    group.shapes.push_back(Label(Point{kLegendText, y}, std::move(line)));
+    y += kLine;
+  }
+  return y + 3;
+}
+
+// One legend entry from the baseline `y` on: a sample of the stroke (or a swatch of the fill),
+// then the words, wrapped beside it; returns the baseline of the next entry.
+double LegendLine(Group& group, double y, const Stroke& stroke, std::string_view fill,
+                  std::string_view text) {
+  const double x = kMargin;
   if (fill.empty()) {
-    group.shapes.push_back(Polyline{{Point{x, y - 4}, Point{x + 34, y - 4}}, stroke});
+    group.shapes.push_back(Polyline{{Point{x, y - 4}, Point{x + kSampleWidth, y - 4}}, stroke});
   } else {
     Rectangle swatch;
     swatch.corner = Point{x, y - 10};
-    swatch.width = 34;
+    swatch.width = kSampleWidth;
     swatch.height = 12;
     swatch.stroke = stroke;
     swatch.fill = std::string{fill};
     group.shapes.push_back(swatch);
   }
-  group.shapes.push_back(Label(Point{x + 44, y}, std::move(text)));
+  return LegendWords(group, y, text);
 }
 
 // "2.9 bis 3.3 V", or "3.1 V" when both ends read the same.
@@ -329,44 +348,38 @@ std::string VoltsFigure(Extended80 volts) {
   return WithUnit(PlainText(volts), kVoltText);
 }
 
-Group Legend(const SupplySweep& sweep, double& bottom) {
+Group Legend(const SupplySweep& sweep, double& y) {
   Group group{"plot-legend", {}};
   const WorstCaseCircuit& c = sweep.circuit;
-  double y = kLegendTop;
-  const auto next = [&] {
-    const double at = y;
-    y += kLegendLine;
-    return at;
-  };
-  LegendLine(group, next(), Line(2.5, Dash::Solid), "",
-             Filled(kPlotNominal, {VoltsFigure(sweep.nominalForward)}));
+  y = LegendLine(group, y, Line(2.5, Dash::Solid), "",
+                 Filled(kPlotNominal, {VoltsFigure(sweep.nominalForward)}));
   if (sweep.worstCaseAsked) {
-    LegendLine(group, next(), Line(1.5, Dash::Dashed), kBand, std::string{kPlotWorstCase});
-    group.shapes.push_back(Label(
-        Point{kLeft + 44, next()},
+    y = LegendLine(group, y, Line(1.5, Dash::Dashed), kBand, kPlotWorstCase) - 3;
+    y = LegendWords(
+        group, y,
         Filled(kPlotWorstCaseRanges,
                {Spread(PlainText(c.forwardVoltage.min), PlainText(c.forwardVoltage.max), kVoltText),
                 Spread(OhmsText(sweep.worstCase.resistanceMin),
-                       OhmsText(sweep.worstCase.resistanceMax), kOhmText)})));
+                       OhmsText(sweep.worstCase.resistanceMax), kOhmText)}));
   }
-  LegendLine(group, next(), Line(1.5, Dash::Dotted), "",
-             Filled(kPlotTarget, {WithUnit(PlainText(sweep.targetCurrent), kMilliampereText)}));
-  LegendLine(group, next(), Line(1.2, Dash::Solid, kMuted), "",
-             Filled(kPlotNominalSupply, {VoltsFigure(sweep.nominalSupply)}));
+  y = LegendLine(group, y, Line(1.5, Dash::Dotted), "",
+                 Filled(kPlotTarget, {WithUnit(PlainText(sweep.targetCurrent), kMilliampereText)}));
+  y = LegendLine(group, y, Line(1.2, Dash::Solid, kMuted), "",
+                 Filled(kPlotNominalSupply, {VoltsFigure(sweep.nominalSupply)}));
   if (sweep.givenSupply) {
-    LegendLine(group, next(), Line(0, Dash::Solid, kRange), kRange,
-               Filled(kPlotSupplyRange, {RangeText(PlainText(sweep.givenSupply->min),
-                                                   PlainText(sweep.givenSupply->max), kVoltText)}));
+    y = LegendLine(
+        group, y, Line(0, Dash::Solid, kRange), kRange,
+        Filled(kPlotSupplyRange, {RangeText(PlainText(sweep.givenSupply->min),
+                                            PlainText(sweep.givenSupply->max), kVoltText)}));
   }
-  LegendLine(group, next(), Line(2.5, Dash::Solid), "", std::string{kPlotPowerNominal});
+  y = LegendLine(group, y, Line(2.5, Dash::Solid), "", kPlotPowerNominal);
   if (sweep.worstCaseAsked) {
-    LegendLine(group, next(), Line(1.5, Dash::Dashed), "", std::string{kPlotPowerHighest});
+    y = LegendLine(group, y, Line(1.5, Dash::Dashed), "", kPlotPowerHighest);
   }
   if (sweep.rating) {
-    LegendLine(group, next(), Line(2, Dash::Dotted), "",
-               Filled(kPlotRating, {WithUnit(PlainText(*sweep.rating), kWattText)}));
+    y = LegendLine(group, y, Line(2, Dash::Dotted), "",
+                   Filled(kPlotRating, {WithUnit(PlainText(*sweep.rating), kWattText)}));
   }
-  bottom = y;
   return group;
 }
 
@@ -414,16 +427,27 @@ Drawing SupplyPlot(const SupplySweep& sweep) {
   drawing.width = kWidth;
   drawing.title = std::string{kPlotTitle};
   drawing.description = Description(sweep);
-  Text title = Label(Point{kLeft, 24}, std::string{kPlotHeading}, Anchor::Start, kTitleSize);
-  title.weight = Weight::Bold;
-  drawing.shapes.push_back(title);
-  drawing.shapes.push_back(Label(
-      Point{kLeft, 43}, Filled(kPlotSubheading, {WithUnit(PlainText(sweep.ohms), kOhmText)})));
-  drawing.shapes.push_back(CurrentPanel(sweep, x));
-  drawing.shapes.push_back(PowerPanel(sweep, x));
-  double bottom = 0;
-  drawing.shapes.push_back(Legend(sweep, bottom));
-  drawing.height = bottom + 4;
+  double y = kMargin + kHeadingSize;
+  for (std::string& line :
+       Wrapped(kPlotHeading, kWidth - 2 * kMargin, kHeadingSize, Weight::Bold)) {
+    drawing.shapes.push_back(
+        Label(Point{kMargin, y}, std::move(line), kHeadingSize, Anchor::Start, Weight::Bold));
+    y += kHeadingSize * kLineSpacing;
+  }
+  const std::string subheading =
+      Filled(kPlotSubheading, {WithUnit(PlainText(sweep.ohms), kOhmText)});
+  for (std::string& line : Wrapped(subheading, kWidth - 2 * kMargin, kLabelSize)) {
+    drawing.shapes.push_back(Label(Point{kMargin, y}, std::move(line)));
+    y += kLine;
+  }
+  // Each panel below the words above it, its axis title in between.
+  const double currentTop = y + kLine + kTitleAbove;
+  drawing.shapes.push_back(CurrentPanel(sweep, x, currentTop));
+  const double powerTop = currentTop + kCurrentHeight + kFiguresBelow + 2 * kLine + kTitleAbove;
+  drawing.shapes.push_back(PowerPanel(sweep, x, powerTop));
+  double legend = powerTop + kPowerHeight + kFiguresBelow + 2 * kLine + kLine;
+  drawing.shapes.push_back(Legend(sweep, legend));
+  drawing.height = std::ceil(legend - kLine + kMargin);
   return drawing;
 }
 

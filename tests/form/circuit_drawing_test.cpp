@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "form/session.h"
+#include "tests/form/drawing_boxes.h"
 
 namespace vorwiderstand::form {
 namespace {
@@ -89,9 +90,13 @@ int Leds(const std::vector<Shape>& shapes) {
   return count;
 }
 
+// The drawing's words read on as a person reads wrapped lines: a line ending in a hyphen goes
+// on without a blank.
 std::string AllText(const Drawing& drawing) {
   std::string all;
-  for (const std::string& text : Texts(drawing.shapes)) all += text + '\n';
+  for (const std::string& text : Texts(drawing.shapes)) {
+    all += all.empty() || all.back() == '-' ? text : ' ' + text;
+  }
   return all;
 }
 
@@ -154,6 +159,7 @@ TEST_P(CircuitDrawingLayout, DrawsEachGroupOnceOrInFullAndWritesTheCountsLeftOut
   // The picture does not grow with the LEDs.
   EXPECT_LE(drawing.height, 700);
   EXPECT_EQ(drawing.width, kCircuitDrawingWidth);
+  EXPECT_EQ(boxes::WordFaults(drawing, true), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,6 +184,30 @@ INSTANTIATE_TEST_SUITE_P(
                          {3, 3},
                          {"× 64", "× 8"},
                          {"… 11 weitere LED …", "… 10 weitere LED …"}}));
+
+// Every label at least the smallest size, inside the picture, and clear of every other label,
+// line and symbol: with one string and with strings in parallel, the names of four and five
+// bands, long strings, many rows in the plan, and no calculation at all.
+class CircuitDrawingWords : public testing::TestWithParam<Circuit> {};
+
+TEST_P(CircuitDrawingWords, StayInsideThePictureAndApart) {
+  const Drawing drawing = CircuitDrawing(AnswerFor(GetParam()));
+  SCOPED_TRACE(AllText(drawing));
+  EXPECT_EQ(boxes::WordFaults(drawing, true), std::vector<std::string>{});
+  EXPECT_LE(drawing.width, kCircuitDrawingWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromOneLedToAThousand, CircuitDrawingWords,
+    testing::Values(Circuit{"5", "2", "1", "1", "1", "E12"},
+                    Circuit{"5", "2", "1", "1", "2", "E12"},
+                    // 27 LEDs of 2 V on 12 V: 5 a string, 3 strings of 4 and 3 of 5, six rows.
+                    Circuit{"12", "2", "3", "3", "27", "E96"},
+                    Circuit{"9", "1.6", "4", "5", "30", "E96"},
+                    Circuit{"24", "2", "2", "8", "100", "E12"},
+                    Circuit{"48", "3.2", "3", "1000", "1000", "E192"},
+                    Circuit{"5000", "2", "1", "1000", "1000", "E192"},
+                    Circuit{"3", "3.2", "1", "2", "5", ""}, Circuit{"9", "1.6", "0", "1", "", ""}));
 
 // With strings in parallel on one resistor the diagram says why each should have its own, in
 // the planner's words; with one string it has nothing to say.

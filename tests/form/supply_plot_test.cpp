@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/form/drawing_boxes.h"
 #include "tests/support/circuit_inputs.h"
 #include "tests/support/parsed_text.h"
 
@@ -52,8 +53,16 @@ const Group& GroupNamed(const Drawing& drawing, std::string_view id) {
   throw std::logic_error("no group " + std::string{id});
 }
 
+// `text` as one label or as lines wrapped from it, one after the other.
 bool Has(const std::vector<std::string>& texts, std::string_view text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    std::string read = texts[i];
+    for (std::size_t j = i + 1; read.size() < text.size() && j < texts.size(); ++j) {
+      read += ' ' + texts[j];
+    }
+    if (read == text) return true;
+  }
+  return false;
 }
 
 TEST(PlotTableOf, NamedSuppliesWorkedOutByHand) {
@@ -127,6 +136,20 @@ TEST(SupplyPlot, CurvesStayInsideTheirPanels) {
         }
       }
     }
+  }
+}
+
+// Every word at least the smallest label's size, inside the picture and clear of the others:
+// the titles and the legend wrapped to the narrow plot, the supply axis' figures thinned where
+// half steps would crowd (9 V alone: 7.0 to 11.0 in steps of 0.5), the worst case's marks.
+TEST(SupplyPlot, WordsStayInsideThePictureAndApart) {
+  RecommendationRequest nineVolts;
+  const SupplySweep sweeps[] = {ThreeLeds(true), ThreeLeds(false),
+                                *SweepSupply(Calculated({"9", "1.6", "20", 1, 1}), nineVolts)};
+  for (const SupplySweep& sweep : sweeps) {
+    const Drawing drawing = SupplyPlot(sweep);
+    SCOPED_TRACE(drawing.description);
+    EXPECT_EQ(boxes::WordFaults(drawing, false), std::vector<std::string>{});
   }
 }
 

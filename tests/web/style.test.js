@@ -148,9 +148,12 @@ function textSizes(page) {
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const element = node.parentElement;
       if (!node.textContent.trim() || element.getClientRects().length === 0 || element.closest('script, style, template, dialog')) continue;
-      // A picture's labels are drawn to its scale (10 and 11 units in a drawing 600 wide).
-      if (element.closest('svg')) continue;
-      const size = parseFloat(getComputedStyle(element).fontSize);
+      // A picture's label is drawn to the picture's scale: its size in user units times the
+      // CSS pixels the page gives a unit.
+      const svg = element.closest('svg');
+      const drawn = svg && svg.viewBox.baseVal;
+      const scale = drawn && drawn.width > 0 ? svg.getBoundingClientRect().width / drawn.width : 1;
+      const size = parseFloat(getComputedStyle(element).fontSize) * scale;
       (element.closest('.window') ? sizes.window : sizes.page).push([size, node.textContent.trim().slice(0, 30)]);
     }
     for (const element of document.querySelectorAll('.plan td[data-label]')) {
