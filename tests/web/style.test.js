@@ -215,19 +215,57 @@ test('a figure never parts from its unit at a line\'s end', async () => {
   }
 });
 
-test('results are in live regions, so a screen reader hears them change', async () => {
+// What a screen reader says when `selector`'s text changes, from chromium's accessibility
+// tree: the live region the element lies in (its nearest ancestor with a live property),
+// and that region's text when it is said whole (atomic); null when it lies in none.
+async function announced(client, selector) {
+  const { root } = await client.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await client.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+  const { nodes } = await client.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((ax) => [ax.nodeId, ax]));
+  // The element's own node first, then its ancestors (a plain span is in the full tree only
+  // when it is not ignored, so it is looked up this way).
+  const { nodes: relatives } = await client.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: true });
+  const property = (ax, name) => (ax.properties || []).find((p) => p.name === name)?.value.value;
+  const text = (ax) => (ax.role?.value === 'StaticText' ? ax.name.value
+    : (ax.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(text).join(' ')
+      .replace(/\s+/g, ' ').trim());
+  for (let ax = relatives[0]; ax; ax = byId.get(ax.parentId)) {
+    const live = property(ax, 'live');
+    if (live !== undefined) return { live, atomic: property(ax, 'atomic'), text: text(ax) };
+  }
+  return null;
+}
+
+test('results are announced after the captions that name them, each once', async () => {
   const { page } = shared;
   const client = await page.context().newCDPSession(page);
-  const { root } = await client.send('DOM.getDocument', { depth: 0 });
-  const live = async (selector) => {
-    const { nodeId } = await client.send('DOM.querySelector', { nodeId: root.nodeId, selector });
-    const { nodes } = await client.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: true });
-    // The node and its ancestors: the live region it lies in, if any.
-    return nodes.flatMap((node) => node.properties || [])
-      .filter((property) => property.name === 'live').map((property) => property.value.value);
-  };
-  for (const selector of ['#R_V', '#WATT', '#recommendation [data-json="rating"]', '#planRows']) {
-    assert.ok((await live(selector)).includes('polite'), selector);
+  try {
+    const shown = await page.evaluate(() => ['R_V', 'WATT', 'rating']
+      .map((id) => (document.getElementById(id) || document.querySelector(`[data-json="${id}"]`)).textContent.trim()));
+    // The window's results: their own places are silent, one announcement names both.
+    assert.equal(await announced(client, '#R_V'), null);
+    assert.equal(await announced(client, '#WATT'), null);
+    const window = await announced(client, '#announcement');
+    assert.equal(window.live, 'polite');
+    assert.equal(window.atomic, true);
+    assert.equal(window.text, `Vorwiderstand in Ohm: ${shown[0]}, Leistung in Watt: ${shown[1]}`);
+    // The card's answers: each line said with its caption.
+    const cases = [
+      ['#recommendation [data-json="rating"]', `Belastbarkeit ${shown[2]}`],
+      ['#recommendation [data-json="worst_case.power_max"]', 'Leistung höchstens'],
+      ['#recommendation [data-json="standard.above.ohms"]', 'Normwert darüber'],
+      ['#recommendation [data-plan-heading]', 'Anordnung:'],
+    ];
+    for (const [selector, caption] of cases) {
+      const said = await announced(client, selector);
+      assert.equal(said?.live, 'polite', selector);
+      assert.equal(said.atomic, true, selector);
+      assert.ok(said.text.includes(caption), `${selector}: "${said.text}"`);
+    }
+    // The plan's rows are new each time: said whole, as they are added.
+    assert.equal((await announced(client, '#planRows'))?.live, 'polite');
+  } finally {
+    await client.detach();
   }
-  await client.detach();
 });
