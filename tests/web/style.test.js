@@ -75,7 +75,7 @@ test('light and dark: the page follows the scheme, the window keeps its own, axe
   for (const key of ['window', 'windowText', 'field']) assert.equal(dark[key], light[key], key);
 });
 
-test('print: the fields, results and answers on one A4 page, without backgrounds or photos', async () => {
+test('print: the fields, results, answers and pictures on one A4 page, without backgrounds or photos', async () => {
   const { page } = shared;
   await page.emulateMedia({ media: 'print' });
   try {
@@ -91,7 +91,8 @@ test('print: the fields, results and answers on one A4 page, without backgrounds
           painted.push(element.id || element.className || element.tagName);
         }
       }
-      const ids = ['VOLT', 'V_F', 'I_F', 'D_P', 'D_R', 'R_V', 'WATT', 'led', 'tolerance', 'leds'];
+      const ids = ['VOLT', 'V_F', 'I_F', 'D_P', 'D_R', 'R_V', 'WATT', 'led', 'tolerance', 'leds',
+        'circuitDrawing', 'plotPicture'];
       return {
         painted,
         photos: Array.from(document.querySelectorAll('img')).filter(shown).map((img) => img.id),
@@ -108,11 +109,88 @@ test('print: the fields, results and answers on one A4 page, without backgrounds
     assert.deepEqual(printed.answers, []);
     assert.ok(printed.arrangements > 2, `${printed.arrangements} arrangements printed`);
     assert.ok(printed.results.every((text) => /\d/.test(text)), printed.results.join(' '));
-    const pdf = (await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
-    const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
-    assert.equal(pages.length, 1);
+    assert.equal(await printedPages(page), 1);
   } finally {
     await page.emulateMedia({ media: 'screen' });
+  }
+});
+
+// The number of pages of the page printed to A4 as chromium prints it.
+async function printedPages(page) {
+  const pdf = (await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
+  return (pdf.match(/\/Type\s*\/Page\b(?!s)/g) || []).length;
+}
+
+// A4 less the page's margins (10 mm at the sides, 8 mm at the top and bottom) in CSS pixels.
+const sheet = { width: Math.floor((210 - 20) / 25.4 * 96), height: Math.floor((297 - 16) / 25.4 * 96) };
+
+// The circuit and the plot as printed, laid out at the sheet's width: where each lies, the
+// size of its smallest label in points (its font size in the drawing's units, times the
+// drawing's scale), whether it could scroll; the lowest edge of anything printed; and the
+// buttons still shown.
+function printedPictures(page) {
+  return page.evaluate(() => {
+    const shown = (element) => element.getClientRects().length > 0 &&
+      getComputedStyle(element).visibility !== 'hidden';
+    const picture = (selector) => {
+      const svg = document.querySelector(selector);
+      if (!svg || !shown(svg)) return null;
+      const box = svg.getBoundingClientRect();
+      // A drawing keeps its proportions inside its box ("meet"): the smaller scale is drawn.
+      const scale = Math.min(box.width / svg.viewBox.baseVal.width, box.height / svg.viewBox.baseVal.height);
+      const sizes = Array.from(svg.querySelectorAll('text')).map((text) => parseFloat(getComputedStyle(text).fontSize));
+      const holder = svg.closest('.drawing, .plot');
+      return { left: box.left, right: box.right, top: box.top, bottom: box.bottom,
+        smallestLabel: (Math.min(...sizes) * scale * 72) / 96,
+        scrolls: holder.scrollWidth > holder.clientWidth + 1 || holder.scrollHeight > holder.clientHeight + 1 };
+    };
+    let lowest = 0;
+    for (const element of document.body.querySelectorAll('*')) {
+      if (!shown(element) || element.closest('.visually-hidden')) continue;
+      lowest = Math.max(lowest, element.getBoundingClientRect().bottom + window.scrollY);
+    }
+    return {
+      circuit: picture('#circuitDrawing svg'),
+      plot: picture('#plotPicture svg'),
+      lowest,
+      buttons: Array.from(document.querySelectorAll('button')).filter(shown).map((button) => button.id),
+    };
+  });
+}
+
+// One LED, and a hundred on 48 V: the tallest circuit (two arrangements, one of them of two
+// groups of strings) and a plan of six arrangements with eleven groups, the longest print.
+test('print: the circuit and the plot beside it on the one page, for one LED and for a hundred', async () => {
+  const { page } = shared;
+  const cases = [
+    ['?VOLT=12&V_F=3.2&I_F=20&D_P=1&D_R=1&led=weiss&supplyMin=10&supplyMax=14&tolerance=5&leds=1', 1],
+    ['?VOLT=48&V_F=3.2&I_F=20&D_P=1&D_R=1&led=weiss&supplyMin=46&supplyMax=50&tolerance=5&leds=100', 6],
+  ];
+  for (const [query, arrangements] of cases) {
+    const printing = await page.context().newPage();
+    try {
+      await printing.goto(new URL(query, page.url()).href);
+      await printing.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
+      await printing.waitForFunction((count) =>
+        document.querySelectorAll('#planRows tr.arrangement').length === count, arrangements);
+      await printing.setViewportSize(sheet);
+      await printing.emulateMedia({ media: 'print' });
+      const printed = await printedPictures(printing);
+      for (const name of ['circuit', 'plot']) {
+        const drawn = printed[name];
+        assert.ok(drawn, `${query}: the ${name} is printed`);
+        assert.ok(drawn.left >= 0 && drawn.right <= sheet.width + 0.5 && drawn.bottom <= sheet.height,
+          `${query}: the ${name} lies outside the sheet: ${JSON.stringify(drawn)}`);
+        assert.ok(drawn.smallestLabel >= 4, `${query}: the ${name}'s smallest label is ${drawn.smallestLabel} pt`);
+        assert.equal(drawn.scrolls, false, `${query}: the ${name} scrolls`);
+      }
+      assert.ok(printed.circuit.right <= printed.plot.left, `${query}: the plot lies beside the circuit`);
+      assert.ok(printed.lowest <= sheet.height, `${query}: printed down to ${printed.lowest} of ${sheet.height} pixels`);
+      assert.deepEqual(printed.buttons, [], query);
+      assert.equal(await printedPages(printing), 1, query);
+    } finally {
+      await printing.close();
+    }
   }
 });
 
