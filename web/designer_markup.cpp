@@ -299,7 +299,9 @@ std::string DesignerMarkup() {
               Json("led.name") + ", " + HtmlText(kLedPresetTypical) + " " + Json("led.typical") +
                   Unit(kVoltUnit) + ", " + Between("led.min", "led.max", kVoltUnit)) +
          "</dl>\n";
-  out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) +
+  // The caption names the series asked for, and is said whole when it changes ("Normreihe E24").
+  out += "<table data-part=\"standard\"><caption" + std::string{kLiveLine} + ">" +
+         HtmlText(kSeriesCaption) +
          " <span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
          HtmlText(kOhmsColumn) + "</th><th scope=\"col\" class=\"left\">" + HtmlText(kBandsColumn) +
          "</th><th scope=\"col\">" + HtmlText(kCurrentColumn) + "</th><th scope=\"col\">" +

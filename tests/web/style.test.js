@@ -334,6 +334,7 @@ test('results are announced after the captions that name them, each once', async
       ['#recommendation [data-json="worst_case.power_max"]', 'Leistung höchstens'],
       ['#recommendation [data-json="standard.above.ohms"]', 'Normwert darüber'],
       ['#recommendation [data-plan-heading]', 'Anordnung:'],
+      ['#recommendation [data-asked="series"]', 'Normreihe E12'],
     ];
     for (const [selector, caption] of cases) {
       const said = await announced(client, selector);
