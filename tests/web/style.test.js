@@ -1,8 +1,8 @@
 // The page as people read it beyond the desktop: in a dark scheme (and axe-core
-// finding nothing serious there), printed on one A4 page without backgrounds or
-// photos, on a phone 360 pixels wide with nothing cut and nothing scrolling
-// sideways, no text smaller than 12 CSS pixels, no figure parted from its unit
-// at a line's end, and the results in live regions a screen reader announces.
+// finding nothing serious there), printed on one A4 page with both pictures and
+// without backgrounds or photos, on a phone 360 pixels wide with nothing cut and
+// nothing scrolling sideways, no text smaller than 12 CSS pixels, no figure parted
+// from its unit at a line's end, and each result announced after its caption.
 'use strict';
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
@@ -324,10 +324,10 @@ test('results are announced after the captions that name them, each once', async
     // The window's results: their own places are silent, one announcement names both.
     assert.equal(await announced(client, '#R_V'), null);
     assert.equal(await announced(client, '#WATT'), null);
-    const window = await announced(client, '#announcement');
-    assert.equal(window.live, 'polite');
-    assert.equal(window.atomic, true);
-    assert.equal(window.text, `Vorwiderstand in Ohm: ${shown[0]}, Leistung in Watt: ${shown[1]}`);
+    const results = await announced(client, '#announcement');
+    assert.equal(results.live, 'polite');
+    assert.equal(results.atomic, true);
+    assert.equal(results.text, `Vorwiderstand in Ohm: ${shown[0]}, Leistung in Watt: ${shown[1]}`);
     // The card's answers: each line said with its caption.
     const cases = [
       ['#recommendation [data-json="rating"]', `Belastbarkeit ${shown[2]}`],
