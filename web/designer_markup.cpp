@@ -143,6 +143,9 @@ std::string InputRow(const form::DesignerInputRow& row) {
   return {};
 }
 
+// The attributes of a line of the live recommendation that is said whole, caption and figures.
+constexpr std::string_view kLiveLine = " aria-live=\"polite\" aria-atomic=\"true\"";
+
 std::string Json(std::string_view path) {
   return "<span data-json=\"" + std::string{path} + "\"></span>";
 }
@@ -172,7 +175,9 @@ std::string Bands(std::string_view path) {
 // codes beside them, current and power.
 std::string ChoiceRow(std::string_view which, std::string_view caption, std::string_view mark) {
   const std::string path = "standard." + std::string{which};
-  std::string out = "<tr data-choice=\"" + path + "\"><th scope=\"row\">" + HtmlText(caption);
+  // A live region of its own, as every line of the recommendation (Line).
+  std::string out = "<tr data-choice=\"" + path + "\"" + std::string{kLiveLine} +
+                    "><th scope=\"row\">" + HtmlText(caption);
   if (!mark.empty()) out += " " + Shown("<span class=\"mark\">" + HtmlText(mark) + "</span>");
   out += "</th><td>" + Shown(Json(path + ".ohms")) + Nothing() + "</td>";
   out += "<td class=\"left\">" +
@@ -185,10 +190,12 @@ std::string ChoiceRow(std::string_view which, std::string_view caption, std::str
   return out + "</tr>\n";
 }
 
-// A line of the recommendation: caption and what it shows.
+// A line of the recommendation: caption and what it shows. The recommendation is a live
+// region, and each of its lines a live region of its own, said whole when a figure in it
+// changes: a screen reader says what the figure is ("Belastbarkeit 2 W", not "2 W").
 std::string Line(std::string_view part, std::string_view caption, const std::string& texts) {
-  return "<div data-part=\"" + std::string{part} + "\"><dt>" + HtmlText(caption) + "</dt><dd>" +
-         Shown(texts) + Nothing() + "</dd></div>\n";
+  return "<div data-part=\"" + std::string{part} + "\"" + std::string{kLiveLine} + "><dt>" +
+         HtmlText(caption) + "</dt><dd>" + Shown(texts) + Nothing() + "</dd></div>\n";
 }
 
 std::string Between(std::string_view from, std::string_view to, std::string_view unit) {
@@ -218,8 +225,9 @@ std::string Cell(std::string_view column, std::string_view key, std::string_view
 // relative to the arrangement ("per_string") and to the group ("ohms"); a
 // text that is not there leaves out what belongs to it.
 std::string PlanPart() {
-  std::string out = "<div data-part=\"plan\" class=\"plan\">\n<p><strong>" +
-                    HtmlText(kPlanCaption) + ":</strong> <span data-plan-heading></span></p>\n";
+  std::string out = "<div data-part=\"plan\" class=\"plan\">\n<p" + std::string{kLiveLine} +
+                    "><strong>" + HtmlText(kPlanCaption) +
+                    ":</strong> <span data-plan-heading></span></p>\n";
   out += "<p><strong>" + HtmlText(kPlanResistorsCaption) + ":</strong> " +
          HtmlText(kPlanOwnResistors) + "</p>\n";
   // Should it be wider than its place, it scrolls, and the keyboard can reach it to scroll it;
@@ -291,7 +299,9 @@ std::string DesignerMarkup() {
               Json("led.name") + ", " + HtmlText(kLedPresetTypical) + " " + Json("led.typical") +
                   Unit(kVoltUnit) + ", " + Between("led.min", "led.max", kVoltUnit)) +
          "</dl>\n";
-  out += "<table data-part=\"standard\"><caption>" + HtmlText(kSeriesCaption) +
+  // The caption names the series asked for, and is said whole when it changes ("Normreihe E24").
+  out += "<table data-part=\"standard\"><caption" + std::string{kLiveLine} + ">" +
+         HtmlText(kSeriesCaption) +
          " <span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
          HtmlText(kOhmsColumn) + "</th><th scope=\"col\" class=\"left\">" + HtmlText(kBandsColumn) +
          "</th><th scope=\"col\">" + HtmlText(kCurrentColumn) + "</th><th scope=\"col\">" +

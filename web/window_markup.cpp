@@ -57,9 +57,11 @@ std::string ControlMarkup(const form::ControlRow& control) {
     case form::ControlKind::Label:
       if (control.result != form::Result::None) {
         // The heading over the panel names the result; the text is drawn with
-        // its leading blanks, centred and cut at both ends.
+        // its leading blanks, centred and cut at both ends. It is not live: a
+        // screen reader would say the bare figure, without the heading that
+        // names it; the window's announcement says both (WindowMarkup).
         return "<output class=\"label result\" id=\"" + id + "\" aria-labelledby=\"" +
-               CaptionId(control.name) + "\"><span></span></output>";
+               CaptionId(control.name) + "\" aria-live=\"off\"><span></span></output>";
       }
       return "<span class=\"label\" id=\"" + id + "\">" + HtmlText(control.caption) + "</span>";
     case form::ControlKind::Edit:
@@ -128,7 +130,11 @@ std::string WindowMarkup() {
          HtmlText(window.caption) + "</h1>\n";
   out += "<div class=\"client\" id=\"client\" inert>\n";
   for (const auto& [place, control] : placed) out += ControlMarkup(*control) + "\n";
-  out += "</div>\n</section>\n";
+  // Each result after its heading, as one text, when a press has calculated them
+  // ("Vorwiderstand in Ohm: 1120.0, ..."): the results' own places say only figures.
+  out +=
+      "</div>\n<p class=\"visually-hidden\" id=\"announcement\" aria-live=\"polite\" "
+      "aria-atomic=\"true\"></p>\n</section>\n";
   return out;
 }
 

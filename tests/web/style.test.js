@@ -1,8 +1,8 @@
 // The page as people read it beyond the desktop: in a dark scheme (and axe-core
-// finding nothing serious there), printed on one A4 page without backgrounds or
-// photos, on a phone 360 pixels wide with nothing cut and nothing scrolling
-// sideways, no text smaller than 12 CSS pixels, no figure parted from its unit
-// at a line's end, and the results in live regions a screen reader announces.
+// finding nothing serious there), printed on one A4 page with both pictures and
+// without backgrounds or photos, on a phone 360 pixels wide with nothing cut and
+// nothing scrolling sideways, no text smaller than 12 CSS pixels, no figure parted
+// from its unit at a line's end, and each result announced after its caption.
 'use strict';
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
@@ -75,7 +75,7 @@ test('light and dark: the page follows the scheme, the window keeps its own, axe
   for (const key of ['window', 'windowText', 'field']) assert.equal(dark[key], light[key], key);
 });
 
-test('print: the fields, results and answers on one A4 page, without backgrounds or photos', async () => {
+test('print: the fields, results, answers and pictures on one A4 page, without backgrounds or photos', async () => {
   const { page } = shared;
   await page.emulateMedia({ media: 'print' });
   try {
@@ -91,7 +91,8 @@ test('print: the fields, results and answers on one A4 page, without backgrounds
           painted.push(element.id || element.className || element.tagName);
         }
       }
-      const ids = ['VOLT', 'V_F', 'I_F', 'D_P', 'D_R', 'R_V', 'WATT', 'led', 'tolerance', 'leds'];
+      const ids = ['VOLT', 'V_F', 'I_F', 'D_P', 'D_R', 'R_V', 'WATT', 'led', 'tolerance', 'leds',
+        'circuitDrawing', 'plotPicture'];
       return {
         painted,
         photos: Array.from(document.querySelectorAll('img')).filter(shown).map((img) => img.id),
@@ -108,11 +109,88 @@ test('print: the fields, results and answers on one A4 page, without backgrounds
     assert.deepEqual(printed.answers, []);
     assert.ok(printed.arrangements > 2, `${printed.arrangements} arrangements printed`);
     assert.ok(printed.results.every((text) => /\d/.test(text)), printed.results.join(' '));
-    const pdf = (await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
-    const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
-    assert.equal(pages.length, 1);
+    assert.equal(await printedPages(page), 1);
   } finally {
     await page.emulateMedia({ media: 'screen' });
+  }
+});
+
+// The number of pages of the page printed to A4 as chromium prints it.
+async function printedPages(page) {
+  const pdf = (await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
+  return (pdf.match(/\/Type\s*\/Page\b(?!s)/g) || []).length;
+}
+
+// A4 less the page's margins (10 mm at the sides, 8 mm at the top and bottom) in CSS pixels.
+const sheet = { width: Math.floor((210 - 20) / 25.4 * 96), height: Math.floor((297 - 16) / 25.4 * 96) };
+
+// The circuit and the plot as printed, laid out at the sheet's width: where each lies, the
+// size of its smallest label in points (its font size in the drawing's units, times the
+// drawing's scale), whether it could scroll; the lowest edge of anything printed; and the
+// buttons still shown.
+function printedPictures(page) {
+  return page.evaluate(() => {
+    const shown = (element) => element.getClientRects().length > 0 &&
+      getComputedStyle(element).visibility !== 'hidden';
+    const picture = (selector) => {
+      const svg = document.querySelector(selector);
+      if (!svg || !shown(svg)) return null;
+      const box = svg.getBoundingClientRect();
+      // A drawing keeps its proportions inside its box ("meet"): the smaller scale is drawn.
+      const scale = Math.min(box.width / svg.viewBox.baseVal.width, box.height / svg.viewBox.baseVal.height);
+      const sizes = Array.from(svg.querySelectorAll('text')).map((text) => parseFloat(getComputedStyle(text).fontSize));
+      const holder = svg.closest('.drawing, .plot');
+      return { left: box.left, right: box.right, top: box.top, bottom: box.bottom,
+        smallestLabel: (Math.min(...sizes) * scale * 72) / 96,
+        scrolls: holder.scrollWidth > holder.clientWidth + 1 || holder.scrollHeight > holder.clientHeight + 1 };
+    };
+    let lowest = 0;
+    for (const element of document.body.querySelectorAll('*')) {
+      if (!shown(element) || element.closest('.visually-hidden')) continue;
+      lowest = Math.max(lowest, element.getBoundingClientRect().bottom + window.scrollY);
+    }
+    return {
+      circuit: picture('#circuitDrawing svg'),
+      plot: picture('#plotPicture svg'),
+      lowest,
+      buttons: Array.from(document.querySelectorAll('button')).filter(shown).map((button) => button.id),
+    };
+  });
+}
+
+// One LED, and a hundred on 48 V: the tallest circuit (two arrangements, one of them of two
+// groups of strings) and a plan of six arrangements with eleven groups, the longest print.
+test('print: the circuit and the plot beside it on the one page, for one LED and for a hundred', async () => {
+  const { page } = shared;
+  const cases = [
+    ['?VOLT=12&V_F=3.2&I_F=20&D_P=1&D_R=1&led=weiss&supplyMin=10&supplyMax=14&tolerance=5&leds=1', 1],
+    ['?VOLT=48&V_F=3.2&I_F=20&D_P=1&D_R=1&led=weiss&supplyMin=46&supplyMax=50&tolerance=5&leds=100', 6],
+  ];
+  for (const [query, arrangements] of cases) {
+    const printing = await page.context().newPage();
+    try {
+      await printing.goto(new URL(query, page.url()).href);
+      await printing.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
+      await printing.waitForFunction((count) =>
+        document.querySelectorAll('#planRows tr.arrangement').length === count, arrangements);
+      await printing.setViewportSize(sheet);
+      await printing.emulateMedia({ media: 'print' });
+      const printed = await printedPictures(printing);
+      for (const name of ['circuit', 'plot']) {
+        const drawn = printed[name];
+        assert.ok(drawn, `${query}: the ${name} is printed`);
+        assert.ok(drawn.left >= 0 && drawn.right <= sheet.width + 0.5 && drawn.bottom <= sheet.height,
+          `${query}: the ${name} lies outside the sheet: ${JSON.stringify(drawn)}`);
+        assert.ok(drawn.smallestLabel >= 4, `${query}: the ${name}'s smallest label is ${drawn.smallestLabel} pt`);
+        assert.equal(drawn.scrolls, false, `${query}: the ${name} scrolls`);
+      }
+      assert.ok(printed.circuit.right <= printed.plot.left, `${query}: the plot lies beside the circuit`);
+      assert.ok(printed.lowest <= sheet.height, `${query}: printed down to ${printed.lowest} of ${sheet.height} pixels`);
+      assert.deepEqual(printed.buttons, [], query);
+      assert.equal(await printedPages(printing), 1, query);
+    } finally {
+      await printing.close();
+    }
   }
 });
 
@@ -215,19 +293,58 @@ test('a figure never parts from its unit at a line\'s end', async () => {
   }
 });
 
-test('results are in live regions, so a screen reader hears them change', async () => {
+// What a screen reader says when `selector`'s text changes, from chromium's accessibility
+// tree: the live region the element lies in (its nearest ancestor with a live property),
+// and that region's text when it is said whole (atomic); null when it lies in none.
+async function announced(client, selector) {
+  const { root } = await client.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await client.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+  const { nodes } = await client.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((ax) => [ax.nodeId, ax]));
+  // The element's own node first, then its ancestors (a plain span is in the full tree only
+  // when it is not ignored, so it is looked up this way).
+  const { nodes: relatives } = await client.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: true });
+  const property = (ax, name) => (ax.properties || []).find((p) => p.name === name)?.value.value;
+  const text = (ax) => (ax.role?.value === 'StaticText' ? ax.name.value
+    : (ax.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(text).join(' ')
+      .replace(/\s+/g, ' ').trim());
+  for (let ax = relatives[0]; ax; ax = byId.get(ax.parentId)) {
+    const live = property(ax, 'live');
+    if (live !== undefined) return { live, atomic: property(ax, 'atomic'), text: text(ax) };
+  }
+  return null;
+}
+
+test('results are announced after the captions that name them, each once', async () => {
   const { page } = shared;
   const client = await page.context().newCDPSession(page);
-  const { root } = await client.send('DOM.getDocument', { depth: 0 });
-  const live = async (selector) => {
-    const { nodeId } = await client.send('DOM.querySelector', { nodeId: root.nodeId, selector });
-    const { nodes } = await client.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: true });
-    // The node and its ancestors: the live region it lies in, if any.
-    return nodes.flatMap((node) => node.properties || [])
-      .filter((property) => property.name === 'live').map((property) => property.value.value);
-  };
-  for (const selector of ['#R_V', '#WATT', '#recommendation [data-json="rating"]', '#planRows']) {
-    assert.ok((await live(selector)).includes('polite'), selector);
+  try {
+    const shown = await page.evaluate(() => ['R_V', 'WATT', 'rating']
+      .map((id) => (document.getElementById(id) || document.querySelector(`[data-json="${id}"]`)).textContent.trim()));
+    // The window's results: their own places are silent, one announcement names both.
+    assert.equal(await announced(client, '#R_V'), null);
+    assert.equal(await announced(client, '#WATT'), null);
+    const results = await announced(client, '#announcement');
+    assert.equal(results.live, 'polite');
+    assert.equal(results.atomic, true);
+    assert.equal(results.text, `Vorwiderstand in Ohm: ${shown[0]}, Leistung in Watt: ${shown[1]}`);
+    // The card's answers: each line said with its caption.
+    const cases = [
+      ['#recommendation [data-json="rating"]', `Belastbarkeit ${shown[2]}`],
+      ['#recommendation [data-json="worst_case.power_max"]', 'Leistung höchstens'],
+      ['#recommendation [data-json="standard.above.ohms"]', 'Normwert darüber'],
+      ['#recommendation [data-plan-heading]', 'Anordnung:'],
+      ['#recommendation [data-asked="series"]', 'Normreihe E12'],
+    ];
+    for (const [selector, caption] of cases) {
+      const said = await announced(client, selector);
+      assert.equal(said?.live, 'polite', selector);
+      assert.equal(said.atomic, true, selector);
+      assert.ok(said.text.includes(caption), `${selector}: "${said.text}"`);
+    }
+    // The plan's rows are new each time: said whole, as they are added.
+    assert.equal((await announced(client, '#planRows'))?.live, 'polite');
+  } finally {
+    await client.detach();
   }
-  await client.detach();
 });

@@ -305,9 +305,17 @@
     setCaret(field, leftAt.has(field) ? leftAt.get(field) : caretOf(field));
   }
 
+  // The results, and what a screen reader says of them: each after the heading that names
+  // it, as the window's captions read ("Vorwiderstand in Ohm: 1120.0").
   function showResults(results) {
-    $('R_V').firstElementChild.textContent = results.R_V;
-    $('WATT').firstElementChild.textContent = results.WATT;
+    const said = [];
+    for (const id of ['R_V', 'WATT']) {
+      const output = $(id);
+      output.firstElementChild.textContent = results[id];
+      const heading = $(output.getAttribute('aria-labelledby')).textContent;
+      said.push(`${heading}: ${results[id].trim()}`);
+    }
+    $('announcement').textContent = said.join(', ');
   }
 
   // A press of Berechnen: the notice first, while the results still show the
