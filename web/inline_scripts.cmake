@@ -1,19 +1,19 @@
-# cmake -DPAGE=<index.html> -DMODULE=<module.js> -DLINK_SCRIPT=<link.js> -DWINDOW_SCRIPT=<window.js>
-#       -DCARD_SCRIPT=<card.js> -DOUTPUT=<index.html> -P inline_scripts.cmake
+# cmake -DPAGE=<index.html> -DLOADER=<module's loader.js> -DMODULE=<module.wasm>
+#       -DLINK_SCRIPT=<link.js> -DWINDOW_SCRIPT=<window.js> -DCARD_SCRIPT=<card.js>
+#       -DOUTPUT=<index.html> -P inline_scripts.cmake
 # Writes the module's loader and the page's scripts into the page itself, so the page needs
 # no script file: the loader runs in its head and starts the module at once; the link, the
 # window part and then the card "Bauteile wählen" run at its end. The module (the .wasm beside
-# the loader) is asked for under its digest (%MODULE_VERSION%, module_version.cmake);
+# the loader, as the site has it) is asked for under its digest (%MODULE_VERSION%, module_version.cmake);
 # %PAGE_VERSION% becomes a digest of the page itself, which its service worker tells the page
 # (write_service_worker.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/module_version.cmake)
 file(READ ${PAGE} page)
-file(READ ${MODULE} module)
+file(READ ${LOADER} module)
 file(READ ${LINK_SCRIPT} link)
 file(READ ${WINDOW_SCRIPT} window)
 file(READ ${CARD_SCRIPT} card)
-string(REGEX REPLACE "\\.js$" ".wasm" wasm ${MODULE})
-module_version(${wasm} version)
+module_version(${MODULE} version)
 foreach(part module link window card)
   string(FIND "${${part}}" "</script" at)
   if(NOT at EQUAL -1)
