@@ -112,6 +112,20 @@ EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, i
   }
 }
 
+// The same without an answer, "null": at start-up the page passes every input's text before it
+// asks once for what the card shows. An answer per input would draw both pictures a dozen
+// times while the window waits for its first frame.
+EMSCRIPTEN_KEEPALIVE const char* vw_designer_keep_text(int input, const char* text, int length) {
+  try {
+    if (input >= 0 && static_cast<std::size_t>(input) < form::kDesignerInputs) {
+      ThePage().designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
+    }
+    return Answer("null");
+  } catch (const std::exception& error) {
+    return Escaped(error);
+  }
+}
+
 // What "Bauteile wählen" shows now: DesignerJson.
 EMSCRIPTEN_KEEPALIVE const char* vw_designer_answer() {
   try {

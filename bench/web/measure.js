@@ -32,7 +32,8 @@ function transferSizes(folder) {
   const files = {};
   // What a first visit fetches: the files the service worker keeps, and itself.
   const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
-  const kept = [...worker.matchAll(/\['\.\/([^'?]*)(?:\?v=[0-9a-f]+)?', '[0-9a-f]+'\]/g)]
+  // (Minified: either quote, no blanks.)
+  const kept = [...worker.matchAll(/\[["']\.\/([^"'?]*)(?:\?v=[0-9a-f]+)?["'], ?["'][0-9a-f]+["']\]/g)]
     .map((entry) => entry[1] || 'index.html');
   for (const name of ['sw.js', ...kept]) {
     const bytes = fs.readFileSync(path.join(folder, name));

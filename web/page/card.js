@@ -201,9 +201,9 @@
   }
 
   // The input now shows `input.value`: the session's answer.
-  function passText(input) {
+  function passText(input, call = '_vw_designer_text') {
     return withTexts([input.value], (bytes, lengths) =>
-      core._vw_designer_text(Number(input.dataset.input), bytes, core.HEAP32[lengths >> 2]));
+      core[call](Number(input.dataset.input), bytes, core.HEAP32[lengths >> 2]));
   }
 
   function recommend() {
@@ -244,9 +244,11 @@
       core = module;
       // The page's address may have chosen a preset: its range is shown as after a choice.
       showPresetRange();
-      // The session hears every input's text as the page shows it now.
+      // The session hears every input's text as the page shows it now; it answers once the
+      // window has drawn its texts (calculated).
       for (const input of inputs) {
-        passText(input);
+        const said = passText(input, '_vw_designer_keep_text');
+        if (said?.escaped) showBox(said.escaped, null);
         input.addEventListener('input', () => showDesigner(passText(input)));
       }
       $('led').addEventListener('change', choosePreset);
