@@ -15,6 +15,7 @@
 // Prints one JSON object; scripts/bench sets it beside the native figures.
 //   node bench/web/measure.js [runs, default 15]
 'use strict';
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -29,6 +30,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 function transferSizes(folder) {
   let raw = 0;
   let gzip = 0;
+  let systemGzip = 0;
   const files = {};
   // What a first visit fetches: the files the service worker keeps, and itself.
   const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
@@ -38,11 +40,15 @@ function transferSizes(folder) {
   for (const name of ['sw.js', ...kept]) {
     const bytes = fs.readFileSync(path.join(folder, name));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
-    files[name] = { raw: bytes.length, gzip: packed };
+    // Debian's gzip, whose deflate a web server's zlib matches to a few bytes; node's own zlib
+    // packs this module about 1 % less tightly.
+    const packedBySystem = execFileSync('gzip', ['-9nc'], { input: bytes }).length;
+    files[name] = { raw: bytes.length, gzip: packed, system_gzip: packedBySystem };
     raw += bytes.length;
     gzip += packed;
+    systemGzip += packedBySystem;
   }
-  return { raw, gzip, files };
+  return { raw, gzip, system_gzip: systemGzip, files };
 }
 
 // The same page as plain HTML: the texts the module writes at start-up put in
