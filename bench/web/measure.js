@@ -55,7 +55,8 @@ function transferSizes(folder) {
 // by hand, no script, no module.
 function writePlain(folder, texts) {
   let html = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
-  html = html.replace(/<script[^>]*><\/script>\n?/g, '').replace(/<link rel="preload"[^>]*>\n?/, '');
+  // Every script goes, those written into the page included (the module's loader among them).
+  html = html.replace(/<script[^>]*>[\s\S]*?<\/script>\n?/g, '').replace(/<link rel="preload"[^>]*>\n?/, '');
   for (const [id, text] of Object.entries(texts.fields)) {
     html = html.replace(`id="${id}" type="text"`, `id="${id}" type="text" value="${text}"`);
   }
