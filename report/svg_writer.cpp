@@ -130,36 +130,6 @@ void AppendShape(std::string& out, const Shape& shape, int depth) {
 
 }  // namespace
 
-std::string XmlEscaped(std::string_view text) {
-  const std::string utf8 = ToUtf8(text);
-  std::string out;
-  out.reserve(utf8.size());
-  for (const char c : utf8) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
-
 std::string SvgNumber(double x) {
   // Hundredths as an integer: no locale, no exponent, the same digits on every platform.
   if (!std::isfinite(x) || std::fabs(x) > 1e15) return "0";

@@ -4,15 +4,10 @@
 #include <string_view>
 
 #include "form/drawing.h"
+#include "report/markup_text.h"
 
 // The one writer of the pictures as SVG, for the command line's files and the page's card alike.
 namespace vorwiderstand::report {
-
-// `text` made safe inside an XML element or a double-quoted attribute: its bytes through
-// ToUtf8, & < > " ' as entities, and the control characters XML 1.0 cannot hold (all below
-// 0x20 but tab, line feed and carriage return) left out.
-//   "R < 5 & \"x\"" -> "R &lt; 5 &amp; &quot;x&quot;";  "a\x01b" -> "ab";  "5\xB0" -> "5°"
-std::string XmlEscaped(std::string_view text);
 
 // A coordinate or a length as the SVG writes it: rounded half away from zero to two decimals,
 // trailing zeros and a lone point dropped, never "-0", no exponent, whatever the locale.

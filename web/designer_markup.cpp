@@ -8,6 +8,7 @@
 #include "core/circuit/resistor_code_reading.h"
 #include "core/circuit/standard_series.h"
 #include "form/designer_input.h"
+#include "report/markup_text.h"
 #include "report/units.h"
 #include "web/window_markup.h"
 
@@ -23,11 +24,11 @@ using report::kWattUnit;
 // A unit after a figure: " mA", with a no-break space, so that a line never
 // breaks between the figure and its unit.
 std::string Unit(std::string_view unit) {
-  return "&#160;" + HtmlText(unit);
+  return "&#160;" + report::XmlEscaped(unit);
 }
 
 std::string Id(const form::DesignerInputRow& row) {
-  return HtmlText(row.id);
+  return report::XmlEscaped(row.id);
 }
 
 // The line under a row where the script writes what the session says of its
@@ -51,38 +52,38 @@ std::string InputAttributes(const form::DesignerInputRow& row, std::string_view 
 std::string TextInput(const form::DesignerInputRow& row) {
   return "<input" + InputAttributes(row) +
          " type=\"text\" autocomplete=\"off\" spellcheck=\"false\" value=\"" +
-         HtmlText(row.initial) + "\">";
+         report::XmlEscaped(row.initial) + "\">";
 }
 
 std::string NumberRow(const form::DesignerInputRow& row) {
-  return "<div class=\"row\"><label for=\"" + Id(row) + "\">" + HtmlText(row.caption) + "</label>" +
-         TextInput(row) + MessageLine({&row}) + "</div>\n";
+  return "<div class=\"row\"><label for=\"" + Id(row) + "\">" + report::XmlEscaped(row.caption) +
+         "</label>" + TextInput(row) + MessageLine({&row}) + "</div>\n";
 }
 
 // Both ends of a range under the range's caption, "von" and "bis".
 std::string RangeRow(const form::DesignerInputRow& min) {
   const form::DesignerInputRow& max = form::DesignerInputOf(*min.otherEnd);
-  return "<fieldset class=\"row\"><legend>" + HtmlText(min.caption) + "</legend><label for=\"" +
-         Id(min) + "\">" + HtmlText(kRangeFrom) + "</label>" + TextInput(min) + "<label for=\"" +
-         Id(max) + "\">" + HtmlText(kRangeTo) + "</label>" + TextInput(max) +
-         MessageLine({&min, &max}) + "</fieldset>\n";
+  return "<fieldset class=\"row\"><legend>" + report::XmlEscaped(min.caption) +
+         "</legend><label for=\"" + Id(min) + "\">" + report::XmlEscaped(kRangeFrom) + "</label>" +
+         TextInput(min) + "<label for=\"" + Id(max) + "\">" + report::XmlEscaped(kRangeTo) +
+         "</label>" + TextInput(max) + MessageLine({&min, &max}) + "</fieldset>\n";
 }
 
 std::string Option(std::string_view value, std::string_view text, bool selected,
                    std::string_view attributes = {}) {
-  return "<option value=\"" + HtmlText(value) + "\"" + (selected ? " selected" : "") +
-         std::string{attributes} + ">" + HtmlText(text) + "</option>";
+  return "<option value=\"" + report::XmlEscaped(value) + "\"" + (selected ? " selected" : "") +
+         std::string{attributes} + ">" + report::XmlEscaped(text) + "</option>";
 }
 
 std::string SelectRow(const form::DesignerInputRow& row, const std::string& options,
                       std::string_view hint = {}) {
   const std::string id = Id(row);
-  std::string out = "<div class=\"row\"><label for=\"" + id + "\">" + HtmlText(row.caption) +
-                    "</label><select" +
+  std::string out = "<div class=\"row\"><label for=\"" + id + "\">" +
+                    report::XmlEscaped(row.caption) + "</label><select" +
                     InputAttributes(row, hint.empty() ? "" : " " + id + "-hint") + ">" + options +
                     "</select>" + MessageLine({&row});
   if (!hint.empty()) {
-    out += "<span class=\"hint\" id=\"" + id + "-hint\">" + HtmlText(hint) + "</span>";
+    out += "<span class=\"hint\" id=\"" + id + "-hint\">" + report::XmlEscaped(hint) + "</span>";
   }
   return out + "</div>\n";
 }
@@ -161,7 +162,7 @@ std::string Shown(const std::string& texts) {
   return "<span class=\"shown\">" + texts + "</span>";
 }
 std::string Nothing() {
-  return "<span class=\"nothing\" hidden>" + HtmlText(kNothingText) + "</span>";
+  return "<span class=\"nothing\" hidden>" + report::XmlEscaped(kNothingText) + "</span>";
 }
 
 // A resistor drawn with its colour bands (the script draws them) and the bands' names.
@@ -177,8 +178,9 @@ std::string ChoiceRow(std::string_view which, std::string_view caption, std::str
   const std::string path = "standard." + std::string{which};
   // A live region of its own, as every line of the recommendation (Line).
   std::string out = "<tr data-choice=\"" + path + "\"" + std::string{kLiveLine} +
-                    "><th scope=\"row\">" + HtmlText(caption);
-  if (!mark.empty()) out += " " + Shown("<span class=\"mark\">" + HtmlText(mark) + "</span>");
+                    "><th scope=\"row\">" + report::XmlEscaped(caption);
+  if (!mark.empty())
+    out += " " + Shown("<span class=\"mark\">" + report::XmlEscaped(mark) + "</span>");
   out += "</th><td>" + Shown(Json(path + ".ohms")) + Nothing() + "</td>";
   out += "<td class=\"left\">" +
          Shown(Bands(path + ".bands") + " <span class=\"codes\">" + PageText(path + ".codes_text") +
@@ -195,11 +197,11 @@ std::string ChoiceRow(std::string_view which, std::string_view caption, std::str
 // changes: a screen reader says what the figure is ("Belastbarkeit 2 W", not "2 W").
 std::string Line(std::string_view part, std::string_view caption, const std::string& texts) {
   return "<div data-part=\"" + std::string{part} + "\"" + std::string{kLiveLine} + "><dt>" +
-         HtmlText(caption) + "</dt><dd>" + Shown(texts) + Nothing() + "</dd></div>\n";
+         report::XmlEscaped(caption) + "</dt><dd>" + Shown(texts) + Nothing() + "</dd></div>\n";
 }
 
 std::string Between(std::string_view from, std::string_view to, std::string_view unit) {
-  return Json(from) + " " + HtmlText(kRangeTo) + " " + Json(to) + Unit(unit);
+  return Json(from) + " " + report::XmlEscaped(kRangeTo) + " " + Json(to) + Unit(unit);
 }
 
 // In the planner's templates: a text under `key`, and what is shown only
@@ -214,7 +216,7 @@ std::string If(std::string_view key, const std::string& html) {
 // A cell of an arrangement; on a phone the rows are blocks, each cell under its column's name
 // (data-label).
 std::string Cell(std::string_view column, const std::string& html) {
-  return "<td data-label=\"" + HtmlText(column) + "\">" + html + "</td>";
+  return "<td data-label=\"" + report::XmlEscaped(column) + "\">" + html + "</td>";
 }
 std::string Cell(std::string_view column, std::string_view key, std::string_view unit) {
   return Cell(column, If(key, Key(key) + Unit(unit)));
@@ -226,25 +228,25 @@ std::string Cell(std::string_view column, std::string_view key, std::string_view
 // text that is not there leaves out what belongs to it.
 std::string PlanPart() {
   std::string out = "<div data-part=\"plan\" class=\"plan\">\n<p" + std::string{kLiveLine} +
-                    "><strong>" + HtmlText(kPlanCaption) +
+                    "><strong>" + report::XmlEscaped(kPlanCaption) +
                     ":</strong> <span data-plan-heading></span></p>\n";
-  out += "<p><strong>" + HtmlText(kPlanResistorsCaption) + ":</strong> " +
-         HtmlText(kPlanOwnResistors) + "</p>\n";
+  out += "<p><strong>" + report::XmlEscaped(kPlanResistorsCaption) + ":</strong> " +
+         report::XmlEscaped(kPlanOwnResistors) + "</p>\n";
   // Should it be wider than its place, it scrolls, and the keyboard can reach it to scroll it;
   // on a phone its rows are blocks instead (page.css).
   out += "<div class=\"scroll\" tabindex=\"0\" role=\"region\" aria-label=\"" +
-         HtmlText(kPlanCaption) + "\"><table><thead><tr>";
+         report::XmlEscaped(kPlanCaption) + "\"><table><thead><tr>";
   for (const std::string_view column :
        {kPlanColumnNumber, kPlanColumnPerString, kPlanColumnStrings, kPlanColumnCurrent,
         kPlanColumnLedPower, kPlanColumnResistorPower, kPlanColumnEfficiency}) {
-    out += "<th scope=\"col\">" + HtmlText(column) + "</th>";
+    out += "<th scope=\"col\">" + report::XmlEscaped(column) + "</th>";
   }
   out += "</tr></thead><tbody id=\"planRows\"></tbody></table></div>\n";
   out +=
       "<template id=\"planArrangement\"><tr class=\"arrangement\"><th scope=\"row\">"
       "<span data-number></span><span class=\"mark\" data-recommended hidden> (" +
-      HtmlText(kPlanRecommended) + ")</span></th>" + Cell(kPlanColumnPerString, Key("per_string")) +
-      Cell(kPlanColumnStrings, Key("strings")) +
+      report::XmlEscaped(kPlanRecommended) + ")</span></th>" +
+      Cell(kPlanColumnPerString, Key("per_string")) + Cell(kPlanColumnStrings, Key("strings")) +
       Cell(kPlanColumnCurrent, "supply_current", kMilliampereUnit) +
       Cell(kPlanColumnLedPower, "led_power", kWattUnit) +
       Cell(kPlanColumnResistorPower, "resistor_power", kWattUnit) +
@@ -268,15 +270,15 @@ std::string PicturesPart() {
   // The table in a hidden box of its own: a table grows to its rows whatever width it is given,
   // and would widen the page on a phone.
   out += "<div class=\"visually-hidden\"><table id=\"plotTable\"><caption>" +
-         HtmlText(kPlotTableCaption) + "</caption><thead><tr>";
+         report::XmlEscaped(kPlotTableCaption) + "</caption><thead><tr>";
   for (const std::string_view column : kPlotTableColumns) {
-    out += "<th scope=\"col\">" + HtmlText(column) + "</th>";
+    out += "<th scope=\"col\">" + report::XmlEscaped(column) + "</th>";
   }
   out += "</tr></thead><tbody></tbody></table></div></figure>\n";
   out += "<p class=\"downloads\"><button type=\"button\" id=\"savePlot\" data-file=\"" +
-         HtmlText(kPlotFileName) + "\">" + HtmlText(kSavePlotButton) +
+         report::XmlEscaped(kPlotFileName) + "\">" + report::XmlEscaped(kSavePlotButton) +
          "</button> <button type=\"button\" id=\"savePartsList\" data-file=\"" +
-         HtmlText(kPartsListFileName) + "\">" + HtmlText(kSavePartsListButton) +
+         report::XmlEscaped(kPartsListFileName) + "\">" + report::XmlEscaped(kSavePartsListButton) +
          "</button></p>\n</div>\n";
   return out;
 }
@@ -286,26 +288,28 @@ std::string PicturesPart() {
 std::string DesignerMarkup() {
   std::string out =
       "<section class=\"designer\" id=\"designer\" aria-labelledby=\"designerHeading\">\n";
-  out += "<h2 id=\"designerHeading\">" + HtmlText(kDesignerHeading) + "</h2>\n";
-  out += "<p>" + HtmlText(kDesignerIntro) + "</p>\n<div class=\"inputs\">\n";
+  out += "<h2 id=\"designerHeading\">" + report::XmlEscaped(kDesignerHeading) + "</h2>\n";
+  out += "<p>" + report::XmlEscaped(kDesignerIntro) + "</p>\n<div class=\"inputs\">\n";
   for (const form::DesignerInputRow& row : form::DesignerInputs()) out += InputRow(row);
   out += "</div>\n";
   // A part that was asked for but cannot be given shows kNothingText.
   out +=
       "<div class=\"recommendation\" id=\"recommendation\" aria-live=\"polite\" data-nothing=\"" +
-      HtmlText(kNothingText) + "\">\n";
+      report::XmlEscaped(kNothingText) + "\">\n";
   out += "<dl>" +
          Line("led", kLedPresetCaption,
-              Json("led.name") + ", " + HtmlText(kLedPresetTypical) + " " + Json("led.typical") +
-                  Unit(kVoltUnit) + ", " + Between("led.min", "led.max", kVoltUnit)) +
+              Json("led.name") + ", " + report::XmlEscaped(kLedPresetTypical) + " " +
+                  Json("led.typical") + Unit(kVoltUnit) + ", " +
+                  Between("led.min", "led.max", kVoltUnit)) +
          "</dl>\n";
   // The caption names the series asked for, and is said whole when it changes ("Normreihe E24").
   out += "<table data-part=\"standard\"><caption" + std::string{kLiveLine} + ">" +
-         HtmlText(kSeriesCaption) +
+         report::XmlEscaped(kSeriesCaption) +
          " <span data-asked=\"series\"></span></caption>\n<thead><tr><td></td><th scope=\"col\">" +
-         HtmlText(kOhmsColumn) + "</th><th scope=\"col\" class=\"left\">" + HtmlText(kBandsColumn) +
-         "</th><th scope=\"col\">" + HtmlText(kCurrentColumn) + "</th><th scope=\"col\">" +
-         HtmlText(kPowerColumn) + "</th></tr></thead>\n<tbody>\n";
+         report::XmlEscaped(kOhmsColumn) + "</th><th scope=\"col\" class=\"left\">" +
+         report::XmlEscaped(kBandsColumn) + "</th><th scope=\"col\">" +
+         report::XmlEscaped(kCurrentColumn) + "</th><th scope=\"col\">" +
+         report::XmlEscaped(kPowerColumn) + "</th></tr></thead>\n<tbody>\n";
   out += ChoiceRow("below", kBelowCaption, "");
   out += ChoiceRow("above", kAboveCaption, kRecommendedMark);
   out += "</tbody></table>\n<dl>\n";
@@ -329,13 +333,15 @@ std::string DesignerMarkup() {
   out += "</dl>\n" + PlanPart() + "</div>\n";
   // The circuit diagram, redrawn with every answer from the answer's SVG (its own <title> and
   // <desc> name it for screen readers), and the button that saves that SVG as a file.
-  out += "<figure class=\"circuit\" id=\"circuit\"><figcaption>" + HtmlText(kCircuitTitle) +
+  out += "<figure class=\"circuit\" id=\"circuit\"><figcaption>" +
+         report::XmlEscaped(kCircuitTitle) +
          "</figcaption>\n<div class=\"drawing scroll\" id=\"circuitDrawing\" tabindex=\"0\" "
          "role=\"region\" aria-label=\"" +
-         HtmlText(kCircuitTitle) +
+         report::XmlEscaped(kCircuitTitle) +
          "\"></div>\n"
          "<button type=\"button\" id=\"saveCircuit\" data-file=\"" +
-         HtmlText(kCircuitFileName) + "\">" + HtmlText(kSaveSvgButton) + "</button></figure>\n";
+         report::XmlEscaped(kCircuitFileName) + "\">" + report::XmlEscaped(kSaveSvgButton) +
+         "</button></figure>\n";
   out += PicturesPart() + "</section>\n";
   return out;
 }

@@ -14,6 +14,7 @@
 #include "core/circuit/german_texts.h"
 #include "form/control_table.h"
 #include "form/pictures.h"
+#include "report/markup_text.h"
 #include "web/designer_markup.h"
 #include "web/form_rules_json.h"
 #include "web/window_markup.h"
@@ -72,16 +73,16 @@ int main(int argc, char** argv) {
   }
   const std::string folder = std::string{argv[3]} + "/";
   // The browser's tab shows what the window's title bar shows.
-  const bool filled = Fill(page, "TITLE", web::HtmlText(form::Window().caption)) &&
+  const bool filled = Fill(page, "TITLE", report::XmlEscaped(form::Window().caption)) &&
                       Fill(page, "STYLE", web::WindowPlacementCss() + style) &&
                       Fill(page, "WINDOW", web::WindowMarkup()) &&
-                      Fill(page, "LOADING", web::HtmlText(kPageLoadingText)) &&
-                      Fill(page, "UNSUPPORTED", web::HtmlText(kPageUnsupportedText)) &&
-                      Fill(page, "LINK_REFUSED", web::HtmlText(kLinkRefusedText)) &&
-                      Fill(page, "LINK_COPIED", web::HtmlText(kLinkCopiedText)) &&
-                      Fill(page, "LINK_NOT_COPIED", web::HtmlText(kLinkNotCopiedText)) &&
-                      Fill(page, "COPY_LINK", web::HtmlText(kCopyLinkCaption)) &&
-                      Fill(page, "NEW_VERSION", web::HtmlText(kNewVersionCaption)) &&
+                      Fill(page, "LOADING", report::XmlEscaped(kPageLoadingText)) &&
+                      Fill(page, "UNSUPPORTED", report::XmlEscaped(kPageUnsupportedText)) &&
+                      Fill(page, "LINK_REFUSED", report::XmlEscaped(kLinkRefusedText)) &&
+                      Fill(page, "LINK_COPIED", report::XmlEscaped(kLinkCopiedText)) &&
+                      Fill(page, "LINK_NOT_COPIED", report::XmlEscaped(kLinkNotCopiedText)) &&
+                      Fill(page, "COPY_LINK", report::XmlEscaped(kCopyLinkCaption)) &&
+                      Fill(page, "NEW_VERSION", report::XmlEscaped(kNewVersionCaption)) &&
                       Fill(page, "DESIGNER", web::DesignerMarkup()) &&
                       Fill(page, "FORM_RULES", web::FormRulesJson());
   if (!filled) {

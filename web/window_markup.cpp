@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "form/control_table.h"
+#include "report/markup_text.h"
 
 namespace vorwiderstand::web {
 namespace {
@@ -22,7 +23,7 @@ std::string Name(const form::ControlRow& control) {
 // The id of the caption label that names or heads the control `name`.
 std::string CaptionId(std::string_view name) {
   for (const form::ControlRow& other : form::Controls()) {
-    if (other.describes == name) return HtmlText(other.name);
+    if (other.describes == name) return report::XmlEscaped(other.name);
   }
   return {};
 }
@@ -52,7 +53,7 @@ std::tuple<int, int, int> MarkupPlace(const form::ControlRow& control, int creat
 }
 
 std::string ControlMarkup(const form::ControlRow& control) {
-  const std::string id = HtmlText(control.name);
+  const std::string id = report::XmlEscaped(control.name);
   switch (control.kind) {
     case form::ControlKind::Label:
       if (control.result != form::Result::None) {
@@ -63,7 +64,8 @@ std::string ControlMarkup(const form::ControlRow& control) {
         return "<output class=\"label result\" id=\"" + id + "\" aria-labelledby=\"" +
                CaptionId(control.name) + "\" aria-live=\"off\"><span></span></output>";
       }
-      return "<span class=\"label\" id=\"" + id + "\">" + HtmlText(control.caption) + "</span>";
+      return "<span class=\"label\" id=\"" + id + "\">" + report::XmlEscaped(control.caption) +
+             "</span>";
     case form::ControlKind::Edit:
       return "<input class=\"edit\" id=\"" + id +
              "\" type=\"text\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "
@@ -71,7 +73,7 @@ std::string ControlMarkup(const form::ControlRow& control) {
              CaptionId(control.name) + "\">";
     case form::ControlKind::Button:
       return "<button class=\"button\" id=\"" + id + "\" type=\"button\">" +
-             HtmlText(control.caption) + "</button>";
+             report::XmlEscaped(control.caption) + "</button>";
     case form::ControlKind::Panel: {
       // A panel's own caption lies under its opaque result label and is never
       // seen, so it is not written; the result label is its only child.
@@ -91,29 +93,6 @@ std::string ControlMarkup(const form::ControlRow& control) {
 
 }  // namespace
 
-std::string HtmlText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string WindowMarkup() {
   const auto all = form::Controls();
   std::vector<std::pair<std::tuple<int, int, int>, const form::ControlRow*>> placed;
@@ -124,10 +103,10 @@ std::string WindowMarkup() {
   std::stable_sort(placed.begin(), placed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const form::WindowSettings& window = form::Window();
-  std::string out = "<section class=\"window\" id=\"" + HtmlText(window.name) +
-                    "\" aria-labelledby=\"" + HtmlText(window.name) + "Caption\">\n";
-  out += "<h1 class=\"titlebar\" id=\"" + HtmlText(window.name) + "Caption\">" +
-         HtmlText(window.caption) + "</h1>\n";
+  std::string out = "<section class=\"window\" id=\"" + report::XmlEscaped(window.name) +
+                    "\" aria-labelledby=\"" + report::XmlEscaped(window.name) + "Caption\">\n";
+  out += "<h1 class=\"titlebar\" id=\"" + report::XmlEscaped(window.name) + "Caption\">" +
+         report::XmlEscaped(window.caption) + "</h1>\n";
   out += "<div class=\"client\" id=\"client\" inert>\n";
   for (const auto& [place, control] : placed) out += ControlMarkup(*control) + "\n";
   // Each result after its heading, as one text, when a press has calculated them

@@ -19,7 +19,4 @@ std::string WindowMarkup();
 // area's size (the window's outer size less its frame and title bar).
 std::string WindowPlacementCss();
 
-// The HTML text of UTF-8 `text`: &, <, > and " as entities.
-std::string HtmlText(std::string_view text);
-
 }  // namespace vorwiderstand::web

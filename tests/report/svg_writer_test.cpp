@@ -75,14 +75,5 @@ TEST(SvgNumber, RoundsToHundredthsWithoutTrailingZerosOrNegativeZero) {
   for (const Case& c : cases) EXPECT_EQ(SvgNumber(c.x), c.text) << c.x;
 }
 
-TEST(XmlEscaped, EscapesMarkupDropsWhatXmlCannotHoldAndMendsBadBytes) {
-  EXPECT_EQ(XmlEscaped("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&apos;f");
-  EXPECT_EQ(XmlEscaped("a\x01\x1F"
-                       "b\tc\nd"),
-            "ab\tc\nd");
-  EXPECT_EQ(XmlEscaped("5\xB0"), "5\xC2\xB0");
-  EXPECT_EQ(XmlEscaped("× Ω"), "× Ω");
-}
-
 }  // namespace
 }  // namespace vorwiderstand::report

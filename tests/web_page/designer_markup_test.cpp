@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/designer_input.h"
+#include "report/markup_text.h"
 #include "web/window_markup.h"
 
 namespace vorwiderstand::web {
@@ -45,7 +46,7 @@ TEST(DesignerMarkup, HasAnInputForEveryRowInTheTablesOrder) {
     EXPECT_NE(tag.find("aria-describedby=\"" + id + "-message"), std::string::npos);
     EXPECT_NE(html.find("<label for=\"" + id + "\">"), std::string::npos);
     // Its caption heads it: a range's caption once, before its lower end.
-    const std::size_t caption = html.rfind(HtmlText(row.caption), html.find(tag));
+    const std::size_t caption = html.rfind(report::XmlEscaped(row.caption), html.find(tag));
     ASSERT_NE(caption, std::string::npos);
     const std::size_t at = html.find(tag);
     EXPECT_GT(at, previous);
@@ -61,11 +62,6 @@ TEST(DesignerMarkup, StartsWithTheInitialTexts) {
   EXPECT_NE(TagWithId(html, "tolerance").find("value=\"\""), std::string::npos);
   EXPECT_NE(html.find("<option value=\"E12\" selected>"), std::string::npos);
   EXPECT_EQ(Count(html, " selected"), 3u);  // E12, no preset, the code read automatically
-}
-
-TEST(HtmlText, EscapesWhatWouldEndATextOrAnAttribute) {
-  EXPECT_EQ(HtmlText("a<b & \"c\"> 'd' \xC3\xA4"), "a&lt;b &amp; &quot;c&quot;&gt; 'd' \xC3\xA4");
-  EXPECT_EQ(HtmlText(""), "");
 }
 
 }  // namespace
