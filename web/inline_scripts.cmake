@@ -4,8 +4,8 @@
 # Writes the module's loader and the page's scripts into the page itself, so the page needs
 # no script file: the loader runs in its head and starts the module at once; the link, the
 # window part and then the card "Bauteile wählen" run at its end. The module (the .wasm beside
-# the loader, as the site has it) is asked for under its digest (%MODULE_VERSION%, module_version.cmake);
-# %PAGE_VERSION% becomes a digest of the page itself, which its service worker tells the page
+# the loader, as the site has it) is asked for under its digest (%MODULE_VERSION%,
+# module_version.cmake); %PAGE_VERSION% becomes a digest of the page itself, which its service worker tells the page
 # (write_service_worker.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/module_version.cmake)
 file(READ ${PAGE} page)

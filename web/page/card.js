@@ -200,7 +200,8 @@
     showPictures(said);
   }
 
-  // The input now shows `input.value`: the session's answer.
+  // The input now shows `input.value`: the session's answer (null from
+  // _vw_designer_keep_text, which does not answer).
   function passText(input, call = '_vw_designer_text') {
     return withTexts([input.value], (bytes, lengths) =>
       core[call](Number(input.dataset.input), bytes, core.HEAP32[lengths >> 2]));
@@ -246,11 +247,12 @@
       showPresetRange();
       // The session hears every input's text as the page shows it now; it answers once the
       // window has drawn its texts (calculated).
+      let fault = null;
       for (const input of inputs) {
-        const said = passText(input, '_vw_designer_keep_text');
-        if (said?.escaped) showBox(said.escaped, null);
+        fault = fault || passText(input, '_vw_designer_keep_text')?.escaped;
         input.addEventListener('input', () => showDesigner(passText(input)));
       }
+      if (fault) showBox(fault, null);
       $('led').addEventListener('change', choosePreset);
       $('savePlot').addEventListener('click', (event) => {
         if (saved.plot) saveFile(saved.plot, 'image/svg+xml', event.target.dataset.file);
