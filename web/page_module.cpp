@@ -54,6 +54,13 @@ std::string Bytes(const char* text, int length) {
   return FieldBytesFromUtf8(utf8);
 }
 
+// The input of DesignerInput value `input` now shows `text`; false for no such input.
+bool KeepDesignerText(int input, const char* text, int length) {
+  if (input < 0 || static_cast<std::size_t>(input) >= form::kDesignerInputs) return false;
+  ThePage().designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
+  return true;
+}
+
 }  // namespace
 }  // namespace vorwiderstand::web
 
@@ -101,12 +108,9 @@ EMSCRIPTEN_KEEPALIVE const char* vw_press() {
 // `text`. Answers DesignerJson.
 EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, int length) {
   try {
-    if (input < 0 || static_cast<std::size_t>(input) >= form::kDesignerInputs) {
-      return Answer("null");
-    }
-    Page& page = ThePage();
-    page.designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
-    return Answer(DesignerJson(page.designer.Answer(), page.designer.texts()));
+    if (!KeepDesignerText(input, text, length)) return Answer("null");
+    const form::DesignerSession& designer = ThePage().designer;
+    return Answer(DesignerJson(designer.Answer(), designer.texts()));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
@@ -117,9 +121,7 @@ EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, i
 // times while the window waits for its first frame.
 EMSCRIPTEN_KEEPALIVE const char* vw_designer_keep_text(int input, const char* text, int length) {
   try {
-    if (input >= 0 && static_cast<std::size_t>(input) < form::kDesignerInputs) {
-      ThePage().designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
-    }
+    KeepDesignerText(input, text, length);
     return Answer("null");
   } catch (const std::exception& error) {
     return Escaped(error);
