@@ -1,6 +1,6 @@
 // Writes the page's generated files into a folder: index.html from its
-// template, with the window and "Bauteile wählen" made from the form's tables
-// and the German texts, the form's keys and focus rules as data for the
+// template, with the window (filled in with the session's start-up texts) and
+// "Bauteile wählen" made from the form's tables and the German texts, the form's keys and focus rules as data for the
 // window's script, and the two pictures as PPM files from the form's
 // pixels (web/write_png.py turns them into PNG). Built for node and run at
 // build time:
@@ -14,6 +14,7 @@
 #include "core/circuit/german_texts.h"
 #include "form/control_table.h"
 #include "form/pictures.h"
+#include "form/session.h"
 #include "report/markup_text.h"
 #include "web/designer_markup.h"
 #include "web/form_rules_json.h"
@@ -72,10 +73,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string folder = std::string{argv[3]} + "/";
+  // The window is drawn with what the session shows at start-up, before the page's module
+  // has arrived. A start that calls for a box is left to the module, so no caption is needed.
+  form::Session session{std::string{}};
+  const form::StartAnswer start = session.Start();
   // The browser's tab shows what the window's title bar shows.
   const bool filled = Fill(page, "TITLE", report::XmlEscaped(form::Window().caption)) &&
                       Fill(page, "STYLE", web::WindowPlacementCss() + style) &&
-                      Fill(page, "WINDOW", web::WindowMarkup()) &&
+                      Fill(page, "WINDOW", web::WindowMarkup(start)) &&
                       Fill(page, "LOADING", report::XmlEscaped(kPageLoadingText)) &&
                       Fill(page, "UNSUPPORTED", report::XmlEscaped(kPageUnsupportedText)) &&
                       Fill(page, "LINK_REFUSED", report::XmlEscaped(kLinkRefusedText)) &&

@@ -1,15 +1,22 @@
 #include "web/window_markup.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "form/control_table.h"
+#include "form/field_text.h"
 #include "report/markup_text.h"
 
 namespace vorwiderstand::web {
 namespace {
+
+struct StartTexts {
+  form::PerField<std::string> fields;
+  ResultTexts results;
+};
 
 // The page draws the window's frame and title bar itself; the client area is
 // what is left of the outer size, as on the desktop the window was made for.
@@ -52,7 +59,21 @@ std::tuple<int, int, int> MarkupPlace(const form::ControlRow& control, int creat
   return {button->tabOrder, creation, 2};
 }
 
-std::string ControlMarkup(const form::ControlRow& control) {
+// A text the core wrote, as markup.
+std::string Shown(std::string_view bytes) {
+  return report::XmlEscaped(FieldTextUtf8(bytes));
+}
+
+// The start-up texts a field or result label shows; "" for every other control.
+std::string StartText(const form::ControlRow& control, const std::optional<StartTexts>& start) {
+  if (!start) return {};
+  if (control.field) return Shown(start->fields[form::FieldIndex(*control.field)]);
+  if (control.result == form::Result::Resistance) return Shown(start->results.Resistance);
+  if (control.result == form::Result::Power) return Shown(start->results.Power);
+  return {};
+}
+
+std::string ControlMarkup(const form::ControlRow& control, const std::optional<StartTexts>& start) {
   const std::string id = report::XmlEscaped(control.name);
   switch (control.kind) {
     case form::ControlKind::Label:
@@ -62,13 +83,16 @@ std::string ControlMarkup(const form::ControlRow& control) {
         // screen reader would say the bare figure, without the heading that
         // names it; the window's announcement says both (WindowMarkup).
         return "<output class=\"label result\" id=\"" + id + "\" aria-labelledby=\"" +
-               CaptionId(control.name) + "\" aria-live=\"off\"><span></span></output>";
+               CaptionId(control.name) + "\" aria-live=\"off\"><span>" + StartText(control, start) + "</span></output>";
       }
       return "<span class=\"label\" id=\"" + id + "\">" + report::XmlEscaped(control.caption) +
              "</span>";
     case form::ControlKind::Edit:
-      return "<input class=\"edit\" id=\"" + id +
-             "\" type=\"text\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "
+      // data-field: the InputField value the module knows the field by.
+      return "<input class=\"edit\" id=\"" + id + "\" type=\"text\" value=\"" +
+             StartText(control, start) + "\" data-field=\"" +
+             std::to_string(form::FieldIndex(*control.field)) +
+             "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "
              "aria-labelledby=\"" +
              CaptionId(control.name) + "\">";
     case form::ControlKind::Button:
@@ -79,7 +103,7 @@ std::string ControlMarkup(const form::ControlRow& control) {
       // seen, so it is not written; the result label is its only child.
       std::string children;
       for (const form::ControlRow& child : form::Controls()) {
-        if (child.parent == control.name) children += ControlMarkup(child);
+        if (child.parent == control.name) children += ControlMarkup(child, start);
       }
       return "<div class=\"panel\" id=\"" + id + "\">" + children + "</div>";
     }
@@ -91,9 +115,17 @@ std::string ControlMarkup(const form::ControlRow& control) {
   return {};
 }
 
+std::optional<StartTexts> StartTextsOf(const form::StartAnswer& start) {
+  // The window can be used before its module runs only when the start-up press leaves
+  // nothing to show but its results: a notice or an error box needs the module.
+  if (!start.press.results || start.press.notice || start.press.error) return std::nullopt;
+  return StartTexts{start.fields, *start.press.results};
+}
+
 }  // namespace
 
-std::string WindowMarkup() {
+std::string WindowMarkup(const form::StartAnswer& startAnswer) {
+  const std::optional<StartTexts> start = StartTextsOf(startAnswer);
   const auto all = form::Controls();
   std::vector<std::pair<std::tuple<int, int, int>, const form::ControlRow*>> placed;
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -107,8 +139,8 @@ std::string WindowMarkup() {
                     "\" aria-labelledby=\"" + report::XmlEscaped(window.name) + "Caption\">\n";
   out += "<h1 class=\"titlebar\" id=\"" + report::XmlEscaped(window.name) + "Caption\">" +
          report::XmlEscaped(window.caption) + "</h1>\n";
-  out += "<div class=\"client\" id=\"client\" inert>\n";
-  for (const auto& [place, control] : placed) out += ControlMarkup(*control) + "\n";
+  out += std::string{"<div class=\"client\" id=\"client\""} + (start ? "" : " inert") + ">\n";
+  for (const auto& [place, control] : placed) out += ControlMarkup(*control, start) + "\n";
   // Each result after its heading, as one text, when a press has calculated them
   // ("Vorwiderstand in Ohm: 1120.0, ..."): the results' own places say only figures.
   out +=

@@ -5,9 +5,9 @@
 //   - a first visit: the bytes the web server sent (headers included, counted
 //     by tests/web/counting_proxy.js) until the service worker controls the
 //     page, and its requests, beside the bytes of every file of the site;
-//   - ready: from navigation to the frame that shows the fields' start-up
-//     texts, on a first visit with an empty cache, beside the same HTML with
-//     those texts written in and no script at all;
+//   - ready: from navigation to the frame that shows the first field with
+//     its start-up text and taking input (not inert), on a first visit with
+//     an empty cache, beside the same HTML without any script;
 //   - one commit (leaving VOLT with "12") and one calculation (Berechnen)
 //     inside the page: the session's calls alone (build-web/bench's module,
 //     the twin of bench/session_bench.cpp), and the page's whole call, with
@@ -51,28 +51,32 @@ function transferSizes(folder) {
   return { raw, gzip, system_gzip: systemGzip, files };
 }
 
-// The same page as plain HTML: the texts the module writes at start-up put in
-// by hand, no script, no module.
+// The same page as plain HTML: no script, no module. Its markup shows the texts the page
+// shows at start-up (the bench checks that it does).
 function writePlain(folder, texts) {
   let html = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
   // Every script goes, those written into the page included (the module's loader among them).
   html = html.replace(/<script[^>]*>[\s\S]*?<\/script>\n?/g, '').replace(/<link rel="preload"[^>]*>\n?/, '');
   for (const [id, text] of Object.entries(texts.fields)) {
-    html = html.replace(`id="${id}" type="text"`, `id="${id}" type="text" value="${text}"`);
+    if (!html.includes(`id="${id}" type="text" value="${text}"`)) {
+      throw new Error(`the page's markup does not show ${id} as "${text}"`);
+    }
   }
   for (const [id, text] of Object.entries(texts.results)) {
-    html = html.replace(new RegExp(`(id="${id}"[^>]*><span>)(</span>)`), `$1${text}$2`);
+    if (!new RegExp(`id="${id}"[^>]*><span>${text}</span>`).test(html)) {
+      throw new Error(`the page's markup does not show ${id} as "${text}"`);
+    }
   }
-  html = html.replace(' inert>', '>');
+  if (/id="client"[^>]* inert/.test(html)) throw new Error('the page\'s window is inert in its markup');
   fs.writeFileSync(path.join(folder, 'plain.html'), html);
 }
 
 // Marks 'vw-shown' once a frame that shows the start-up text of the first
-// field has been drawn: the same test for the page and the plain HTML.
+// field, taking input, has been drawn: the same test for the page and the plain HTML.
 function markShown() {
   const check = () => {
     const field = document.getElementById('VOLT');
-    if (field && field.value) {
+    if (field && field.value && !field.closest('[inert]')) {
       setTimeout(() => performance.mark('vw-shown')); // after this frame is drawn
     } else {
       requestAnimationFrame(check);

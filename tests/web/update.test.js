@@ -36,6 +36,11 @@ function deployChanged(folder) {
   execFileSync('cmake', [`-DSITE=${folder}`, `-DFILES=${files.join(';')}`,
     `-DTEMPLATE=${path.join(root, 'web', 'page', 'sw.js.in')}`, `-DOUTPUT=${path.join(folder, 'sw.js')}`,
     '-P', path.join(root, 'web', 'write_service_worker.cmake')]);
+  // Dated as a deploy some time later would be: the web server's Last-Modified counts whole
+  // seconds, so a file changed within the second it was copied would be answered "304 Not
+  // Modified" to the browser's check, and the old worker and page kept.
+  const later = new Date(Date.now() + 10000);
+  for (const name of ['index.html', 'sw.js']) fs.utimesSync(path.join(folder, name), later, later);
 }
 
 // Asks `check` every tenth of a second until it answers true, 30 seconds at most.

@@ -1,8 +1,7 @@
 // The page's window part, written into index.html before the card's script. It
 // realises the window's behaviour on the page's controls and asks the module
-// (one form session in vorwiderstand.wasm) for everything it shows: the
-// start-up texts, what leaving a field commits and what pressing Berechnen
-// gives. Which key does what and where the focus goes after a box are the
+// (one form session in vorwiderstand.wasm) for everything it shows: what
+// leaving a field commits and what pressing Berechnen gives. Which key does what and where the focus goes after a box are the
 // form's rules, written into the page as data (#formRules); this script only
 // translates the browser's events into them.
 //
@@ -23,6 +22,17 @@
 // choice the card does not offer, or holds a text whose commit faults opens
 // with the defaults instead and says so once, in the status line; the address
 // is then the defaults' own.
+//
+// The markup shows the session's start-up texts, so the window is drawn
+// filled in, with the focus in VOLT and its text selected, before the module
+// has arrived, and takes typing at once. What needs the module waits for it
+// (held): each field left and each press of Berechnen meanwhile is done, in
+// order, the moment the module has started. A field left meanwhile shows
+// what was typed until then and its committed text afterwards; one that has
+// been edited again since keeps the new text, which its next leaving commits.
+// A box that this opens is shown as the window shows it, and what was held
+// after it goes, as a window's box takes the input that follows. An address
+// with inputs keeps the window inert until the module has typed them.
 (() => {
   'use strict';
 
@@ -36,6 +46,7 @@
   const button = $('Berechnen');
   const copyLink = $('copyLink');
   const newVersion = $('newVersion');
+  const designer = $('designer');
   // The card's inputs, which the address keeps beside the fields.
   const cardInputs = Array.from(document.querySelectorAll('#designer [data-input]'));
   const encoder = new TextEncoder();
@@ -53,6 +64,7 @@
   let pressTaken = false; // a box took the mouse press that is still going on
   let refocusing = false; // a field is being given the focus back after a box
   let pressedField = null; // the field the left mouse button went down on
+  const held = []; // what waits for the module: { field, text } left, or { press: true }
   // Where each field's caret was when it last lost the focus. The browser may
   // show another place once the field has the focus again: a field focused
   // anew keeps the document's selection if that still lies in it.
@@ -285,13 +297,17 @@
 
   function leave(event) {
     // A box opening, or the page losing the activation, moves no focus within it.
-    if (!core || box.open || refocusing || !document.hasFocus()) return;
+    if (box.open || refocusing || !document.hasFocus()) return;
     // A field that has lost the focus shows no selection, and keeps none for later: the
     // browser would show a selection kept from a keyboard entry again while a mouse press
     // enters the field, before the caret goes where the press was.
     const field = event.target;
     rest(field, caretOf(field));
-    commit(field, event.relatedTarget);
+    if (core) {
+      commit(field, event.relatedTarget);
+    } else {
+      held.push({ field, text: field.value });
+    }
   }
 
   // A field entered by a mouse press selects nothing: the caret goes where
@@ -345,7 +361,11 @@
     button.focus();
   });
   function press(focusAfter) {
-    if (!core || box.open || pending) return;
+    if (box.open || pending) return;
+    if (!core) {
+      held.push({ press: true });
+      return;
+    }
     showPress(answer(core._vw_press()), focusAfter);
   }
   // A click by the mouse (detail > 0; Space's release clicks with 0) is no
@@ -419,8 +439,8 @@
     }
   }
   // The card passes each change on as it happens; the address follows.
-  $('designer').addEventListener('input', writeAddress);
-  $('designer').addEventListener('change', writeAddress);
+  designer.addEventListener('input', writeAddress);
+  designer.addEventListener('change', writeAddress);
 
   // Shows the start-up texts; the module has just stored them.
   function showStart(said) {
@@ -465,7 +485,49 @@
   // ---- Start-up: the defaults (or the address's texts), the first calculation, the focus in
   // the first field.
   function unsupported() {
+    client.inert = true;
     status.textContent = status.dataset.unsupported;
+  }
+
+  // Does what was held while the module was on its way (see the top), in order. The control
+  // that has the focus now gets it back after a box.
+  function doHeld() {
+    while (held.length > 0) {
+      const action = held.shift();
+      const active = document.activeElement;
+      const focusAfter = active && active !== document.body ? active : null;
+      if (action.press) {
+        showPress(answer(core._vw_press()), focusAfter);
+      } else {
+        const { field, text } = action;
+        const said = withTexts([text],
+          (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2]));
+        if (said.escaped || said.error) {
+          showBox(said.escaped || said.error, focusAfter);
+        } else if (said.shown !== null) {
+          committed.set(field.id, said.shown);
+          writeAddress();
+          if (field.value === text) showLate(field, said.shown);
+        }
+      }
+      if (box.open) held.length = 0;
+    }
+  }
+  // A field's committed text, shown after the focus left it: the caret at its end, or the
+  // whole text selected in a field entered again by the keyboard meanwhile.
+  function showLate(field, shown) {
+    if (document.activeElement !== field) {
+      field.value = shown;
+      rest(field, shown.length);
+      return;
+    }
+    const whole = field.selectionStart === 0 && field.selectionEnd === field.value.length;
+    field.value = shown;
+    if (whole) {
+      field.select();
+    } else {
+      setCaret(field, shown.length);
+    }
   }
 
   function started(module) {
@@ -475,24 +537,27 @@
       showBox(said.escaped, null);
       return;
     }
-    for (const field of said.fields) {
-      const element = $(field.name);
-      fieldIndex.set(element, field.index);
-      element.addEventListener('blur', leave);
-      element.addEventListener('focus', enteredByMouse);
-    }
-    showStart(said);
+    // The window took input while the module was on its way: its fields show the same
+    // start-up texts (the markup's), or what was typed since.
+    const early = !client.inert;
     let press = said.press;
-    const address = takeAddress();
-    if (address === 'taken') {
-      press = answer(core._vw_press());
-    } else if (address === 'refused') {
-      said = answer(core._vw_start());
+    let address = 'none';
+    if (early) {
+      for (const field of said.fields) committed.set(field.name, field.text);
+    } else {
       showStart(said);
-      press = said.press;
+      address = takeAddress();
+      if (address === 'taken') {
+        press = answer(core._vw_press());
+      } else if (address === 'refused') {
+        said = answer(core._vw_start());
+        showStart(said);
+        press = said.press;
+      }
     }
     page.card.started(core);
     client.inert = false;
+    designer.inert = false;
     status.textContent = address === 'refused' ? status.dataset.linkRefused : '';
     copyLink.hidden = false;
     // The address the page was opened with stays until the first change (the service worker
@@ -500,10 +565,11 @@
     if (address === 'refused') writeAddress();
     const first = tabStops()[0];
     showPress(press, first, () => {});
-    // The texts are drawn first; then the window takes the focus, and
-    // "Bauteile wählen" follows.
+    doHeld();
+    // The texts are drawn first; then the window takes the focus (it has had it since the
+    // page was read, when it took input early), and "Bauteile wählen" follows.
     requestAnimationFrame(() => {
-      if (!box.open) {
+      if (!early && !box.open) {
         first.focus({ preventScroll: true });
         first.select();
       }
@@ -529,6 +595,28 @@
   };
   page.showPress = (said, focusAfter, then) => showPress(said, focusAfter, then);
   window.vwWindow = page;
+
+  // The fields, known by the InputField value the module gives each (data-field), commit
+  // when they are left from now on. An address with inputs waits for the module with the
+  // window and the card inert (the page's head starts the module at once then); otherwise
+  // the window takes the focus as it is first drawn. (Focusing now would lay the page out
+  // while it is still being read.)
+  for (const field of client.querySelectorAll('input[data-field]')) {
+    fieldIndex.set(field, Number(field.dataset.field));
+    field.addEventListener('blur', leave);
+    field.addEventListener('focus', enteredByMouse);
+    rest(field, field.value.length);
+  }
+  if (window.vwFromLink) {
+    client.inert = true;
+    designer.inert = true;
+  } else if (!client.inert) {
+    requestAnimationFrame(() => {
+      const first = tabStops()[0];
+      first.focus({ preventScroll: true });
+      first.select();
+    });
+  }
 
   // The module was started in the page's head (vwStarting), so that it loads
   // while the page is read; the window starts once the whole page is read too,
@@ -561,8 +649,10 @@
   });
 
   // ---- Updates (sw.js): the worker is registered once the page has loaded
-  // everything, so that it finds the files in the browser's cache. Whenever
-  // the page is used, it asks for a new worker, at most every half minute; a
+  // everything, so that it finds the files in the browser's cache. A page that
+  // a worker served asks for a new worker at once; whenever the page is used,
+  // it asks again, at most every half minute and at the latest half a minute
+  // after the use; a
   // new worker takes over the page at once, and the page offers to reload when
   // the worker keeps another version than its own (a page that came from the
   // network before its worker is new already). The address carries the inputs over.
@@ -584,15 +674,31 @@
       else window.addEventListener('load', resolve, { once: true });
     });
     let registered = null;
+    let asked = -Infinity;
+    let later = null;
+    const ask = () => {
+      later = null;
+      asked = performance.now();
+      registered.then((registration) => registration.update()).catch(() => {});
+    };
     Promise.all([moduleLoaded, pageLoaded]).then(() => {
       registered = workers.register('sw.js');
       registered.catch(() => {});
+      // A page that a worker served asks at once, so that a new version's worker follows the
+      // new page at this very load: the browser's own check after a navigation comes late, or
+      // not at all.
+      if (workers.controller) ask();
     });
-    let asked = -Infinity;
+    // A use asks at once, or, within half a minute of the last time it asked, when that half
+    // minute is over: every use is followed by an ask within half a minute.
     const used = () => {
-      if (!registered || performance.now() - asked < 30000) return;
-      asked = performance.now();
-      registered.then((registration) => registration.update()).catch(() => {});
+      if (!registered || later) return;
+      const wait = asked + 30000 - performance.now();
+      if (wait <= 0) {
+        ask();
+      } else {
+        later = setTimeout(ask, wait);
+      }
     };
     for (const kind of ['pointerdown', 'keydown']) document.addEventListener(kind, used, true);
     document.addEventListener('visibilitychange', () => {
