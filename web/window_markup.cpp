@@ -83,7 +83,8 @@ std::string ControlMarkup(const form::ControlRow& control, const std::optional<S
         // screen reader would say the bare figure, without the heading that
         // names it; the window's announcement says both (WindowMarkup).
         return "<output class=\"label result\" id=\"" + id + "\" aria-labelledby=\"" +
-               CaptionId(control.name) + "\" aria-live=\"off\"><span>" + StartText(control, start) + "</span></output>";
+               CaptionId(control.name) + "\" aria-live=\"off\"><span>" + StartText(control, start) +
+               "</span></output>";
       }
       return "<span class=\"label\" id=\"" + id + "\">" + report::XmlEscaped(control.caption) +
              "</span>";
