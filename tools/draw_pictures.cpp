@@ -492,7 +492,9 @@ bool WriteIconPng(int size, const std::string& path) {
   QPainter p(&image);
   DrawIcon(p, size, size >= 32, size > 16);
   p.end();
-  return image.save(QString::fromStdString(path), "PNG");
+  // Quality 0 is PNG's strongest compression: the pixels are the same, the file smaller (the web
+  // page sends the 256-pixel icon to every first visitor).
+  return image.save(QString::fromStdString(path), "PNG", 0);
 }
 
 bool WriteIconSvg(const std::string& path) {

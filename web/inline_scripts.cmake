@@ -1,8 +1,8 @@
 # cmake -DPAGE=<index.html> -DLOADER=<module's loader.js> -DMODULE=<module.wasm>
-#       -DLINK_SCRIPT=<link.js> -DWINDOW_SCRIPT=<window.js> -DCARD_SCRIPT=<card.js>
+#       -DSTART_SCRIPT=<start.js> -DLINK_SCRIPT=<link.js> -DWINDOW_SCRIPT=<window.js> -DCARD_SCRIPT=<card.js>
 #       -DOUTPUT=<index.html> -P inline_scripts.cmake
 # Writes the module's loader and the page's scripts into the page itself, so the page needs
-# no script file: the loader runs in its head and starts the module at once; the link, the
+# no script file: the loader and start.js run in its head and start the module; the link, the
 # window part and then the card "Bauteile wählen" run at its end. The module (the .wasm beside
 # the loader, as the site has it) is asked for under its digest (%MODULE_VERSION%,
 # module_version.cmake); %PAGE_VERSION% becomes a digest of the page itself, which its service worker tells the page
@@ -10,23 +10,25 @@
 include(${CMAKE_CURRENT_LIST_DIR}/module_version.cmake)
 file(READ ${PAGE} page)
 file(READ ${LOADER} module)
+file(READ ${START_SCRIPT} start)
 file(READ ${LINK_SCRIPT} link)
 file(READ ${WINDOW_SCRIPT} window)
 file(READ ${CARD_SCRIPT} card)
 module_version(${MODULE} version)
-foreach(part module link window card)
+foreach(part module start link window card)
   string(FIND "${${part}}" "</script" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "${part} holds </script and cannot be written into the page")
   endif()
 endforeach()
-foreach(marker MODULE_SCRIPT LINK_SCRIPT WINDOW_SCRIPT CARD_SCRIPT MODULE_VERSION PAGE_VERSION)
+foreach(marker MODULE_SCRIPT START_SCRIPT LINK_SCRIPT WINDOW_SCRIPT CARD_SCRIPT MODULE_VERSION PAGE_VERSION)
   string(FIND "${page}" "%${marker}%" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${PAGE} lacks %${marker}%")
   endif()
 endforeach()
 string(REPLACE "%MODULE_SCRIPT%" "${module}" page "${page}")
+string(REPLACE "%START_SCRIPT%" "${start}" page "${page}")
 string(REPLACE "%LINK_SCRIPT%" "${link}" page "${page}")
 string(REPLACE "%WINDOW_SCRIPT%" "${window}" page "${page}")
 string(REPLACE "%CARD_SCRIPT%" "${card}" page "${page}")
