@@ -534,6 +534,8 @@
     core = module;
     let said = answer(core._vw_start());
     if (said.escaped) {
+      // The session did not start: the window takes nothing more.
+      client.inert = true;
       showBox(said.escaped, null);
       return;
     }
