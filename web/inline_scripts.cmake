@@ -1,5 +1,6 @@
 # cmake -DPAGE=<index.html> -DLOADER=<module's loader.js> -DMODULE=<module.wasm>
-#       -DSTART_SCRIPT=<start.js> -DLINK_SCRIPT=<link.js> -DWINDOW_SCRIPT=<window.js> -DCARD_SCRIPT=<card.js>
+#       -DSTART_SCRIPT=<start.js> -DLINK_SCRIPT=<link.js> -DWINDOW_SCRIPT=<window.js>
+#       -DCARD_SCRIPT=<card.js>
 #       -DOUTPUT=<index.html> -P inline_scripts.cmake
 # Writes the module's loader and the page's scripts into the page itself, so the page needs
 # no script file: the loader and start.js run in its head and start the module; the link, the

@@ -10,17 +10,11 @@
 
 #include "form/designer_input.h"
 #include "report/markup_text.h"
+#include "tests/web_page/markup_tag.h"
 #include "web/window_markup.h"
 
 namespace vorwiderstand::web {
 namespace {
-
-// The opening tag of the element with id `id`, or "" when there is none.
-std::string TagWithId(const std::string& html, const std::string& id) {
-  std::smatch match;
-  const std::regex tag("<[a-z]+ [^>]*\\bid=\"" + id + "\"[^>]*>");
-  return std::regex_search(html, match, tag) ? match.str() : std::string{};
-}
 
 std::size_t Count(const std::string& html, const std::string& text) {
   std::size_t count = 0;

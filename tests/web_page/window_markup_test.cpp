@@ -9,16 +9,10 @@
 #include <string>
 
 #include "form/session.h"
+#include "tests/web_page/markup_tag.h"
 
 namespace vorwiderstand::web {
 namespace {
-
-// The opening tag of the element with id `id`, or "" when there is none.
-std::string TagWithId(const std::string& html, const std::string& id) {
-  std::smatch match;
-  const std::regex tag("<[a-z]+ [^>]*\\bid=\"" + id + "\"[^>]*>");
-  return std::regex_search(html, match, tag) ? match.str() : std::string{};
-}
 
 // The text of the result label `id` (its one span).
 std::string ResultText(const std::string& html, const std::string& id) {

@@ -1,9 +1,10 @@
 // The page's window part, written into index.html before the card's script. It
 // realises the window's behaviour on the page's controls and asks the module
 // (one form session in vorwiderstand.wasm) for everything it shows: what
-// leaving a field commits and what pressing Berechnen gives. Which key does what and where the focus goes after a box are the
-// form's rules, written into the page as data (#formRules); this script only
-// translates the browser's events into them.
+// leaving a field commits and what pressing Berechnen gives. Which key does
+// what and where the focus goes after a box are the form's rules, written into
+// the page as data (#formRules); this script only translates the browser's
+// events into them.
 //
 // What "Bauteile wählen" (card.js) may use is window.vwWindow: the module's
 // answers and text passing, showBox, whether the window is busy, and showing
@@ -620,10 +621,10 @@
     });
   }
 
-  // The module was started in the page's head (vwStarting), so that it loads
-  // while the page is read; the window starts once the whole page is read too,
-  // since a module compiled before card.js has run (from the cache, say) would
-  // otherwise start the card's empty hooks, and the card would never answer.
+  // The module is started from the page's head (start.js, vwStarting); the
+  // window starts once the whole page is read too, since a module compiled
+  // before card.js has run would otherwise start the card's empty hooks, and
+  // the card would never answer.
   const read = new Promise((resolve) => {
     if (document.readyState === 'loading') {
       document.addEventListener('DOMContentLoaded', resolve, { once: true });
@@ -654,10 +655,10 @@
   // everything, so that it finds the files in the browser's cache. A page that
   // a worker served asks for a new worker at once; whenever the page is used,
   // it asks again, at most every half minute and at the latest half a minute
-  // after the use; a
-  // new worker takes over the page at once, and the page offers to reload when
-  // the worker keeps another version than its own (a page that came from the
-  // network before its worker is new already). The address carries the inputs over.
+  // after the use. A new worker takes over the page at once, and the page
+  // offers to reload when the worker keeps another version than its own (a
+  // page that came from the network before its worker is new already). The
+  // address carries the inputs over.
   function watchForUpdates() {
     const workers = navigator.serviceWorker;
     const ownVersion = document.querySelector('meta[name="vw-version"]').content;
@@ -687,8 +688,8 @@
       registered = workers.register('sw.js');
       registered.catch(() => {});
       // A page that a worker served asks at once, so that a new version's worker follows the
-      // new page at this very load: the browser's own check after a navigation comes late, or
-      // not at all.
+      // new page at this very load: the browser's own check after a navigation comes a second
+      // or more later.
       if (workers.controller) ask();
     });
     // A use asks at once, or, within half a minute of the last time it asked, when that half
