@@ -105,6 +105,12 @@
   }
 
   const tabStops = () => Array.from(client.querySelectorAll('input, button'));
+  // The window's first tab stop takes the focus with its text selected, as at start-up.
+  function enterFirst() {
+    const first = tabStops()[0];
+    first.focus({ preventScroll: true });
+    first.select();
+  }
 
   // ---- A field's caret and selection, in UTF-16 code units as the browser counts them: the
   // caret is the end that moves, the anchor the end that stays.
@@ -273,11 +279,14 @@
   });
   document.addEventListener('mouseup', () => { pressedField = null; }, true);
 
+  // What the module answers when the focus leaves `field` showing `text` (LeaveJson).
+  function leaveAnswer(field, text) {
+    return withTexts([text],
+      (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2]));
+  }
   // Commits the field's text; an error box opens once `entering` has the focus.
   function commit(field, entering) {
-    showCommit(field, withTexts([field.value],
-      (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2])),
-    entering);
+    showCommit(field, leaveAnswer(field, field.value), entering);
   }
   // What committing the field's text gave (the module's LeaveJson).
   function showCommit(field, said, entering) {
@@ -473,8 +482,7 @@
     for (const field of tabStops().filter(isField)) {
       if (!link.texts.has(field.id)) continue;
       field.value = link.texts.get(field.id);
-      const said = withTexts([field.value],
-        (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2]));
+      const said = leaveAnswer(field, field.value);
       if (!said || said.escaped || said.shown === null) return 'refused';
       field.value = said.shown;
       rest(field, said.shown.length);
@@ -501,8 +509,7 @@
         showPress(answer(core._vw_press()), focusAfter);
       } else {
         const { field, text } = action;
-        const said = withTexts([text],
-          (bytes, lengths) => core._vw_leave(fieldIndex.get(field), bytes, core.HEAP32[lengths >> 2]));
+        const said = leaveAnswer(field, text);
         if (said.escaped || said.error) {
           showBox(said.escaped || said.error, focusAfter);
         } else if (said.shown !== null) {
@@ -566,16 +573,12 @@
     // The address the page was opened with stays until the first change (the service worker
     // finds the page in the browser's cache under it); one that was refused goes at once.
     if (address === 'refused') writeAddress();
-    const first = tabStops()[0];
-    showPress(press, first, () => {});
+    showPress(press, tabStops()[0], () => {});
     doHeld();
     // The texts are drawn first; then the window takes the focus (it has had it since the
     // page was read, when it took input early), and "Bauteile wählen" follows.
     requestAnimationFrame(() => {
-      if (!early && !box.open) {
-        first.focus({ preventScroll: true });
-        first.select();
-      }
+      if (!early && !box.open) enterFirst();
       // Ready once "Bauteile wählen" has answered too, so nothing reads the card before.
       setTimeout(() => {
         page.card.calculated();
@@ -614,11 +617,7 @@
     client.inert = true;
     designer.inert = true;
   } else if (!client.inert) {
-    requestAnimationFrame(() => {
-      const first = tabStops()[0];
-      first.focus({ preventScroll: true });
-      first.select();
-    });
+    requestAnimationFrame(enterFirst);
   }
 
   // The module is started from the page's head (start.js, vwStarting); the
