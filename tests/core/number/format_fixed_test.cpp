@@ -55,6 +55,13 @@ TEST(FormatFixed, StoredValuesGiveTheirFieldAndResultTexts) {
        1,
        " 1.0E+0037"},
       {"smallest", {{0x01, 0x00, 0x00, 0x00, 0x00, 0x00}}, 5, 3, "0.000"},
+      // Exactly 34599999999991349248: the 18-digit integer of its scaled value falls on a
+      // half in the 64-bit arithmetic, and ties go to even (...492, not ...493).
+      {"nearest 346e17: the 18-digit integer ties to even",
+       {{0xC1, 0x36, 0x57, 0xF2, 0x15, 0x70}},
+       1,
+       1,
+       "34599999999991349200.0"},
   };
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,6 +86,9 @@ TEST(FormatFixed, DigitsSignAndForm) {
       {"just below 0.25: y*10^17 rounds up to a tie first", Bits(0x3FFC, 0xFFFFFFFFFFFFFFFF), 1, 1,
        "0.3"},
       {"smallest denormal", Bits(0x0000, 1), 5, 3, "0.000"},
+      // 1.000003814697265625 exactly: the 19th digit is a 5 with nothing after it.
+      {"1 + 2^-18: the 18-digit integer ties to even", Bits(0x3FFF, 0x8000200000000000), 1, 20,
+       "1.00000381469726562000"},
       {"1.2345...e23: digits after the 18th are zeros", Bits(0x404B, 0xD124D8F8850364B5), 1, 1,
        "123456789012345678900000.0"},
       {"10^36: decimal exponent 35 with lead 1, 37 digits", Bits(0x4076, 0xC097CE7BC90715B3), 1, 1,
@@ -87,6 +97,9 @@ TEST(FormatFixed, DigitsSignAndForm) {
        " 1.235E+0040"},
       {"1.2345...e40, width 30: eighteen digits", Bits(0x4084, 0x911F6D1266225E15), 30, 1,
        "     1.23456789012345679E+0040"},
+      // 9.946464728195732843...e86: the estimate of the decimal exponent must not overshoot.
+      {"2^289, width 30", Bits(0x4120, 0x8000000000000000), 30, 1,
+       "     9.94646472819573284E+0086"},
       {"9.96e40: carry into the lead raises the exponent", Bits(0x4087, 0x92595B1F801A2A35), 1, 1,
        " 1.0E+0041"},
       {"10^4932", Bits(0x7FFE, 0xD72CB2A95C7EF6CD), 1, 1, " 1.0E+4932"},
