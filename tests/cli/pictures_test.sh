@@ -8,6 +8,8 @@
 #   tests/cli/pictures_test.sh PROGRAM
 set -uo pipefail
 program=$1
+# shellcheck source=../support/require_tools.sh
+. "$(dirname "$0")/../support/require_tools.sh" xmllint:libxml2-utils rsvg-convert:librsvg2-bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -6,12 +6,8 @@
 # Usage: svg_circuit_render_test.sh <vorwiderstand-cli>
 set -uo pipefail
 cli=$1
-for tool in xmllint rsvg-convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: scripts/install-deps pictures" >&2
-    exit 1
-  fi
-done
+# shellcheck source=../support/require_tools.sh
+. "$(dirname "$0")/../support/require_tools.sh" xmllint:libxml2-utils rsvg-convert:librsvg2-bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

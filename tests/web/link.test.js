@@ -49,9 +49,18 @@ describe('reading an address', () => {
     assert.match(query, /^\?VOLT=12\.0&margin=/);
     assert.deepEqual(link.read(query, names), { texts: new Map(pairs) });
     assert.equal(link.write([]), '');
-    // A lone surrogate, which no address can hold, as the module is told it.
-    assert.deepEqual(link.read(link.write([['margin', 'a\uD800']]), names),
-      { texts: new Map([['margin', 'a\uFFFD']]) });
+    // A lone surrogate, which no address can hold, as the module is told it; a pair is kept.
+    const surrogates = [
+      ['a\uD800', 'a\uFFFD'],
+      ['\uDC00b', '\uFFFDb'],
+      ['\uDC00\uD800', '\uFFFD\uFFFD'],
+      ['\uD800\uD83D\uDCA1\uDC00', '\uFFFD\u{1F4A1}\uFFFD'],
+      ['\u{1F4A1}', '\u{1F4A1}'],
+    ];
+    for (const [text, readBack] of surrogates) {
+      assert.deepEqual(link.read(link.write([['margin', text]]), names),
+        { texts: new Map([['margin', readBack]]) }, JSON.stringify(text));
+    }
   });
 });
 

@@ -9,9 +9,9 @@ set -uo pipefail
 program=$1
 
 if [ -z "${VW_E2E_DISPLAY_UP:-}" ]; then
-  for tool in xvfb-run xauth openbox xdotool xprop xclip; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-  done
+  # shellcheck source=../../support/require_tools.sh
+  . "$(dirname "$0")/../../support/require_tools.sh" xvfb-run:xvfb xauth:xauth openbox:openbox \
+    xdotool:xdotool xprop:x11-utils xclip:xclip
   # -a takes a free display number, so runs side by side do not meet; the outer timeout
   # ends everything that might hang, the server included.
   VW_E2E_DISPLAY_UP=1 exec timeout -k 5 90 \
