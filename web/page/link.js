@@ -50,8 +50,13 @@
   }
 
   // encodeURIComponent keeps letters, digits and - _ . ! ~ * ' ( ): numbers stay readable. A
-  // lone surrogate (which it refuses) is written as U+FFFD, as the module is told it.
-  const encode = (text) => encodeURIComponent(text.toWellFormed());
+  // lone surrogate (which it refuses) is written as U+FFFD, as the module is told it. Matched
+  // by code unit, without lookbehind, so that every current browser and Debian's node take it:
+  // a pair is kept, any other surrogate replaced.
+  const surrogates = /[\uD800-\uDBFF][\uDC00-\uDFFF]|[\uD800-\uDFFF]/g;
+  const wellFormed = (text) =>
+    text.replace(surrogates, (unit) => (unit.length === 2 ? unit : '\uFFFD'));
+  const encode = (text) => encodeURIComponent(wellFormed(text));
   const write = (pairs) => (pairs.length === 0 ? ''
     : `?${pairs.map(([name, text]) => `${encode(name)}=${encode(text)}`).join('&')}`);
 
