@@ -141,10 +141,20 @@ INPUT KeyInput(WORD virtualKey, bool up, bool extended) {
   return input;
 }
 
-INPUT MouseInput(DWORD flags) {
+// A button going down or up at a point of the screen, the point carried in the input itself.
+// Moving the cursor first (SetCursorPos) and sending the button alone is not enough: under Wine
+// on a loaded machine the button can reach the window before the move, at the old point.
+// Absolute coordinates run from 0 to 65536 across the screen and the system maps them back by
+// dropping the fraction, so each is rounded up to land on its pixel.
+INPUT MouseInput(DWORD button, POINT at) {
+  const auto scale = [](LONG pixel, int pixels) {
+    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + pixels - 1) / pixels);
+  };
   INPUT input{};
   input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
+  input.mi.dx = scale(at.x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = scale(at.y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   return input;
 }
 
@@ -235,15 +245,13 @@ void WindowDriver::type(const std::wstring& text) {
 }
 
 void WindowDriver::press(POINT at) {
-  SetCursorPos(at.x, at.y);
   mouseHeld_ = true;
-  send({MouseInput(MOUSEEVENTF_LEFTDOWN)});
+  send({MouseInput(MOUSEEVENTF_LEFTDOWN, at)});
 }
 
 void WindowDriver::release(POINT at) {
-  SetCursorPos(at.x, at.y);
   mouseHeld_ = false;
-  send({MouseInput(MOUSEEVENTF_LEFTUP)});
+  send({MouseInput(MOUSEEVENTF_LEFTUP, at)});
 }
 
 void WindowDriver::click(POINT at) {
