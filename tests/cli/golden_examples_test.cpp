@@ -182,7 +182,7 @@ std::vector<Example> ManPageExamples(const std::string& text) {
 }
 
 // The examples at the end of --help: the command and its output indented by two blanks, then
-// the same run with --json after "With --json the same run prints one line:". A line that is
+// the same run with --json after "Mit --json gibt derselbe Aufruf eine Zeile aus:". A line that is
 // not indented ends an example's output.
 std::vector<Example> HelpExamples(const std::string& help) {
   std::vector<Example> examples;
@@ -195,7 +195,7 @@ std::vector<Example> HelpExamples(const std::string& help) {
       examples.emplace_back();
       AppendCommandLine(examples.back().command, line, continued);
       inOutput = true;
-    } else if (line == "With --json the same run prints one line:" && !examples.empty()) {
+    } else if (line == "Mit --json gibt derselbe Aufruf eine Zeile aus:" && !examples.empty()) {
       examples.push_back(Example{examples.back().command + " --json", {}});
       inOutput = true;
     } else if (inOutput && line.starts_with("  ")) {
