@@ -1,5 +1,6 @@
-// The examples a person reads (the README, the manual page, --help) against the golden set:
-// each example's command must be a golden case, and the output it shows must be that case's.
+// The examples a person reads (the README, docs/cli.md, the manual page, --help) against the
+// golden set: each example's command must be a golden case, and the output it shows must be
+// that case's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -255,6 +256,10 @@ void ExpectGolden(const std::vector<Example>& examples, const char* document, bo
 
 TEST(GoldenExamples, TheReadmeShowsGoldenRuns) {
   ExpectGolden(MarkdownExamples(ReadFile(VW_SOURCE_DIR "/README.md")), "README.md", false);
+}
+
+TEST(GoldenExamples, TheCommandLineReferenceShowsGoldenRuns) {
+  ExpectGolden(MarkdownExamples(ReadFile(VW_SOURCE_DIR "/docs/cli.md")), "docs/cli.md", false);
 }
 
 TEST(GoldenExamples, TheManualPageShowsGoldenRuns) {
