@@ -55,7 +55,7 @@ std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
       reading.message(form::DesignerInput::Resistor);
   if (!message || message->kind != form::DesignerMessage::Kind::Problem) return std::nullopt;
   std::string problem = std::string{kResistorOption} + ": " + Quoted(texts.resistor.value_or("")) +
-                        " nicht gelesen: " + message->text;
+                        " nicht gelesen (" + message->code + "): " + message->text;
   if (message->code == ResistorCodeRefusalName(ResistorCodeRefusal::Ambiguous)) {
     problem += " Die Art gibt " + std::string{kResistorCodeOption} + " an.";
   }
