@@ -267,6 +267,11 @@ TEST(GoldenExamples, TheManualPageShowsGoldenRuns) {
                "vorwiderstand-cli.1", true);
 }
 
+TEST(GoldenExamples, TheGermanManualPageShowsGoldenRuns) {
+  ExpectGolden(ManPageExamples(ReadFile(VW_SOURCE_DIR "/man/de/vorwiderstand-cli.1.in")),
+               "de/vorwiderstand-cli.1", true);
+}
+
 TEST(GoldenExamples, TheHelpShowsGoldenRuns) {
   ExpectGolden(HelpExamples(ReadFile(VW_SOURCE_DIR "/tests/cli/golden/help/stdout")), "--help",
                false);
