@@ -28,7 +28,10 @@ const CLI::Option* OptionNamedFirst(const CLI::App& app, std::string_view messag
 std::string Unexpected(const CLI::App& app) {
   const std::vector<std::string> extras = app.remaining();
   std::string text = extras.size() == 1 ? "Unerwartetes Argument:" : "Unerwartete Argumente:";
-  for (const std::string& extra : extras) text += " " + Shown(extra);
+  for (const std::string& extra : extras) {
+    text += ' ';
+    text += Shown(extra);
+  }
   return text;
 }
 
