@@ -16,6 +16,7 @@
 #include "cli/picture_options.h"
 #include "cli/range_check.h"
 #include "cli/render.h"
+#include "cli/usage_error.h"
 #include "core/circuit/commit_field.h"
 #include "core/circuit/recommendation.h"
 #include "form/designer_session.h"
@@ -36,20 +37,38 @@ namespace {
 struct OptionSpec {
   InputField field;
   const char* name;
-  const char* help;  // followed by ", default <the field's start-up text>)"
+  const char* help;  // followed by ", Vorgabe <the field's start-up text>)"
 };
 
 constexpr OptionSpec kOptions[] = {
-    {InputField::VOLT, "--supply", "supply voltage in volts (field VOLT"},
-    {InputField::V_F, "--forward-voltage", "forward voltage of one LED in volts (V_F"},
-    {InputField::I_F, "--current", "forward current of one LED in mA (I_F"},
-    {InputField::D_P, "--parallel", "number of LED strings in parallel (D_P"},
-    {InputField::D_R, "--series", "number of LEDs in series per string (D_R"},
+    {InputField::VOLT, "--supply", "Versorgungsspannung in Volt (Feld VOLT"},
+    {InputField::V_F, "--forward-voltage", "Durchlassspannung einer LED in Volt (V_F"},
+    {InputField::I_F, "--current", "Durchlassstrom einer LED in mA (I_F"},
+    {InputField::D_P, "--parallel", "Zahl der LED-Stränge parallel (D_P"},
+    {InputField::D_R, "--series", "Zahl der LEDs in Reihe je Strang (D_R"},
 };
 
 std::string HelpText(const OptionSpec& option) {
-  return std::string{option.help} + ", default " + InputFieldStartupText(option.field) + ")";
+  return std::string{option.help} + ", Vorgabe " + InputFieldStartupText(option.field) + ")";
 }
+
+// What Windows people type for help, on every system alike.
+bool AsksForHelp(std::string_view argument) {
+  return argument == "/?" || argument == "-?";
+}
+
+// The parser's own words in --help, in German.
+void GermanHelpWords(CLI::App& app) {
+  app.get_formatter()->label("Usage", "Aufruf");
+  app.get_formatter()->label("OPTIONS", "OPTIONEN");
+  app.option_defaults()->group("Optionen");
+  app.set_help_flag("-h,--help", "diese Hilfe zeigen und beenden");
+  app.set_version_flag("--version", std::string{kProgram} + " " + VW_VERSION,
+                       "die Version zeigen und beenden");
+}
+
+// The hint after every usage error.
+constexpr std::string_view kUsageHint = " (Hilfe: --help)";
 
 // The arguments in the reversed order that CLI::App::parse takes. "--supply="
 // becomes "--supply" and an empty text: the parser would otherwise drop the
@@ -70,6 +89,8 @@ std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
     if (emptyText) {
       args.emplace_back();
       args.emplace_back(arg.substr(0, arg.size() - 1));
+    } else if (AsksForHelp(arg)) {
+      args.emplace_back("--help");
     } else {
       args.emplace_back(arg);
     }
@@ -81,14 +102,14 @@ std::vector<std::string> ReversedArguments(int argc, const char* const* argv) {
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
-      "Computes the series resistor of LEDs and the power it dissipates, exactly as the "
-      "Vorwiderstand window does. Each TEXT is committed like a field of the window: text "
-      "that is not a number falls back to the field's default.",
+      "Berechnet den Vorwiderstand von LEDs und die Leistung, die er aufnimmt, genau wie das "
+      "Fenster von Vorwiderstand. Jeder TEXT wird wie ein Feld des Fensters übernommen: Text, "
+      "der keine Zahl ist, ergibt die Vorgabe des Feldes.",
       std::string{kProgram}};
   // The same options on every system: without this, Windows would also take
-  // "/supply" for "--supply".
+  // "/supply" for "--supply". Only "/?" is taken, as "-?" is, for --help.
   app.allow_windows_style_options(false);
-  app.set_version_flag("--version", std::string{kProgram} + " " + VW_VERSION);
+  GermanHelpWords(app);
 
   form::PerField<std::string> texts;
   form::PerField<CLI::Option*> options{};
@@ -104,7 +125,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   PictureFiles pictures;
   AddPictureOptions(app, pictures);
   bool json = false;
-  app.add_flag("--json", json, "print one JSON object instead of the report");
+  app.add_flag("--json", json, "ein JSON-Objekt statt des Berichts ausgeben");
 
   try {
     std::vector<std::string> args = ReversedArguments(argc, argv);
@@ -116,7 +137,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     out << version.what() << '\n';
     return kExitComputed;
   } catch (const CLI::ParseError& e) {
-    err << kProgram << ": " << report::ToUtf8(e.what()) << " (try --help)\n";
+    const std::vector<std::string> typed(argv + std::min(argc, 1), argv + argc);
+    err << kProgram << ": " << report::ToUtf8(UsageErrorText(e, app, typed)) << kUsageHint << '\n';
     return kExitUsageError;
   }
 
@@ -140,11 +162,11 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   const form::DesignerAnswer answer = designer.Answer();
   if (const std::optional<std::string> problem =
           RangeProblem(record, answer.reading, extras, forwardVoltageFromPreset)) {
-    err << kProgram << ": " << report::ToUtf8(*problem) << " (try --help)\n";
+    err << kProgram << ": " << report::ToUtf8(*problem) << kUsageHint << '\n';
     return kExitUsageError;
   }
   if (const std::optional<std::string> problem = ResistorProblem(answer.reading, design)) {
-    err << kProgram << ": " << report::ToUtf8(*problem) << " (try --help)\n";
+    err << kProgram << ": " << report::ToUtf8(*problem) << kUsageHint << '\n';
     return kExitUsageError;
   }
   std::optional<report::ResistorCheck> resistorCheck;

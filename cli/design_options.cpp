@@ -20,7 +20,7 @@ std::string PresetNames() {
 // Only an empty text is refused here: every other is read with its kind after the parse.
 OptionReading<std::string> ReadResistorOption(std::string_view text) {
   if (ReadResistorCode(text, std::nullopt).refusal == ResistorCodeRefusal::Empty) {
-    return Problem<std::string>(Quoted(text) + " is empty");
+    return Problem<std::string>(Quoted(text) + " ist leer");
   }
   return OptionReading<std::string>{std::string{text}, {}};
 }
@@ -31,7 +31,7 @@ OptionReading<LedPreset> ReadLedOption(std::string_view text) {
   if (const std::optional<LedPreset> preset = LedPresetFromName(text)) {
     return OptionReading<LedPreset>{preset, {}};
   }
-  return Problem<LedPreset>(Quoted(text) + " is not one of " + PresetNames());
+  return Problem<LedPreset>(Quoted(text) + " ist keine der Farben " + PresetNames());
 }
 
 OptionReading<std::int32_t> ReadLedsOption(std::string_view text) {
@@ -46,7 +46,7 @@ OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text) {
   if (const std::optional<ResistorCodeKind> kind = ResistorCodeKindFromName(text)) {
     return OptionReading<ResistorCodeKind>{kind, {}};
   }
-  return Problem<ResistorCodeKind>(Quoted(text) + " is not one of ohms, rkm, smd, bands");
+  return Problem<ResistorCodeKind>(Quoted(text) + " ist keine der Arten ohms, rkm, smd, bands");
 }
 
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
@@ -55,9 +55,9 @@ std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
       reading.message(form::DesignerInput::Resistor);
   if (!message || message->kind != form::DesignerMessage::Kind::Problem) return std::nullopt;
   std::string problem = std::string{kResistorOption} + ": " + Quoted(texts.resistor.value_or("")) +
-                        " was not read (" + message->code + "): " + message->text;
+                        " nicht gelesen (" + message->code + "): " + message->text;
   if (message->code == ResistorCodeRefusalName(ResistorCodeRefusal::Ambiguous)) {
-    problem += " Say which with " + std::string{kResistorCodeOption} + ".";
+    problem += " Die Art gibt " + std::string{kResistorCodeOption} + " an.";
   }
   return problem;
 }
@@ -72,31 +72,34 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
         ->option_text(valueName);
   };
   const std::string ledHelp =
-      "fill in the forward voltage and its worst-case range from typical values of a 5 mm LED "
-      "at 20 mA: " +
-      PresetNames() + " (any case; grün, weiß, gelbgrün too); what you give yourself wins";
+      "Durchlassspannung und ihren Bereich im ungünstigsten Fall aus typischen Werten einer "
+      "5-mm-LED bei 20 mA einsetzen: " +
+      PresetNames() +
+      " (groß oder klein geschrieben; auch grün, weiß, gelbgrün); eigene Angaben gehen vor";
   add(kLedOption, texts.led, ledHelp, Check(&ReadLedOption), "NAME");
   CLI::Option* leds = add(kLedsOption, texts.leds,
-                          "plan how to wire N equal LEDs (1 to 1000), each string with its own "
-                          "resistor from --e-series (default E24)",
+                          "planen, wie N gleiche LEDs (1 bis 1000) zu schalten sind, jeder Strang "
+                          "mit eigenem Widerstand aus --e-series (Vorgabe E24)",
                           Check(&ReadLedsOption), "N");
   add(kHeadroomOption, texts.headroom,
-      "with --leds: recommend the arrangement with the most LEDs per string whose resistors keep "
-      "at least VOLTS at the lowest supply and highest forward voltage (default 1.0)",
-      Check(&ReadHeadroomOption), "VOLTS")
+      "mit --leds: die Anordnung mit den meisten LEDs je Strang empfehlen, an deren Widerständen "
+      "bei niedrigster Versorgung und höchster Durchlassspannung noch mindestens SPANNUNG Volt "
+      "abfallen (Vorgabe 1.0)",
+      Check(&ReadHeadroomOption), "SPANNUNG")
       ->needs(leds);
   CLI::Option* resistor = add(
       kResistorOption, texts.resistor,
-      "does the resistor you have fit? Its value as ohms (\"330\"), a letter code (\"4k7\", "
-      "\"R47\"), an SMD marking (\"471\", \"4R7\", \"4701\", EIA-96 \"01C\") or colour "
-      "bands (\"gelb-violett-rot-gold\", \"yellow violet red gold\", 3 to 6 bands); a text that "
-      "reads two ways (\"471\") needs --resistor-code. Answers for the calculation: the current "
-      "per LED, its power and rating, and a verdict: fits, fits_dimmer, too_small, "
-      "too_small_in_worst_case",
+      "passt der Widerstand, den Sie haben? Sein Wert in Ohm (\"330\"), als Buchstabencode "
+      "(\"4k7\", \"R47\"), als SMD-Aufdruck (\"471\", \"4R7\", \"4701\", EIA-96 \"01C\") oder "
+      "als Farbringe (\"gelb-violett-rot-gold\", \"yellow violet red gold\", 3 bis 6 Ringe); ein "
+      "Text, der sich zweifach lesen lässt (\"471\"), braucht --resistor-code. Antwortet für die "
+      "Rechnung mit dem Strom je LED, seiner Leistung und Belastbarkeit und einem Urteil (im "
+      "JSON fits, fits_dimmer, too_small, too_small_in_worst_case)",
       Check(&ReadResistorOption), "TEXT");
   add(kResistorCodeOption, texts.resistorCode,
-      "with --resistor: read it as ohms, rkm (letter code), smd (marking) or bands",
-      Check(&ReadResistorCodeOption), "KIND")
+      "mit --resistor: ihn als ohms (Ohm), rkm (Buchstabencode), smd (Aufdruck) oder bands "
+      "(Farbringe) lesen",
+      Check(&ReadResistorCodeOption), "ART")
       ->needs(resistor);
 }
 

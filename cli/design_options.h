@@ -32,21 +32,21 @@ inline constexpr std::array<std::string_view, 5> kDesignOptionNames = {
     kLedOption, kLedsOption, kHeadroomOption, kResistorOption, kResistorCodeOption};
 
 // A preset's name (LedPresetFromName).
-//   "Weiß" -> weiss;  "lila" -> "\"lila\" is not one of ir, rot, orange, gelb,
+//   "Weiß" -> weiss;  "lila" -> "\"lila\" ist keine der Farben ir, rot, orange, gelb,
 //   gelbgruen, gruen, blau, weiss, uv"
 OptionReading<LedPreset> ReadLedOption(std::string_view text);
 
 // A whole number of LEDs from 1 to 1000.
-//   "10" -> 10;  "10.0" -> 10;  "2.5" -> "2.5 is not a whole number";
-//   "0" -> "0 is not between 1 and 1000";  "zehn" -> "\"zehn\" is not a number"
+//   "10" -> 10;  "10.0" -> 10;  "2.5" -> "2.5 ist keine ganze Zahl";
+//   "0" -> "0 liegt nicht zwischen 1 und 1000";  "zehn" -> "\"zehn\" ist keine Zahl"
 OptionReading<std::int32_t> ReadLedsOption(std::string_view text);
 
 // Volts, not negative.
-//   "1.5" -> 1.5;  "-1" -> "-1 is negative"
+//   "1.5" -> 1.5;  "-1" -> "-1 ist negativ"
 OptionReading<Extended80> ReadHeadroomOption(std::string_view text);
 
 // One of ohms, rkm, smd, bands, in any case.
-//   "SMD" -> Smd;  "farbe" -> "\"farbe\" is not one of ohms, rkm, smd, bands"
+//   "SMD" -> Smd;  "farbe" -> "\"farbe\" ist keine der Arten ohms, rkm, smd, bands"
 OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text);
 
 // The texts given for the options, as typed.

@@ -24,8 +24,8 @@ namespace {
 
 // Both output forms of one run with every option, as the program prints them.
 constexpr const char* kExamples =
-    R"(Example: 3 white LEDs in series on 12 V, supply 11.5 to 12.5 V, LEDs 2.9 to 3.3 V,
-a resistor of 5 % from E12:
+    R"(Beispiel: 3 weiße LEDs in Reihe an 12 V, Versorgung 11.5 bis 12.5 V, LEDs 2.9 bis 3.3 V,
+ein Widerstand mit 5 % aus E12:
 )" VW_EXAMPLE_COMMAND R"(  Spannung in Volt:     12.0
   Diodenspannung [V]:   3.1
   Diodenstrom [mA]:     20.0
@@ -44,13 +44,14 @@ a resistor of 5 % from E12:
   Leistung der LEDs:    0.167 W
   Leistung Widerstand:  0.049 W
   Wirkungsgrad:         77.5 %
-With --json the same run prints one line:
+Mit --json gibt derselbe Aufruf eine Zeile aus:
   {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"letter_code":"120R","smd":"121","eia96":null,"current":"22.50","power":"0.061"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"letter_code":"150R","smd":"151","eia96":"18A","current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null,"reason_code":null,"efficiency":{"supply_current":"18.00","led_power":"0.167","resistor_power":"0.049","percent":"77.5"}}
-Without --e-series, --power-margin, the three worst-case options, --led and --leds the output
-is only the first seven lines (or the JSON up to "defaulted"). Any of them adds the rating and
-where the power goes, and each what it asks for: --e-series the standard values with their
-colour bands and codes, the worst-case options the worst case, --led the preset, --leds the
-plan. --resistor adds only whether the resistor you have fits.
+Ohne --e-series, --power-margin, die drei Optionen des ungünstigsten Falls, --led und --leds
+besteht die Ausgabe nur aus den ersten sieben Zeilen (oder dem JSON bis "defaulted"). Jede
+von ihnen fügt die Belastbarkeit hinzu und wohin die Leistung geht, und jede, wonach sie fragt:
+--e-series die Normwerte mit Farbringen und Codes, die Optionen des ungünstigsten Falls diesen
+Fall, --led die Werte der LED, --leds den Plan. --resistor fügt nur hinzu, ob der Widerstand,
+den Sie haben, passt.
 )";
 
 }  // namespace
@@ -66,14 +67,14 @@ OptionReading<Extended80> ReadMarginOption(std::string_view text) {
 OptionReading<Interval> ReadVoltageRangeOption(std::string_view text) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
-    return OptionReading<Interval>{std::nullopt, Quoted(text) + " is not MIN:MAX"};
+    return OptionReading<Interval>{std::nullopt, Quoted(text) + " hat nicht die Form MIN:MAX"};
   }
   const std::string_view minText = text.substr(0, colon);
   const std::string_view maxText = text.substr(colon + 1);
   const RangeReading range = ReadRangeTexts(minText, maxText);
   if (range.problem == RequestTextProblem::MinAboveMax) {
     return OptionReading<Interval>{
-        std::nullopt, "MIN " + Shown(minText) + " is greater than MAX " + Shown(maxText)};
+        std::nullopt, "MIN " + Shown(minText) + " ist größer als MAX " + Shown(maxText)};
   }
   const bool atMin = range.end == RangeEnd::Min;
   return OptionReading<Interval>{
@@ -94,22 +95,23 @@ void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts) {
         ->option_text(valueName);
   };
   add(kSeriesOption, texts.series,
-      "pick standard resistors below and above the exact value from this series: E3, E6, "
-      "E12, E24, E48, E96 or E192 (any case)",
+      "Normwerte unter und über dem genauen Wert aus dieser Reihe wählen: E3, E6, E12, E24, "
+      "E48, E96 oder E192 (groß oder klein geschrieben)",
       Check(&ReadSeriesOption), "NAME");
   add(kMarginOption, texts.margin,
-      "the power rating must be at least FACTOR times the dissipated power (1 to 100, "
-      "default 2)",
-      Check(&ReadMarginOption), "FACTOR");
+      "die Belastbarkeit muss mindestens FAKTOR mal die aufgenommene Leistung sein (1 bis 100, "
+      "Vorgabe 2)",
+      Check(&ReadMarginOption), "FAKTOR");
   add(kSupplyRangeOption, texts.supplyRange,
-      "worst case: the supply varies between MIN and MAX volts", Check(&ReadVoltageRangeOption),
-      "MIN:MAX");
+      "ungünstigster Fall: die Versorgung schwankt zwischen MIN und MAX Volt",
+      Check(&ReadVoltageRangeOption), "MIN:MAX");
   add(kForwardVoltageRangeOption, texts.forwardVoltageRange,
-      "worst case: one LED's forward voltage varies between MIN and MAX volts",
+      "ungünstigster Fall: die Durchlassspannung einer LED liegt zwischen MIN und MAX Volt",
       Check(&ReadVoltageRangeOption), "MIN:MAX");
   add(kToleranceOption, texts.tolerance,
-      "worst case: the resistor's tolerance in percent, e.g. 5 or 1 (0 to below 100)",
-      Check(&ReadToleranceOption), "PERCENT");
+      "ungünstigster Fall: die Toleranz des Widerstands in Prozent, z. B. 5 oder 1 (0 bis unter "
+      "100)",
+      Check(&ReadToleranceOption), "PROZENT");
 }
 
 }  // namespace vorwiderstand::cli

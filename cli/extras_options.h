@@ -28,20 +28,20 @@ inline constexpr std::array<std::string_view, 5> kExtrasOptionNames = {
     kSeriesOption, kMarginOption, kSupplyRangeOption, kForwardVoltageRangeOption, kToleranceOption};
 
 // E3 ... E192 in any case.
-//   "e12" -> E12;  "E7" -> "\"E7\" is not one of E3, E6, E12, E24, E48, E96, E192"
+//   "e12" -> E12;  "E7" -> "\"E7\" ist keine der Reihen E3, E6, E12, E24, E48, E96, E192"
 OptionReading<StandardSeries> ReadSeriesOption(std::string_view text);
 
 // A number of at least 1.
-//   "3" -> 3;  "0.5" -> "0.5 is below 1";  "zwei" -> "\"zwei\" is not a number"
+//   "3" -> 3;  "0.5" -> "0.5 ist kleiner als 1";  "zwei" -> "\"zwei\" ist keine Zahl"
 OptionReading<Extended80> ReadMarginOption(std::string_view text);
 
 // MIN:MAX in volts, both numbers, neither negative, MIN <= MAX.
-//   "11:13" -> [11, 13];  "13:11" -> "MIN 13 is greater than MAX 11";
-//   "12" -> "\"12\" is not MIN:MAX";  "-1:2" -> "MIN -1 is negative"
+//   "11:13" -> [11, 13];  "13:11" -> "MIN 13 ist größer als MAX 11";
+//   "12" -> "\"12\" hat nicht die Form MIN:MAX";  "-1:2" -> "MIN -1 ist negativ"
 OptionReading<Interval> ReadVoltageRangeOption(std::string_view text);
 
 // A percentage t with 0 <= t < 100.
-//   "5" -> 5;  "100" -> "100 is not below 100";  "-1" -> "-1 is negative"
+//   "5" -> 5;  "100" -> "100 ist nicht kleiner als 100";  "-1" -> "-1 ist negativ"
 OptionReading<Extended80> ReadToleranceOption(std::string_view text);
 
 // The texts given for the options, as typed.

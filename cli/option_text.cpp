@@ -30,23 +30,23 @@ std::string Phrase(RequestTextProblem problem, std::string_view text, std::strin
     case RequestTextProblem::None:
       break;
     case RequestTextProblem::NotANumber:
-      return name + Quoted(text) + " is not a number";
+      return name + Quoted(text) + " ist keine Zahl";
     case RequestTextProblem::TooLarge:
-      return name + Shown(text) + " is too large";
+      return name + Shown(text) + " ist zu groß";
     case RequestTextProblem::BelowOne:
-      return name + Shown(text) + " is below 1";
+      return name + Shown(text) + " ist kleiner als 1";
     case RequestTextProblem::AboveHundred:
-      return name + Shown(text) + " is above 100";
+      return name + Shown(text) + " ist größer als 100";
     case RequestTextProblem::Negative:
-      return name + Shown(text) + " is negative";
+      return name + Shown(text) + " ist negativ";
     case RequestTextProblem::NotBelowHundred:
-      return name + Shown(text) + " is not below 100";
+      return name + Shown(text) + " ist nicht kleiner als 100";
     case RequestTextProblem::UnknownSeries:
-      return name + Quoted(text) + " is not one of E3, E6, E12, E24, E48, E96, E192";
+      return name + Quoted(text) + " ist keine der Reihen E3, E6, E12, E24, E48, E96, E192";
     case RequestTextProblem::NotWhole:
-      return name + Shown(text) + " is not a whole number";
+      return name + Shown(text) + " ist keine ganze Zahl";
     case RequestTextProblem::OutsideLedCount:
-      return name + Shown(text) + " is not between 1 and " + std::to_string(kMaxPlannedLeds);
+      return name + Shown(text) + " liegt nicht zwischen 1 und " + std::to_string(kMaxPlannedLeds);
     case RequestTextProblem::MinAboveMax:
     case RequestTextProblem::NominalOutside:
     case RequestTextProblem::UnknownPreset:

@@ -10,7 +10,7 @@
 namespace vorwiderstand::cli {
 
 // What one option's text says: its value, or what is wrong with it (one
-// English phrase naming the text, without the option's name).
+// German phrase naming the text, without the option's name).
 template <typename T>
 struct OptionReading {
   std::optional<T> value;
@@ -32,11 +32,11 @@ std::string Shown(std::string_view text);
 // Shown in double quotes: "\"zwei\"".
 std::string Quoted(std::string_view text);
 
-// One English phrase for a problem with `text`, which `named` names in front
+// One German phrase for a problem with `text`, which `named` names in front
 // ("MIN " for one end of a range, empty for a whole option); empty for None
 // and for MinAboveMax, whose phrase names both ends.
-//   (NotANumber, "zwei") -> "\"zwei\" is not a number";  (Negative, "-1", "MAX ") -> "MAX -1 is
-//   negative"
+//   (NotANumber, "zwei") -> "\"zwei\" ist keine Zahl";  (Negative, "-1", "MAX ") -> "MAX -1 ist
+//   negativ"
 std::string Phrase(RequestTextProblem problem, std::string_view text, std::string_view named = {});
 
 // A reading of the core with its problem put in words.
@@ -47,7 +47,7 @@ OptionReading<T> Reading(const RequestTextReading<T>& reading, std::string_view 
 
 // A finite number, or why the text is not one. `what` names the text in the
 // problem ("MIN" for one end of a range, empty for a whole option).
-//   "2.5" -> 2.5;  "zwei" -> "\"zwei\" is not a number";  "1e5000" -> "1e5000 is too large"
+//   "2.5" -> 2.5;  "zwei" -> "\"zwei\" ist keine Zahl";  "1e5000" -> "1e5000 ist zu groß"
 OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view what);
 
 }  // namespace vorwiderstand::cli

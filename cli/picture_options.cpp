@@ -1,10 +1,9 @@
 #include "cli/picture_options.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
+#include "cli/file_write.h"
 #include "cli/option_text.h"
 #include "form/circuit_drawing.h"
 #include "form/designer_session.h"
@@ -15,23 +14,15 @@
 namespace vorwiderstand::cli {
 namespace {
 
-// A name as the person typed it, UTF-8 on every system: Windows would read a narrow name in
-// its ANSI code page.
-std::filesystem::path PathOf(const std::string& name) {
-  return std::filesystem::path{std::u8string{name.begin(), name.end()}};
-}
-
 void Write(std::string_view option, const std::string& name, const std::string& bytes,
            std::ostream& out, PicturesWritten& written) {
   if (name == kStandardOutputName) {
     out << bytes;
     return;
   }
-  std::ofstream file(PathOf(name), std::ios::binary | std::ios::trunc);
-  if (file) file << bytes;
-  if (file) file.close();
-  if (!file) {
-    written.lines.push_back(std::string{option} + ": cannot write " + Quoted(name));
+  if (const std::optional<std::string> reason = WriteWholeFile(name, bytes)) {
+    written.lines.push_back(std::string{option} + ": " + Quoted(name) +
+                            " kann nicht geschrieben werden: " + *reason);
     written.failed = true;
   }
 }
@@ -49,27 +40,27 @@ void AddFileOption(CLI::App& app, std::string_view name, std::optional<std::stri
          std::string{name}, [&file](const std::string& given) { file = given; }, help)
       ->check(CLI::Validator(
           [](std::string& given) {
-            return given.empty() ? std::string{"the file name is empty"} : "";
+            return given.empty() ? std::string{"der Dateiname ist leer"} : "";
           },
           ""))
-      ->option_text("FILE");
+      ->option_text("DATEI");
 }
 
 }  // namespace
 
 void AddPictureOptions(CLI::App& app, PictureFiles& files) {
   AddFileOption(app, kSvgCircuitOption, files.circuit,
-                "write the circuit as an SVG diagram to FILE (- for standard output, which then "
-                "carries only the diagram): the calculation's supply, resistor and LED strings, "
-                "and with --leds the recommended arrangement, each string with its own resistor");
+                "die Schaltung als SVG-Bild in DATEI schreiben (- für die Standardausgabe, die "
+                "dann nur das Bild enthält): Versorgung, Widerstand und LED-Stränge der Rechnung, "
+                "mit --leds die empfohlene Anordnung, jeder Strang mit eigenem Widerstand");
   AddFileOption(app, kSvgPlotOption, files.svgPlot,
-                "write the LED current and the resistor's power against the supply, with the "
-                "worst case, as SVG to FILE (- for standard output, which then carries only the "
-                "plot)");
+                "LED-Strom und Leistung des Widerstands über der Versorgungsspannung, mit dem "
+                "ungünstigsten Fall, als SVG in DATEI schreiben (- für die Standardausgabe, die "
+                "dann nur das Diagramm enthält)");
   AddFileOption(app, kPartsListOption, files.partsList,
-                "write the parts list as CSV for a German spreadsheet to FILE (- for standard "
-                "output, which then carries only the list); with --json the JSON carries it too, "
-                "as \"parts_list\"");
+                "die Stückliste als CSV für eine deutsche Tabellenkalkulation in DATEI schreiben "
+                "(- für die Standardausgabe, die dann nur die Liste enthält); mit --json steht "
+                "sie auch im JSON, als \"parts_list\"");
   // The option named is the later one to "-" in the order of --help.
   app.callback([&files] {
     const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
@@ -81,7 +72,7 @@ void AddPictureOptions(CLI::App& app, PictureFiles& files) {
       if (*file != kStandardOutputName) continue;
       if (taken) {
         throw CLI::ValidationError(std::string{option},
-                                   "only one output can go to standard output (-)");
+                                   "nur eine Ausgabe kann auf die Standardausgabe (-) gehen");
       }
       taken = true;
     }
@@ -105,7 +96,7 @@ PicturesWritten WritePictures(const PictureFiles& files, const form::DesignerAns
       Write(kSvgPlotOption, *files.svgPlot, report::SvgDocument(form::SupplyPlot(*answer.sweep)),
             out, written);
     } else {
-      SayNothing(kSvgPlotOption, "nothing to plot", answer, written);
+      SayNothing(kSvgPlotOption, "nichts zu zeichnen", answer, written);
     }
   }
   if (files.partsList) {
@@ -113,7 +104,7 @@ PicturesWritten WritePictures(const PictureFiles& files, const form::DesignerAns
     if (!rows.empty()) {
       Write(kPartsListOption, *files.partsList, report::PartsListCsv(rows), out, written);
     } else {
-      SayNothing(kPartsListOption, "no parts to list", answer, written);
+      SayNothing(kPartsListOption, "keine Teile für die Liste", answer, written);
     }
   }
   return written;

@@ -41,7 +41,7 @@ struct PictureFiles {
   }
 };
 
-// Adds the options to `app`; an empty FILE and two outputs to "-" are usage errors. `files` must
+// Adds the options to `app`; an empty DATEI and two outputs to "-" are usage errors. `files` must
 // outlive the parse.
 void AddPictureOptions(CLI::App& app, PictureFiles& files);
 
@@ -51,8 +51,9 @@ report::PartsSource PartsSourceOf(const form::DesignerAnswer& answer);
 // What writing the outputs has to say on stderr, each line without the program's name.
 struct PicturesWritten {
   // In the order of the options: an output with nothing in it, which is not written ("--svg-plot:
-  // nothing to plot: <the recommendation's German reason>"), and a file that could not be
-  // written ("--svg-circuit: cannot write \"x/y.svg\"").
+  // nichts zu zeichnen: <the recommendation's reason>"), and a file that could not be written,
+  // with the system's reason ("--svg-circuit: \"x/y.svg\" kann nicht geschrieben werden:
+  // Verzeichnis nicht gefunden").
   std::vector<std::string> lines;
   bool failed = false;  // a file could not be written
 };

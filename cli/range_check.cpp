@@ -41,19 +41,21 @@ bool RefusedAsOutside(const form::DesignerReading& reading, form::DesignerInput 
 std::string OutsideRangeProblem(const NominalCheck& check) {
   const std::string field{check.fieldOption};
   const std::string value = check.shown + " V";
-  const std::string range = check.rangeName + " " + check.rangeMin + " to " + check.rangeMax;
+  const std::string range = check.rangeName + " " + check.rangeMin + " bis " + check.rangeMax;
   switch (check.source) {
     case NominalSource::NotGiven:
-      return field + " not given: the field's default " + value + " is outside " + range;
+      return field + " nicht angegeben: die Vorgabe des Feldes, " + value +
+             ", liegt außerhalb von " + range;
     case NominalSource::Defaulted:
-      return field + " " + Quoted(check.typed) + " is not a number: the field's default " + value +
-             " is outside " + range;
+      return field + " " + Quoted(check.typed) + " ist keine Zahl: die Vorgabe des Feldes, " +
+             value + ", liegt außerhalb von " + range;
     case NominalSource::Preset:
-      return field + " " + value + " from --led " + check.presetName + " is outside " + range;
+      return field + " " + value + " aus --led " + check.presetName + " liegt außerhalb von " +
+             range;
     case NominalSource::Given:
       break;
   }
-  return field + " " + value + " is outside " + range;
+  return field + " " + value + " liegt außerhalb von " + range;
 }
 
 std::optional<std::string> RangeProblem(const RunRecord& record,

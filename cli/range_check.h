@@ -40,11 +40,13 @@ struct NominalCheck {
 
 // The usage error for a nominal value outside its range, one line naming
 // both options:
-//   "--supply not given: the field's default 9.0 V is outside --supply-range 11 to 13"
-//   "--supply \"zwölf\" is not a number: the field's default 9.0 V is outside ..."
-//   "--supply 14.0 V is outside --supply-range 11 to 13"
-//   "--forward-voltage 3.2 V from --led weiss is outside --forward-voltage-range 1.8 to 2.2"
-//   "--forward-voltage 3.2 V is outside --led rot 1.8 to 2.2"
+//   "--supply nicht angegeben: die Vorgabe des Feldes, 9.0 V, liegt außerhalb von --supply-range
+//    11 bis 13"
+//   "--supply \"zwölf\" ist keine Zahl: die Vorgabe des Feldes, 9.0 V, liegt außerhalb von ..."
+//   "--supply 14.0 V liegt außerhalb von --supply-range 11 bis 13"
+//   "--forward-voltage 3.2 V aus --led weiss liegt außerhalb von --forward-voltage-range 1.8 bis
+//    2.2"
+//   "--forward-voltage 3.2 V liegt außerhalb von --led rot 1.8 bis 2.2"
 std::string OutsideRangeProblem(const NominalCheck& check);
 
 // The first range `reading` refused for the nominal value of `record`: the

@@ -95,8 +95,8 @@ HumanText RenderHuman(const RunRecord& record, std::string_view program) {
   const std::string prefix = std::string{program} + ": ";
   for (const InputField field : record.defaulted) {
     const std::optional<std::string>& given = record.given[form::FieldIndex(field)];
-    text.err += prefix + "warning: " + FieldLabel(field) + ": \"" +
-                report::ToUtf8(given.value_or("")) + "\" is not a number; using " +
+    text.err += prefix + "Warnung: " + FieldLabel(field) + ": \"" +
+                report::ToUtf8(given.value_or("")) + "\" ist keine Zahl; es gilt " +
                 record.shown[form::FieldIndex(field)] + '\n';
   }
   if (record.notice) {

@@ -12,8 +12,17 @@ std::string GroupLine(const PlannedGroup& group, StandardSeries series) {
   const std::optional<StandardChoice>& resistor = group.resistor;
   line += resistor ? WithUnit(resistor->ohms, kOhmUnit) : std::string{kNothingText};
   line += ')';
-  if (resistor && !resistor->bands.empty()) line += " " + ColourBandsText(resistor->bands);
-  if (resistor) line += " (" + ValueCodesText(resistor->value, series) + ')';
+  // Piece by piece: GCC 12 takes "literal" + a temporary string for overlapping copies (its
+  // bug 105651) and warns in Release.
+  if (resistor && !resistor->bands.empty()) {
+    line += ' ';
+    line += ColourBandsText(resistor->bands);
+  }
+  if (resistor) {
+    line += " (";
+    line += ValueCodesText(resistor->value, series);
+    line += ')';
+  }
   line += ", " + std::string{kPlanExact} + " " + WithUnit(group.exact, kOhmUnit);
   if (resistor) {
     line += ": " + WithUnit(resistor->current, kMilliampereUnit) + " " +

@@ -18,7 +18,14 @@ using form::Shape;
 using form::Stroke;
 
 std::string Attribute(std::string_view name, std::string_view value) {
-  return " " + std::string{name} + "=\"" + XmlEscaped(value) + '"';
+  // Piece by piece: GCC 12 takes " " + a temporary string for overlapping copies (its bug
+  // 105651) and warns in Release.
+  std::string attribute{" "};
+  attribute += name;
+  attribute += "=\"";
+  attribute += XmlEscaped(value);
+  attribute += '"';
+  return attribute;
 }
 
 std::string NumberAttribute(std::string_view name, double value) {

@@ -164,7 +164,8 @@ std::string WindowPlacementCss() {
          ";--font-height:" + std::to_string(window.fontPixelHeight) + "}\n";
   for (const form::ControlRow& control : form::Controls()) {
     const form::Rect& r = control.bounds;
-    css += "#" + Name(control) + "{left:" + Units(r.left) + ";top:" + Units(r.top);
+    css += '#';  // not "#" + Name(...): GCC 12 warns of an overlap there (its bug 105651)
+    css += Name(control) + "{left:" + Units(r.left) + ";top:" + Units(r.top);
     // A caption takes the width of its text in the page's font, as a label
     // with AutoSize does; every other control keeps its stored size.
     const bool autoSize =

@@ -17,8 +17,9 @@ TEST(ReadLedOption, PresetNamesElseTheList) {
   EXPECT_EQ(ReadLedOption("GRÜN").value->name, "gruen");
   const OptionReading<LedPreset> bad = ReadLedOption("lila");
   EXPECT_FALSE(bad.value);
-  EXPECT_EQ(bad.problem,
-            "\"lila\" is not one of ir, rot, orange, gelb, gelbgruen, gruen, blau, weiss, uv");
+  EXPECT_EQ(
+      bad.problem,
+      "\"lila\" ist keine der Farben ir, rot, orange, gelb, gelbgruen, gruen, blau, weiss, uv");
 }
 
 TEST(ReadLedsOption, WholeNumbersFromOneToAThousand) {
@@ -31,15 +32,15 @@ TEST(ReadLedsOption, WholeNumbersFromOneToAThousand) {
       {"1000", "1000"},
       {"10.0", "10"},
       {"1e3", "1000"},
-      {"0", "0 is not between 1 and 1000"},
-      {"1001", "1001 is not between 1 and 1000"},
-      {"-5", "-5 is not between 1 and 1000"},
-      {"1e40", "1e40 is not between 1 and 1000"},
-      {"2.5", "2.5 is not a whole number"},
-      {"999.9", "999.9 is not a whole number"},
-      {"zehn", "\"zehn\" is not a number"},
-      {"", "\"\" is not a number"},
-      {"1e6000", "1e6000 is too large"},
+      {"0", "0 liegt nicht zwischen 1 und 1000"},
+      {"1001", "1001 liegt nicht zwischen 1 und 1000"},
+      {"-5", "-5 liegt nicht zwischen 1 und 1000"},
+      {"1e40", "1e40 liegt nicht zwischen 1 und 1000"},
+      {"2.5", "2.5 ist keine ganze Zahl"},
+      {"999.9", "999.9 ist keine ganze Zahl"},
+      {"zehn", "\"zehn\" ist keine Zahl"},
+      {"", "\"\" ist keine Zahl"},
+      {"1e6000", "1e6000 ist zu groß"},
   };
   for (const auto& c : cases) {
     const OptionReading<std::int32_t> reading = ReadLedsOption(c.text);
@@ -51,8 +52,8 @@ TEST(ReadLedsOption, WholeNumbersFromOneToAThousand) {
 TEST(ReadHeadroomOption, VoltsNotNegative) {
   EXPECT_EQ(ReadHeadroomOption("1.5").value, Parsed("1.5"));
   EXPECT_EQ(ReadHeadroomOption("0").value, kExtendedZero);
-  EXPECT_EQ(ReadHeadroomOption("-1").problem, "-1 is negative");
-  EXPECT_EQ(ReadHeadroomOption("1 V").problem, "\"1 V\" is not a number");
+  EXPECT_EQ(ReadHeadroomOption("-1").problem, "-1 ist negativ");
+  EXPECT_EQ(ReadHeadroomOption("1 V").problem, "\"1 V\" ist keine Zahl");
 }
 
 }  // namespace

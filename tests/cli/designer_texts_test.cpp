@@ -22,14 +22,16 @@ TEST(DesignerTextsFrom, EachOptionItsInputARangeSplitAtItsFirstColon) {
   design.leds = "10";
   design.headroom = "1.5";
   form::DesignerTexts expected;
+  // The one-letter texts as strings: GCC 12 warns of an overlap where a one-letter literal is
+  // assigned (its bug 105329).
   expected[form::DesignerIndex(DesignerInput::Led)] = "weiss";
   expected[form::DesignerIndex(DesignerInput::Series)] = "e12";
-  expected[form::DesignerIndex(DesignerInput::Margin)] = "3";
+  expected[form::DesignerIndex(DesignerInput::Margin)] = std::string{"3"};
   expected[form::DesignerIndex(DesignerInput::SupplyMin)] = "11.5";
   expected[form::DesignerIndex(DesignerInput::SupplyMax)] = "12.5";
   expected[form::DesignerIndex(DesignerInput::ForwardMin)] = "2.9";
   expected[form::DesignerIndex(DesignerInput::ForwardMax)] = "3:3";
-  expected[form::DesignerIndex(DesignerInput::Tolerance)] = "5";
+  expected[form::DesignerIndex(DesignerInput::Tolerance)] = std::string{"5"};
   expected[form::DesignerIndex(DesignerInput::Leds)] = "10";
   expected[form::DesignerIndex(DesignerInput::Headroom)] = "1.5";
   EXPECT_EQ(DesignerTextsFrom(extras, design), expected);

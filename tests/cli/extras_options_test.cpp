@@ -24,7 +24,7 @@ TEST(ReadSeriesOption, NamesInAnyCaseElseTheList) {
   EXPECT_EQ(ReadSeriesOption("E3").value, StandardSeries::E3);
   const OptionReading<StandardSeries> bad = ReadSeriesOption("E7");
   EXPECT_FALSE(bad.value);
-  EXPECT_EQ(bad.problem, "\"E7\" is not one of E3, E6, E12, E24, E48, E96, E192");
+  EXPECT_EQ(bad.problem, "\"E7\" ist keine der Reihen E3, E6, E12, E24, E48, E96, E192");
 }
 
 TEST(ReadNumberOptions, AcceptTheRangeAndNameWhatIsWrong) {
@@ -35,20 +35,20 @@ TEST(ReadNumberOptions, AcceptTheRangeAndNameWhatIsWrong) {
   } cases[] = {
       {&ReadMarginOption, "1", "value"},
       {&ReadMarginOption, "2.5", "value"},
-      {&ReadMarginOption, "0.999", "problem: 0.999 is below 1"},
-      {&ReadMarginOption, "-3", "problem: -3 is below 1"},
-      {&ReadMarginOption, "zwei", "problem: \"zwei\" is not a number"},
-      {&ReadMarginOption, "", "problem: \"\" is not a number"},
-      {&ReadMarginOption, "2,5", "problem: \"2,5\" is not a number"},
-      {&ReadMarginOption, "1e6000", "problem: 1e6000 is too large"},  // reads as infinity
-      {&ReadMarginOption, "1e5000", "problem: 1e5000 is too large"},  // overflows while scaling
+      {&ReadMarginOption, "0.999", "problem: 0.999 ist kleiner als 1"},
+      {&ReadMarginOption, "-3", "problem: -3 ist kleiner als 1"},
+      {&ReadMarginOption, "zwei", "problem: \"zwei\" ist keine Zahl"},
+      {&ReadMarginOption, "", "problem: \"\" ist keine Zahl"},
+      {&ReadMarginOption, "2,5", "problem: \"2,5\" ist keine Zahl"},
+      {&ReadMarginOption, "1e6000", "problem: 1e6000 ist zu groß"},  // reads as infinity
+      {&ReadMarginOption, "1e5000", "problem: 1e5000 ist zu groß"},  // overflows while scaling
       {&ReadToleranceOption, "0", "value"},
       {&ReadToleranceOption, "-0", "value"},
       {&ReadToleranceOption, "99.999", "value"},
-      {&ReadToleranceOption, "100", "problem: 100 is not below 100"},
-      {&ReadToleranceOption, "-0.1", "problem: -0.1 is negative"},
-      {&ReadToleranceOption, "5%", "problem: \"5%\" is not a number"},
-      {&ReadToleranceOption, "5\n", "problem: \"5\\x0A\" is not a number"},
+      {&ReadToleranceOption, "100", "problem: 100 ist nicht kleiner als 100"},
+      {&ReadToleranceOption, "-0.1", "problem: -0.1 ist negativ"},
+      {&ReadToleranceOption, "5%", "problem: \"5%\" ist keine Zahl"},
+      {&ReadToleranceOption, "5\n", "problem: \"5\\x0A\" ist keine Zahl"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(c.read(c.text)), c.expected) << '"' << c.text << '"';
@@ -65,17 +65,17 @@ TEST(ReadVoltageRangeOption, MinColonMaxNeitherNegativeInOrder) {
       {"11:13", ""},
       {"0:0", ""},
       {"3.3:3.3", ""},
-      {"12", "\"12\" is not MIN:MAX"},
-      {"", "\"\" is not MIN:MAX"},
-      {":2", "MIN \"\" is not a number"},
-      {"1:", "MAX \"\" is not a number"},
-      {"1:2:3", "MAX \"2:3\" is not a number"},
-      {"1;2", "\"1;2\" is not MIN:MAX"},
-      {"-1:2", "MIN -1 is negative"},
-      {"1:-2", "MAX -2 is negative"},
-      {"13:11", "MIN 13 is greater than MAX 11"},
-      {"3.31:3.3", "MIN 3.31 is greater than MAX 3.3"},
-      {"1:1e6000", "MAX 1e6000 is too large"},
+      {"12", "\"12\" hat nicht die Form MIN:MAX"},
+      {"", "\"\" hat nicht die Form MIN:MAX"},
+      {":2", "MIN \"\" ist keine Zahl"},
+      {"1:", "MAX \"\" ist keine Zahl"},
+      {"1:2:3", "MAX \"2:3\" ist keine Zahl"},
+      {"1;2", "\"1;2\" hat nicht die Form MIN:MAX"},
+      {"-1:2", "MIN -1 ist negativ"},
+      {"1:-2", "MAX -2 ist negativ"},
+      {"13:11", "MIN 13 ist größer als MAX 11"},
+      {"3.31:3.3", "MIN 3.31 ist größer als MAX 3.3"},
+      {"1:1e6000", "MAX 1e6000 ist zu groß"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string{c.text});

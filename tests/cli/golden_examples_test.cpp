@@ -1,5 +1,6 @@
-// The examples a person reads (the README, the manual page, --help) against the golden set:
-// each example's command must be a golden case, and the output it shows must be that case's.
+// The examples a person reads (the README, docs/cli.md, the manual page, --help) against the
+// golden set: each example's command must be a golden case, and the output it shows must be
+// that case's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,7 +183,7 @@ std::vector<Example> ManPageExamples(const std::string& text) {
 }
 
 // The examples at the end of --help: the command and its output indented by two blanks, then
-// the same run with --json after "With --json the same run prints one line:". A line that is
+// the same run with --json after "Mit --json gibt derselbe Aufruf eine Zeile aus:". A line that is
 // not indented ends an example's output.
 std::vector<Example> HelpExamples(const std::string& help) {
   std::vector<Example> examples;
@@ -195,7 +196,7 @@ std::vector<Example> HelpExamples(const std::string& help) {
       examples.emplace_back();
       AppendCommandLine(examples.back().command, line, continued);
       inOutput = true;
-    } else if (line == "With --json the same run prints one line:" && !examples.empty()) {
+    } else if (line == "Mit --json gibt derselbe Aufruf eine Zeile aus:" && !examples.empty()) {
       examples.push_back(Example{examples.back().command + " --json", {}});
       inOutput = true;
     } else if (inOutput && line.starts_with("  ")) {
@@ -257,9 +258,18 @@ TEST(GoldenExamples, TheReadmeShowsGoldenRuns) {
   ExpectGolden(MarkdownExamples(ReadFile(VW_SOURCE_DIR "/README.md")), "README.md", false);
 }
 
+TEST(GoldenExamples, TheCommandLineReferenceShowsGoldenRuns) {
+  ExpectGolden(MarkdownExamples(ReadFile(VW_SOURCE_DIR "/docs/cli.md")), "docs/cli.md", false);
+}
+
 TEST(GoldenExamples, TheManualPageShowsGoldenRuns) {
   ExpectGolden(ManPageExamples(ReadFile(VW_SOURCE_DIR "/man/vorwiderstand-cli.1.in")),
                "vorwiderstand-cli.1", true);
+}
+
+TEST(GoldenExamples, TheGermanManualPageShowsGoldenRuns) {
+  ExpectGolden(ManPageExamples(ReadFile(VW_SOURCE_DIR "/man/de/vorwiderstand-cli.1.in")),
+               "de/vorwiderstand-cli.1", true);
 }
 
 TEST(GoldenExamples, TheHelpShowsGoldenRuns) {

@@ -53,7 +53,7 @@ rm -f "$work"/*
 "$program" --supply 3 --forward-voltage 2 --series 2 --e-series E12 \
   --svg-plot "$work/plot.svg" --parts-list "$work/parts.csv" >/dev/null 2>"$work/err"
 [ ! -e "$work/plot.svg" ] && [ ! -e "$work/parts.csv" ] || fail "dark LEDs" "a file was written"
-grep -q -- '--svg-plot: nothing to plot' "$work/err" && grep -q -- '--parts-list: no parts' "$work/err" ||
+grep -q -- '--svg-plot: nichts zu zeichnen' "$work/err" && grep -q -- '--parts-list: keine Teile' "$work/err" ||
   fail "dark LEDs" "stderr: $(cat "$work/err")"
 
 # A file that cannot be written ends the run with status 3 after the report; the other files
@@ -62,7 +62,8 @@ rm -f "$work"/*
 "$program" --svg-circuit "$work/circuit.svg" --svg-plot "$work/missing/plot.svg" \
   --parts-list "$work/parts.csv" >"$work/out" 2>"$work/err"
 status=$?
-[ "$status" = 3 ] && grep -q -- "--svg-plot: cannot write \"$work/missing/plot.svg\"" "$work/err" ||
+unwritable="--svg-plot: \"$work/missing/plot.svg\" kann nicht geschrieben werden"
+[ "$status" = 3 ] && grep -q -- "$unwritable: Verzeichnis nicht gefunden" "$work/err" ||
   fail "unwritable file" "status $status, stderr: $(cat "$work/err")"
 [ -s "$work/circuit.svg" ] && [ -s "$work/parts.csv" ] && grep -q 'Vorwiderstand' "$work/out" ||
   fail "unwritable file" "the report or the other files are missing"
@@ -73,7 +74,7 @@ for pair in "--svg-circuit --svg-plot" "--svg-circuit --parts-list" "--svg-plot 
   "$program" "$first" - "$second" - >"$work/out" 2>"$work/err"
   status=$?
   [ "$status" = 2 ] && [ ! -s "$work/out" ] &&
-    grep -q -- "$second: only one output can go to standard output" "$work/err" ||
+    grep -q -- "$second: nur eine Ausgabe kann auf die Standardausgabe" "$work/err" ||
     fail "$pair to -" "status $status, stderr: $(cat "$work/err")"
 done
 

@@ -54,23 +54,24 @@ TEST(RangeProblem, TheNominalValueMustLieWithinItsRange) {
   } cases[] = {
       {"the trap: a supply range without --supply",
        {{}, SupplyRange("11:13"), {}},
-       "--supply not given: the field's default 9.0 V is outside --supply-range 11 to 13"},
+       "--supply nicht angegeben: die Vorgabe des Feldes, 9.0 V, liegt außerhalb von "
+       "--supply-range 11 bis 13"},
       {"a supply within", {{"12"}, SupplyRange("11:13"), {}}, none},
       {"a supply on an end", {{"13"}, SupplyRange("11:13"), {}}, none},
       {"a supply above",
        {{"14"}, SupplyRange("11:13"), {}},
-       "--supply 14.0 V is outside --supply-range 11 to 13"},
+       "--supply 14.0 V liegt außerhalb von --supply-range 11 bis 13"},
       {"a supply that is not a number",
        {{"zwölf"}, SupplyRange("11:13"), {}},
-       "--supply \"zwölf\" is not a number: the field's default 9.0 V is outside --supply-range "
-       "11 to 13"},
+       "--supply \"zwölf\" ist keine Zahl: die Vorgabe des Feldes, 9.0 V, liegt außerhalb von "
+       "--supply-range 11 bis 13"},
       {"the ends as typed",
        {{"14"}, SupplyRange("11.50:1.3e1"), {}},
-       "--supply 14.0 V is outside --supply-range 11.50 to 1.3e1"},
+       "--supply 14.0 V liegt außerhalb von --supply-range 11.50 bis 1.3e1"},
       {"a forward-voltage range without --forward-voltage",
        {{}, ForwardRange("2.9:3.3"), {}},
-       "--forward-voltage not given: the field's default 1.6 V is outside "
-       "--forward-voltage-range 2.9 to 3.3"},
+       "--forward-voltage nicht angegeben: die Vorgabe des Feldes, 1.6 V, liegt außerhalb von "
+       "--forward-voltage-range 2.9 bis 3.3"},
       // The stored 3.3 lies a hair below the nearest 80-bit 3.3: still inside.
       {"a forward voltage on the lower end",
        {{std::nullopt, "3.3"}, ForwardRange("3.3:3.6"), {}},
@@ -83,16 +84,17 @@ TEST(RangeProblem, TheNominalValueMustLieWithinItsRange) {
           return both;
         }(),
         {}},
-       "--supply 14.0 V is outside --supply-range 11 to 13"},
+       "--supply 14.0 V liegt außerhalb von --supply-range 11 bis 13"},
       {"a preset's typical value within its range",
        {{std::nullopt, "3.2"}, {}, Led("weiss"), true},
        none},
       {"a typed forward voltage outside the preset's range",
        {{std::nullopt, "3.2"}, {}, Led("rot"), false},
-       "--forward-voltage 3.2 V is outside --led rot 1.8 to 2.2"},
+       "--forward-voltage 3.2 V liegt außerhalb von --led rot 1.8 bis 2.2"},
       {"a preset's typical value outside a typed range",
        {{std::nullopt, "3.2"}, ForwardRange("1.8:2.2"), Led("weiss"), true},
-       "--forward-voltage 3.2 V from --led weiss is outside --forward-voltage-range 1.8 to 2.2"},
+       "--forward-voltage 3.2 V aus --led weiss liegt außerhalb von --forward-voltage-range 1.8 "
+       "bis 2.2"},
       // A commit that raised fails the run on its own.
       {"a supply that overflows", {{"1e39"}, SupplyRange("11:13"), {}}, none},
       {"no range", {{"14"}, {}, {}}, none},

@@ -52,7 +52,7 @@ TEST(RenderHuman, CaptionsResultsAndDiagnostics) {
        "Diodenstrom [mA]:     20.0\n"
        "Anzah LED parallel:   1e10\n"
        "Anzahl LED in Reihe:  1\n",
-       "prog: warning: VOLT (Spannung in Volt): \"abc\xC2\xB0\" is not a number; using 9.0\n"
+       "prog: Warnung: VOLT (Spannung in Volt): \"abc\xC2\xB0\" ist keine Zahl; es gilt 9.0\n"
        "prog: D_P (Anzah LED parallel): Fehler bei Fließkommaoperation.\n"},
   };
   for (const Case& c : cases) {

@@ -39,7 +39,10 @@ TEST(SpreadEvenly, LengthsDifferByAtMostOne) {
 
 std::string Joined(const std::vector<std::int32_t>& counts) {
   std::string text;
-  for (const std::int32_t k : counts) text += (text.empty() ? "" : " ") + std::to_string(k);
+  for (const std::int32_t k : counts) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(k);
+  }
   return text;
 }
 

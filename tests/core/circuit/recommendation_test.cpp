@@ -174,8 +174,10 @@ TEST(Recommend, TheNominalCornerMatchesTheStandardValue) {
 
 std::string Names(const std::vector<BandColour>& bands) {
   std::string text;
-  for (const BandColour band : bands)
-    text += (text.empty() ? "" : " ") + std::string{BandColourName(band)};
+  for (const BandColour band : bands) {
+    if (!text.empty()) text += ' ';
+    text += BandColourName(band);
+  }
   return text;
 }
 

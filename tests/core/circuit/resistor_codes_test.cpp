@@ -30,7 +30,9 @@ constexpr std::array<int, 96> kEia96Table = {
 TEST(Eia96Code, EveryIndexOfTheTable) {
   for (std::size_t i = 0; i < kEia96Table.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
-    std::string expected = (index < 10 ? "0" : "") + std::to_string(index) + "A";
+    std::string expected = index < 10 ? "0" : "";
+    expected += std::to_string(index);
+    expected += 'A';
     SCOPED_TRACE(expected);
     // The digits in ohms carry the multiplier A (x1).
     EXPECT_EQ(Shown(Eia96Code(StandardValue{static_cast<std::uint64_t>(kEia96Table[i]) * 1000})),

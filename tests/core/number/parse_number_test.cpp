@@ -190,8 +190,9 @@ TEST(ParseNumber, AgreesWithTheHardwareUnit) {
     for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
     const int exponent = static_cast<int>(random() % 601) - 300;
     std::string text = digits;
-    if (point < count) text.insert(static_cast<std::size_t>(point), ".");
-    text += "e" + std::to_string(exponent);
+    if (point < count) text.insert(static_cast<std::size_t>(point), 1, '.');
+    text += 'e';
+    text += std::to_string(exponent);
     const int fractionDigits = count - point;
     SCOPED_TRACE(text);
     const Extended80 expected =
