@@ -219,8 +219,8 @@ std::string_view ResistorCodeKindGermanName(ResistorCodeKind kind);
 
 // The message of a refusal that needs nothing from the text, one or two
 // sentences; empty for the refusals whose message names a band, a count or
-// two readings (UnknownColour, BandCount, BandNotADigit, BandNotATolerance,
-// BandNotATemperatureCoefficient, Ambiguous) and for None.
+// two readings (UnknownColour, BandCount, EmptyBand, BandNotADigit,
+// BandNotATolerance, BandNotATemperatureCoefficient, Ambiguous) and for None.
 //   NotANumber -> "Keine Zahl in Ohm."
 //   Unreadable -> "Weder Zahl noch Buchstabencode, SMD-Aufdruck oder Farbringe."
 std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal);
@@ -228,6 +228,7 @@ std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal);
 // Bands counted from 1 at the first digit:
 //   UnknownColourText(2) -> "Ring 2: keine Farbe eines Farbrings."
 //   BandCountText(2) -> "2 Farbringe gelesen: es braucht 3 bis 6."
+//   EmptyBandText(3) -> "Ring 3 ist leer: ohne seine Farbe lässt sich der Wert nicht lesen."
 //   MisplacedBandText(BandNotADigit, 1, Gold) -> "Ring 1 (gold) steht für keine Ziffer."
 //   MisplacedBandText(BandNotATolerance, 4, Grey) -> "Ring 4 (grau) ist kein Toleranzring: das
 //     sind braun, rot, grün, blau, violett, gold und silber."
@@ -235,6 +236,7 @@ std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal);
 //     Temperaturkoeffizienten an: das tun braun, rot, orange, gelb, blau und violett."
 std::string UnknownColourText(std::size_t ring);
 std::string BandCountText(std::size_t count);
+std::string EmptyBandText(std::size_t ring);
 std::string MisplacedBandText(ResistorCodeRefusal refusal, std::size_t ring, BandColour colour);
 
 // Two readings of one text with two values, each value in ohms as a plain decimal:
