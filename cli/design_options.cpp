@@ -8,6 +8,11 @@ namespace vorwiderstand::cli {
 
 namespace {
 
+// "\"\" was not read (empty): Leer: ..."
+std::string NotReadText(std::string_view text, std::string_view code, std::string_view message) {
+  return Quoted(text) + " was not read (" + std::string{code} + "): " + std::string{message};
+}
+
 std::string PresetNames() {
   std::string names;
   for (const LedPreset& preset : kLedPresets) {
@@ -17,10 +22,14 @@ std::string PresetNames() {
   return names;
 }
 
-// Only an empty text is refused here: every other is read with its kind after the parse.
+// Only an empty text is refused here, in the words of every other refusal:
+// the designer reads an empty input as not given, so the others are read with
+// their kind after the parse.
 OptionReading<std::string> ReadResistorOption(std::string_view text) {
-  if (ReadResistorCode(text, std::nullopt).refusal == ResistorCodeRefusal::Empty) {
-    return Problem<std::string>(Quoted(text) + " is empty");
+  const ResistorCodeReading reading = ReadResistorCode(text, std::nullopt);
+  if (reading.refusal == ResistorCodeRefusal::Empty) {
+    return Problem<std::string>(
+        NotReadText(text, ResistorCodeRefusalName(reading.refusal), reading.message));
   }
   return OptionReading<std::string>{std::string{text}, {}};
 }
@@ -54,12 +63,8 @@ std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
   const std::optional<form::DesignerMessage>& message =
       reading.message(form::DesignerInput::Resistor);
   if (!message || message->kind != form::DesignerMessage::Kind::Problem) return std::nullopt;
-  std::string problem = std::string{kResistorOption} + ": " + Quoted(texts.resistor.value_or("")) +
-                        " was not read (" + message->code + "): " + message->text;
-  if (message->code == ResistorCodeRefusalName(ResistorCodeRefusal::Ambiguous)) {
-    problem += " Say which with " + std::string{kResistorCodeOption} + ".";
-  }
-  return problem;
+  return std::string{kResistorOption} + ": " +
+         NotReadText(texts.resistor.value_or(""), message->code, message->text);
 }
 
 void AddDesignOptions(CLI::App& app, DesignTexts& texts) {

@@ -62,15 +62,16 @@ struct DesignTexts {
 // `texts`, turns a text that does not fit into a usage error "--option:
 // problem", and refuses --headroom without --leds and --resistor-code without
 // --resistor. A --resistor text is read after the parse, with its kind
-// (ResistorProblem); the parse refuses only an empty one. `texts` must
+// (ResistorProblem); the parse refuses only an empty one, in the same words
+// ("--resistor: \"\" was not read (empty): Leer: ..."). `texts` must
 // outlive the parse.
 void AddDesignOptions(CLI::App& app, DesignTexts& texts);
 
 // The usage error for a --resistor text the designer could not read, naming
 // the option, the text, the refusal's code and its German message; empty
-// when it read the text or none was given.
-//   "--resistor: \"471\" was not read (ambiguous): Mehrdeutig: als Zahl 471 Ohm, als
-//    SMD-Aufdruck 470 Ohm – bitte die Art wählen. Say which with --resistor-code."
+// when it read the text, read it two ways (both are reported) or none was given.
+//   "--resistor: \"braun-schwarz--schwarz\" was not read (empty_band): Ring 3 ist leer:
+//    ohne seine Farbe lässt sich der Wert nicht lesen."
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
                                            const DesignTexts& texts);
 

@@ -103,6 +103,19 @@ Json ResistorCheckObject(const form::DesignerAnswer& answer, const form::Designe
   return report::ResistorCheckJson(check, report::JsonFlavour::Page);
 }
 
+// Each reading of a text that reads two ways, or null while it reads one way or none.
+Json ResistorReadingsObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+  const form::DesignerReading& reading = answer.reading;
+  if (reading.resistorReadings.empty()) return nullptr;
+  const std::string text = FieldTextUtf8(texts[form::DesignerIndex(form::DesignerInput::Resistor)]);
+  report::ResistorReadings readings{text, reading.message(form::DesignerInput::Resistor)->text, {}};
+  for (std::size_t i = 0; i < reading.resistorReadings.size(); ++i) {
+    readings.readings.push_back(
+        report::ResistorCheck{text, reading.resistorReadings[i], answer.readingChecks[i]});
+  }
+  return report::ResistorReadingsJson(readings, report::JsonFlavour::Page);
+}
+
 Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
   const form::DesignerReading& reading = answer.reading;
   Json messages = Json::object();
@@ -122,6 +135,7 @@ Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerText
   shown["plan"] =
       answer.plan ? report::PlanJson(*answer.plan, report::JsonFlavour::Page) : Json(nullptr);
   shown["resistor_check"] = ResistorCheckObject(answer, texts);
+  shown["resistor_readings"] = ResistorReadingsObject(answer, texts);
   json["recommendation"] = std::move(shown);
   // The circuit as the command line's --svg-circuit writes it, drawn once below both.
   json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer)));

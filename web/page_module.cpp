@@ -48,16 +48,19 @@ const char* Escaped(const std::exception& error) {
   return Answer("{\"escaped\":" + BoxJsonText(box) + "}");
 }
 
+std::string_view Utf8(const char* text, int length) {
+  return length > 0 ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
+}
+
 std::string Bytes(const char* text, int length) {
-  const std::string_view utf8 =
-      length > 0 ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
-  return FieldBytesFromUtf8(utf8);
+  return FieldBytesFromUtf8(Utf8(text, length));
 }
 
 // The input of DesignerInput value `input` now shows `text`; false for no such input.
 bool KeepDesignerText(int input, const char* text, int length) {
   if (input < 0 || static_cast<std::size_t>(input) >= form::kDesignerInputs) return false;
-  ThePage().designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
+  ThePage().designer.SetText(static_cast<form::DesignerInput>(input),
+                             DesignerBytesFromUtf8(Utf8(text, length)));
   return true;
 }
 

@@ -133,8 +133,9 @@ for (const c of cases) {
       ...(used.tolerance || used.supplyMin || used.forwardMin || used.led ? ['worst_case'] : []),
       'rating', 'efficiency',
       ...(oracle.reason !== null ? ['reason'] : []),
-      ...(used.resistor ? ['resistor_check'] : []),
-      ...(used.resistor && oracle.resistor_check.reason !== null ? ['resistor_check-reason'] : []),
+      ...(oracle.resistor_check ? ['resistor_check'] : []),
+      ...(oracle.resistor_check?.reason ? ['resistor_check-reason'] : []),
+      ...(oracle.resistor_readings ? ['resistor_readings'] : []),
       ...(used.leds ? ['plan'] : []),
       ...(used.leds && oracle.plan.reason !== null ? ['plan-reason'] : []),
     ];
@@ -159,7 +160,13 @@ for (const c of cases) {
     }
     // The resistor in hand in the words of the command line's report.
     assert.equal(shown.pageTexts['resistor_check.line'] ?? null,
-      used.resistor ? cliReportLine(c.fields, used, 'Vorhandener Widerstand') : null);
+      oracle.resistor_check ? cliReportLine(c.fields, used, 'Vorhandener Widerstand') : null);
+    // A text that reads two ways: each reading's line as the command line's report has it.
+    (oracle.resistor_readings?.readings ?? []).forEach((reading, i) => {
+      const line = shown.pageTexts[`resistor_readings.readings.${i}.line`];
+      assert.ok(line.startsWith(`${reading.ohms} Ohm (`), line);
+      assert.ok(line.includes(`${reading.current} mA je LED`), line);
+    });
     if (used.leds) {
       assert.equal(shown.arrangements, oracle.plan.arrangements.length);
       assert.equal(shown.recommended, oracle.plan.recommended ?? -1);
@@ -256,14 +263,20 @@ test('a preset shows the boxes of its press as Berechnen does', async () => {
 });
 
 // The resistor's code kind is chosen beside it: a text that reads two ways is
-// refused at the input until a kind is chosen, and each kind reads it anew.
+// answered both ways, side by side, until a kind is chosen, and each kind reads it anew.
 test('the code kind reads the resistor in hand, a refusal stays at its input', async () => {
   const { page } = shared;
   await page.fill('#resistor', '471');
   let card = await shownCard(page);
-  assert.deepEqual(card.messages, { resistor: { kind: 'problem', code: 'ambiguous',
+  assert.deepEqual(card.messages, { resistor: { kind: 'note', code: 'ambiguous',
     text: 'Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm \u2013 bitte die Art wählen.' } });
   assert.ok(!card.parts.includes('resistor_check'));
+  assert.ok(card.parts.includes('resistor_readings'));
+  assert.deepEqual(
+    [card.pageTexts['resistor_readings.readings.0.line'],
+      card.pageTexts['resistor_readings.readings.1.line']],
+    ['471 Ohm (Zahl), 15.71 mA je LED (-21.4 %), 0.116 W, Belastbarkeit 0.25 W',
+      '470 Ohm (SMD-Aufdruck), 15.74 mA je LED (-21.3 %), 0.117 W, Belastbarkeit 0.25 W']);
   assert.equal(card.texts.rating, '0.5', 'the rest of the card still answers');
   const seen = {};
   for (const kind of ['smd', 'ohms', 'rkm']) {

@@ -175,6 +175,7 @@
       worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
       plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null,
       resistor_check: shown.resistor_check !== null,
+      resistor_readings: shown.resistor_readings !== null,
       'resistor_check-reason': shown.resistor_check !== null && shown.resistor_check.reason !== null };
     for (const part of recommendation.querySelectorAll('[data-part]')) {
       part.hidden = !parts[part.dataset.part];
