@@ -117,6 +117,17 @@ inline constexpr std::string_view kLinkNotCopiedText =
 inline constexpr std::string_view kLinkRefusedText =
     "Die Eingaben aus dem Link ließen sich nicht übernehmen; die Seite beginnt mit den "
     "Voreinstellungen.";
+// An address taken in part: what could be taken is, and each input refused is named, with its
+// text, in one line:
+//   "Aus dem Link nicht übernommen: VOLT: 1e39 ist zu groß; series: E13 gibt es nicht."
+// A broken pair or a text that cannot be read, a name given more than once, a choice the card
+// does not offer, a field whose commit faults; after four, how many more ("{}" is the count).
+inline constexpr std::string_view kLinkPartlyText = "Aus dem Link nicht übernommen:";
+inline constexpr std::string_view kLinkBrokenText = "ist nicht lesbar";
+inline constexpr std::string_view kLinkTwiceText = "steht mehrmals im Link";
+inline constexpr std::string_view kLinkUnknownText = "gibt es nicht";
+inline constexpr std::string_view kLinkTooLargeText = "ist zu groß";
+inline constexpr std::string_view kLinkMoreText = "und {} weitere";
 // Offered while the page is open, once a newer version of it has arrived.
 inline constexpr std::string_view kNewVersionCaption = "Neue Version verfügbar – neu laden";
 
