@@ -91,15 +91,29 @@ test('a link made in one browser shows the same in a fresh one', async () => {
     assert.deepEqual(await everything(again), sent);
     assert.equal(await address(again), sentAddress);
 
-    // "Link kopieren" commits the field being edited first.
+    // A field edited and left, but not calculated, changes nothing the link shows: "Link
+    // kopieren" commits it (the sender sees it committed) and copies the calculation the
+    // sender's results show, which a fresh profile opens as the same results and card.
     await first.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
     await page.click('#D_R');
     await page.fill('#D_R', '2');
     await page.click('#copyLink');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(copied, await address(page));
-    assert.match(copied, /[?&]D_R=2(&|$)/);
     assert.equal(await page.textContent('#status'), 'Link mit allen Eingaben kopiert.');
+    assert.equal(copied, sentAddress);
+    const uncalculated = await everything(page);
+    assert.equal(uncalculated.window.D_R, '2');
+    assert.deepEqual({ ...uncalculated.window, D_R: sent.window.D_R }, sent.window);
+    const third = await launch();
+    try {
+      const opened = await openPage(third.context, copied);
+      assert.deepEqual(await everything(opened), sent);
+    } finally {
+      await third.close();
+    }
+    // Calculated, it is the link's.
+    await page.click('#Berechnen');
+    assert.match(await address(page), /[?&]D_R=2(&|$)/);
   } finally {
     await first.close();
     await second.close();

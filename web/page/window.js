@@ -12,10 +12,13 @@
 // vwWindow.card's two hooks, started(module) once the module runs and
 // calculated() after each completed press of Berechnen.
 //
-// The page's address keeps the inputs (link.js): the five fields' committed
-// texts and each input of "Bauteile wählen" that differs from its start, written
-// after every commit and change in place of the address (no history entry each
-// time). Opening such an address types its texts, leaves the fields and
+// The page's address keeps the inputs (link.js): the five fields' texts as the
+// last press of Berechnen found them (what the results were calculated from; a
+// field left since but not calculated changes nothing) and each input of
+// "Bauteile wählen" that differs from its start, written after every press
+// and change in place of the address (no history entry each time). The page
+// does not mark a field that differs from the calculation: the window shows
+// its fields and results as the window does. Opening such an address types its texts, leaves the fields and
 // presses Berechnen, as a person would; the boxes that gives are shown as
 // Berechnen shows them, so a link whose texts call for the notice "Spannung zu
 // klein" opens with that notice and then the results of its own texts, as
@@ -56,7 +59,8 @@
 
   let core = null; // the module, once it has started
   const fieldIndex = new Map(); // input element -> the InputField value the module knows it by
-  const committed = new Map(); // field name -> the text its last commit stored, as the address keeps it
+  const committed = new Map(); // field name -> the text its last commit stored
+  let pressed = new Map(); // the same as the last press of Berechnen found them, as the address keeps it
   let pending = null; // an error box waiting until the focus move that raised it completes
   let pendingMove = 'none'; // how that focus move began
   let afterBox = null; // what the page goes on with once the box is closed
@@ -299,7 +303,6 @@
       field.value = said.shown;
       rest(field, field.value.length);
       committed.set(field.id, said.shown);
-      writeAddress();
     } else if (said.error) {
       // The field keeps what was typed.
       showWhenEntered(said.error, entering);
@@ -378,6 +381,7 @@
       return;
     }
     showPress(answer(core._vw_press()), focusAfter);
+    notePress();
   }
   // A click by the mouse (detail > 0; Space's release clicks with 0) is no
   // press when the box took the press it ends.
@@ -439,8 +443,14 @@
     ? (Array.from(input.options).find((option) => option.defaultSelected) || input.options[0])?.value ?? ''
     : input.defaultValue);
 
+  // The fields a press found are what the results show: the address keeps them, so a link
+  // shows what its sender sees, and a field left since but not calculated changes nothing.
+  function notePress(write = true) {
+    pressed = new Map(committed);
+    if (write) writeAddress();
+  }
   function writeAddress() {
-    const pairs = [...committed];
+    const pairs = [...pressed];
     for (const input of cardInputs) {
       if (input.value !== startOf(input)) pairs.push([input.id, input.value]);
     }
@@ -539,6 +549,7 @@
       const focusAfter = active && active !== document.body ? active : null;
       if (action.press) {
         showPress(answer(core._vw_press()), focusAfter);
+        notePress();
       } else {
         const { field, text } = action;
         const said = leaveAnswer(field, text);
@@ -546,7 +557,6 @@
           showBox(said.escaped || said.error, focusAfter);
         } else if (said.shown !== null) {
           committed.set(field.id, said.shown);
-          writeAddress();
           if (field.value === text) showLate(field, said.shown);
         }
       }
@@ -598,6 +608,8 @@
         press = answer(core._vw_press());
       }
     }
+    // This press's fields are the link's; the address the page was opened with is kept (below).
+    notePress(false);
     page.card.started(core);
     client.inert = false;
     designer.inert = false;
@@ -636,7 +648,10 @@
     $(name).value = text;
     showCommit($(name), said, focusAfter);
   };
-  page.showPress = (said, focusAfter, then) => showPress(said, focusAfter, then);
+  page.showPress = (said, focusAfter, then) => {
+    showPress(said, focusAfter, then);
+    notePress();
+  };
   window.vwWindow = page;
 
   // The fields, known by the InputField value the module gives each (data-field), commit
