@@ -68,10 +68,10 @@ Json MessageJson(const form::DesignerMessage& message) {
 }
 
 // The plot as the card shows it: the SVG, and its figures as a table.
-Json PlotJson(const std::optional<SupplySweep>& sweep) {
+Json PlotJson(const std::optional<SupplySweep>& sweep, double width) {
   if (!sweep) return nullptr;
   Json json = Json::object();
-  json["svg"] = TextJson(report::SvgDocument(form::SupplyPlot(*sweep)));
+  json["svg"] = TextJson(report::SvgDocument(form::SupplyPlot(*sweep, width)));
   Json rows = Json::array();
   for (const auto& row : form::PlotTableOf(*sweep).rows) {
     Json cells = Json::array();
@@ -116,7 +116,8 @@ Json ResistorReadingsObject(const form::DesignerAnswer& answer, const form::Desi
   return report::ResistorReadingsJson(readings, report::JsonFlavour::Page);
 }
 
-Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                    double pictureWidth) {
   const form::DesignerReading& reading = answer.reading;
   Json messages = Json::object();
   for (const form::DesignerInputRow& row : form::DesignerInputs()) {
@@ -138,8 +139,8 @@ Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerText
   shown["resistor_readings"] = ResistorReadingsObject(answer, texts);
   json["recommendation"] = std::move(shown);
   // The circuit as the command line's --svg-circuit writes it, drawn once below both.
-  json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer)));
-  json["plot"] = PlotJson(answer.sweep);
+  json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer, pictureWidth)));
+  json["plot"] = PlotJson(answer.sweep, pictureWidth);
   json["parts_list"] = PartsListJson(answer);
   return json;
 }
@@ -173,18 +174,20 @@ std::string BoxJsonText(const form::Box& box) {
   return report::JsonText(BoxJson(box));
 }
 
-std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
-  return report::JsonText(DesignerObject(answer, texts));
+std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                         double pictureWidth) {
+  return report::JsonText(DesignerObject(answer, texts, pictureWidth));
 }
 
 std::string PresetJson(const std::optional<std::string_view>& typed,
                        const std::optional<form::PresetTyping>& typing,
-                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                       double pictureWidth) {
   Json json = Json::object();
   json["typed"] = typing && typed ? Shown(*typed) : Json(nullptr);
   json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
   json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
-  json["designer"] = DesignerObject(answer, texts);
+  json["designer"] = DesignerObject(answer, texts, pictureWidth);
   return report::JsonText(json);
 }
 

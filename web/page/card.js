@@ -212,6 +212,20 @@
     if (core) showDesigner(answer(core._vw_designer_answer()));
   }
 
+  // The pictures are drawn for the room the card shows them in, one unit a CSS pixel, so a
+  // phone shows the circuit whole with its words at their size; a new width draws them anew.
+  let pictureWidth = 0;
+  function measurePictures() {
+    const box = $('circuitDrawing');
+    const style = getComputedStyle(box);
+    const width = Math.floor(box.clientWidth - parseFloat(style.paddingLeft) -
+      parseFloat(style.paddingRight));
+    if (!(width > 0) || width === pictureWidth) return false;
+    pictureWidth = width;
+    core._vw_picture_width(width);
+    return true;
+  }
+
   // The session types the preset's typical forward voltage into V_F and
   // presses Berechnen, as a person would; the card shows what the window shows
   // for that commit and press, then its own answer. The preset's range is the
@@ -244,6 +258,10 @@
   windowPart.card = {
     started(module) {
       core = module;
+      measurePictures();
+      window.addEventListener('resize', () => {
+        if (measurePictures() && !windowPart.busy()) recommend();
+      });
       // The page's address may have chosen a preset: its range is shown as after a choice.
       showPresetRange();
       // The session hears every input's text as the page shows it now; it answers once the
