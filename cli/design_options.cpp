@@ -92,12 +92,12 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
       ->needs(leds);
   CLI::Option* resistor = add(
       kResistorOption, texts.resistor,
-      "does the resistor you have fit? Its value as ohms (\"330\"), a letter code (\"4k7\", "
-      "\"R47\"), an SMD marking (\"471\", \"4R7\", \"4701\", EIA-96 \"01C\") or colour "
-      "bands (\"gelb-violett-rot-gold\", \"yellow violet red gold\", 3 to 6 bands); a text that "
-      "reads two ways (\"471\") needs --resistor-code. Answers for the calculation: the current "
-      "per LED, its power and rating, and a verdict: fits, fits_dimmer, too_small, "
-      "too_small_in_worst_case",
+      "does the resistor you have fit? Its value as ohms (\"330\", \"4,7k\", \"470 Ohm\"), a "
+      "letter code (\"4k7\", \"R47\"), an SMD marking (\"471\", \"4R7\", \"4701\", EIA-96 "
+      "\"01C\") or colour bands (\"gelb-violett-rot-gold\", \"yellow violet red gold\", 3 to 6 "
+      "bands); a text that reads two ways (\"471\") is answered for both until --resistor-code "
+      "says which. Answers for the calculation: the current per LED, its power and rating, and a "
+      "verdict: fits, fits_dimmer, too_small, too_small_in_worst_case",
       Check(&ReadResistorOption), "TEXT");
   add(kResistorCodeOption, texts.resistorCode,
       "with --resistor: read it as ohms, rkm (letter code), smd (marking) or bands",

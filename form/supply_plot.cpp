@@ -399,11 +399,16 @@ std::string Description(const SupplySweep& sweep) {
   }
   if (sweep.worstCaseAsked) {
     text += ' ';
-    text += Filled(kPlotSaysWorstCase,
-                   {VoltsFigure(sweep.circuit.supply.min), VoltsFigure(sweep.circuit.supply.max),
-                    WithUnit(CurrentText(sweep.worstCase.currentMin), kMilliampereText),
-                    WithUnit(CurrentText(sweep.worstCase.currentMax), kMilliampereText),
-                    WithUnit(PowerText(sweep.worstCase.powerMax), kWattText)});
+    const std::string low = VoltsFigure(sweep.circuit.supply.min);
+    const std::string high = VoltsFigure(sweep.circuit.supply.max);
+    const std::string currentMin =
+        WithUnit(CurrentText(sweep.worstCase.currentMin), kMilliampereText);
+    const std::string currentMax =
+        WithUnit(CurrentText(sweep.worstCase.currentMax), kMilliampereText);
+    const std::string powerMax = WithUnit(PowerText(sweep.worstCase.powerMax), kWattText);
+    // Without a supply range the worst case is at the one supply.
+    text += low == high ? Filled(kPlotSaysWorstCaseAt, {low, currentMin, currentMax, powerMax})
+                        : Filled(kPlotSaysWorstCase, {low, high, currentMin, currentMax, powerMax});
   }
   if (sweep.rating) {
     text += ' ';

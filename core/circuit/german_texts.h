@@ -179,8 +179,9 @@ inline constexpr std::string_view kPlanColumnNumber = "Nr";
 inline constexpr std::string_view kPlanColumnPerString = "LED je Strang";
 inline constexpr std::string_view kPlanColumnStrings = "Stränge";
 inline constexpr std::string_view kPlanColumnCurrent = "Stromaufnahme";
-inline constexpr std::string_view kPlanColumnLedPower = "LEDs";
-inline constexpr std::string_view kPlanColumnResistorPower = "Widerstände";
+// The power the LEDs and the resistors of an arrangement take, each in watts.
+inline constexpr std::string_view kPlanColumnLedPower = "Leistung LEDs";
+inline constexpr std::string_view kPlanColumnResistorPower = "Leistung Widerstände";
 inline constexpr std::string_view kPlanColumnEfficiency = "Wirkungsgrad";
 inline constexpr std::string_view kPlanExact = "exakt";
 inline constexpr std::string_view kPlanPerString = "je Strang";
@@ -211,7 +212,7 @@ inline constexpr std::string_view kCircuitResistor = "Vorwiderstand";
 inline constexpr std::string_view kCircuitParallel = "parallel";
 // The page's button that saves a picture, and the name the circuit's file is offered under.
 inline constexpr std::string_view kSaveSvgButton = "Als SVG speichern";
-inline constexpr std::string_view kCircuitFileName = "schaltplan.svg";
+inline constexpr std::string_view kCircuitFileName = "vorwiderstand-schaltplan.svg";
 //   (1, 3) -> "Berechnung: 1 Strang mit 3 LED"
 //   (2, 3) -> "Berechnung: 2 Stränge zu je 3 LED an einem gemeinsamen Vorwiderstand"
 std::string CircuitCalculationHeading(std::int32_t strings, std::int32_t perString);
@@ -313,6 +314,9 @@ inline constexpr std::string_view kPlotSaysNominal =
     "Bei {} fließen {} je LED, der Widerstand nimmt {} auf.";
 inline constexpr std::string_view kPlotSaysWorstCase =
     "Im ungünstigsten Fall zwischen {} und {}: {} bis {} je LED, höchstens {}.";
+// The same without a supply range.
+inline constexpr std::string_view kPlotSaysWorstCaseAt =
+    "Im ungünstigsten Fall bei {}: {} bis {} je LED, höchstens {}.";
 inline constexpr std::string_view kPlotSaysRating = "Belastbarkeit des Widerstands: {}.";
 inline constexpr std::array<std::string_view, 6> kPlotTableColumns = {
     "U [V]",         "I je LED [mA]",   "I geringst [mA]",

@@ -102,6 +102,17 @@ TEST(SupplyPlot, MarksTheWorstCaseAsTheRecommendationShowsIt) {
   EXPECT_NE(drawing.description.find("10.16 mA bis 26.67 mA"), std::string::npos)
       << drawing.description;
 
+  EXPECT_NE(drawing.description.find("zwischen 11.5 V und 12.5 V"), std::string::npos);
+
+  // A tolerance alone: the worst case is at the one supply, not "between 12 V and 12 V".
+  RecommendationRequest toleranceOnly;
+  toleranceOnly.series = StandardSeries::E12;
+  toleranceOnly.tolerancePercent = FromInt32(5);
+  const std::string said =
+      SupplyPlot(*SweepSupply(Calculated({"12", "3.1", "20", 1, 3}), toleranceOnly)).description;
+  EXPECT_NE(said.find("Im ungünstigsten Fall bei 12 V: "), std::string::npos) << said;
+  EXPECT_EQ(said.find("zwischen"), std::string::npos) << said;
+
   // Without a worst case there is nothing dashed and nothing marked.
   const Drawing plainDrawing = SupplyPlot(ThreeLeds(false));
   Shapes plain;

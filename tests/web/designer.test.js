@@ -147,8 +147,11 @@ for (const c of cases) {
       if (typeof lookup(oracle, keys) === 'string') assert.ok(keys in shown.texts, `${keys} shown`);
     }
     // A standard value's codes beside its bands, as the command line's JSON has them.
+    // The value below is not shown when it is the value above: the resistance is a standard
+    // value itself, and the command line's report says it once too.
+    const exact = oracle.standard?.below && oracle.standard.below.ohms === oracle.standard.above?.ohms;
     for (const which of ['below', 'above']) {
-      const value = lookup(oracle, `standard.${which}`);
+      const value = which === 'below' && exact ? null : lookup(oracle, `standard.${which}`);
       const keys = `standard.${which}.codes_text`;
       if (!value) {
         assert.ok(!(keys in shown.pageTexts), `${keys} not shown`);
@@ -262,6 +265,24 @@ test('a preset shows the boxes of its press as Berechnen does', async () => {
   assert.deepEqual(chosen.window, await windowShown(page));
 });
 
+// What says nothing is left out, as the command line's report leaves it out: 7.2 V over
+// 20 mA is 360 ohms, a value of E24 itself, shown once; without a tolerance the resistance
+// does not vary, and its range is not shown, while the current's is.
+test('an exact standard value is shown once, a range that does not vary not at all', async () => {
+  const { page } = shared;
+  await fillCard(page, { fields: { V_F: '1.8' },
+    designer: { series: 'E24', margin: '2', forwardMin: '1.7', forwardMax: '1.9' } });
+  const card = await shownCard(page);
+  assert.equal(card.texts['standard.above.ohms'], '360');
+  assert.ok(!('standard.below.ohms' in card.texts), 'the value below is not shown');
+  assert.ok(!('worst_case.resistance_min' in card.texts), 'the resistance range is not shown');
+  assert.equal(card.texts['worst_case.current_min'], '19.72');
+  const report = cliReportLine({ V_F: '1.8' },
+    { series: 'E24', margin: '2', forwardMin: '1.7', forwardMax: '1.9' }, 'Normwert darunter');
+  assert.equal(report, null);
+  await fillCard(page, { fields: { V_F: '1.6' }, designer: { series: 'E12', margin: '2' } });
+});
+
 // The resistor's code kind is chosen beside it: a text that reads two ways is
 // answered both ways, side by side, until a kind is chosen, and each kind reads it anew.
 test('the code kind reads the resistor in hand, a refusal stays at its input', async () => {
@@ -310,7 +331,7 @@ test('the card draws the circuit as --svg-circuit writes it and saves it as SVG'
   assert.equal((await drawn()).replace(/<desc[^>]*>/, '<desc>'), descOf(planned));
   const [download] = await Promise.all([page.waitForEvent('download'),
     page.click('#saveCircuit')]);
-  assert.equal(download.suggestedFilename(), 'schaltplan.svg');
+  assert.equal(download.suggestedFilename(), 'vorwiderstand-schaltplan.svg');
   assert.equal(fs.readFileSync(await download.path(), 'utf8'), planned);
 });
 

@@ -196,6 +196,16 @@
       holder.querySelectorAll('.shown').forEach((element) => { element.hidden = empty; });
       holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
     }
+    // What says nothing is not shown, as the command line's report leaves it out: a range whose
+    // ends are the same figure (no tolerance: the resistance), and the standard value below
+    // when the resistance is a standard value itself (both neighbours are it).
+    for (const line of recommendation.querySelectorAll('[data-part="worst_case"]')) {
+      const ends = Array.from(line.querySelectorAll('[data-json$="_min"], [data-json$="_max"]'));
+      if (ends.length === 2 && ends[0].textContent === ends[1].textContent) line.hidden = true;
+    }
+    const standard = shown.standard;
+    recommendation.querySelector('[data-choice="standard.below"]').hidden =
+      Boolean(standard?.below && standard?.above && standard.below.ohms === standard.above.ohms);
     showPlan(shown.plan);
     showCircuit(said.circuit_svg);
     showPictures(said);
