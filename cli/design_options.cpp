@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/option_check.h"
+#include "core/circuit/german_texts.h"
 
 namespace vorwiderstand::cli {
 
@@ -55,7 +56,8 @@ OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text) {
   if (const std::optional<ResistorCodeKind> kind = ResistorCodeKindFromName(text)) {
     return OptionReading<ResistorCodeKind>{kind, {}};
   }
-  return Problem<ResistorCodeKind>(Quoted(text) + " is not one of ohms, rkm, smd, bands");
+  return Problem<ResistorCodeKind>(
+      NotReadText(text, "unknown_code_kind", kUnknownResistorCodeKind));
 }
 
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,

@@ -45,8 +45,9 @@ OptionReading<std::int32_t> ReadLedsOption(std::string_view text);
 //   "1.5" -> 1.5;  "-1" -> "-1 is negative"
 OptionReading<Extended80> ReadHeadroomOption(std::string_view text);
 
-// One of ohms, rkm, smd, bands, in any case.
-//   "SMD" -> Smd;  "farbe" -> "\"farbe\" is not one of ohms, rkm, smd, bands"
+// One of ohms, rkm, smd, bands, in any case; refused in the words of the resistor's refusals.
+//   "SMD" -> Smd;  "farbe" -> "\"farbe\" was not read (unknown_code_kind): Unbekannte Art der
+//   Angabe: möglich sind ohms, rkm, smd und bands."
 OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text);
 
 // The texts given for the options, as typed.
