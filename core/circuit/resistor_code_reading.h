@@ -73,7 +73,11 @@ std::string_view ResistorCodeRefusalName(ResistorCodeRefusal refusal);
 // 20; 4 to 6: the tolerance band's, TolerancePercentOfBand: brown 1, red 2,
 // green 0.5, blue 0.25, violet 0.1, gold 5, silver 10); the temperature
 // coefficient in ppm/K from a sixth band (brown 100, red 50, orange 15,
-// yellow 25, blue 10, violet 5), reported and used for nothing.
+// yellow 25, blue 10, violet 5), reported and used for nothing. Where the
+// published tables disagree the band is refused, not read by one of them:
+// grey as a tolerance (0.05 % in some, 0.01 % in others, none in most) and a
+// sixth band black, green or grey (given as 250 or 200, 20, and 1 ppm/K, or
+// not at all); the message names the colours that are read.
 struct ReadResistor {
   Extended80 ohms;  // 0 or more, finite
   ResistorCodeKind kind = ResistorCodeKind::Ohms;

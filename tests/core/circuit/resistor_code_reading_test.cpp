@@ -347,6 +347,12 @@ TEST(ReadResistorCode, EveryRefusalWithItsMessage) {
       {"rot rot schwarz braun braun grün", Kind::Bands, "band_not_a_temperature_coefficient",
        "Ring 6 (grün) gibt keinen Temperaturkoeffizienten an: das tun braun, rot, orange, gelb, "
        "blau und violett."},
+      // Where the tables disagree, refused rather than read by one of them.
+      {"rot rot schwarz braun braun schwarz", kAnyKind, "band_not_a_temperature_coefficient",
+       nullptr},
+      {"rot rot schwarz braun braun grau", kAnyKind, "band_not_a_temperature_coefficient",
+       nullptr},
+      {"rot rot schwarz braun grau", kAnyKind, "band_not_a_tolerance", nullptr},
       // Two readings, two values: the person must say which kind.
       {"471", kAnyKind, "ambiguous",
        "Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm – bitte die Art wählen."},
