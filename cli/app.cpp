@@ -174,6 +174,18 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     resistorCheck = report::ResistorCheck{design.resistor.value_or(""), *answer.reading.resistor,
                                           *answer.resistorCheck};
   }
+  std::optional<report::ResistorReadings> resistorReadings;
+  if (!answer.reading.resistorReadings.empty()) {
+    resistorReadings =
+        report::ResistorReadings{design.resistor.value_or(""),
+                                 answer.reading.message(form::DesignerInput::Resistor)->text,
+                                 {}};
+    for (std::size_t i = 0; i < answer.reading.resistorReadings.size(); ++i) {
+      resistorReadings->readings.push_back(report::ResistorCheck{design.resistor.value_or(""),
+                                                                 answer.reading.resistorReadings[i],
+                                                                 answer.readingChecks[i]});
+    }
+  }
   std::optional<Recommendation> recommendation;
   if (DesignerAsked(designer.texts())) recommendation = answer.recommendation;
   // The preset and the plan are reported only when asked for.
@@ -188,7 +200,9 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   if (json) {
     std::optional<std::vector<report::PartsRow>> parts;
     if (pictures.partsList) parts = report::PartsListOf(PartsSourceOf(answer));
-    reportOut << RenderJson(record, recommendation, designed, resistorCheck, parts) << '\n';
+    reportOut << RenderJson(record, recommendation, designed, resistorCheck, parts,
+                            resistorReadings)
+              << '\n';
   } else {
     const HumanText text = RenderHuman(record, kProgram);
     const std::size_t width = ReportCaptionWidth();
@@ -199,6 +213,9 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
     if (designed && designed->plan) reportOut << report::RenderPlanText(*designed->plan, width);
     if (resistorCheck) reportOut << report::RenderResistorCheckText(*resistorCheck, width);
+    if (resistorReadings) {
+      reportOut << report::RenderResistorReadingsText(*resistorReadings, width);
+    }
     err << text.err;
   }
   const PicturesWritten written = WritePictures(pictures, answer, out);

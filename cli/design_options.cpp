@@ -3,10 +3,16 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/option_check.h"
+#include "core/circuit/german_texts.h"
 
 namespace vorwiderstand::cli {
 
 namespace {
+
+// "\"\" was not read (empty): Leer: ..."
+std::string NotReadText(std::string_view text, std::string_view code, std::string_view message) {
+  return Quoted(text) + " nicht gelesen (" + std::string{code} + "): " + std::string{message};
+}
 
 std::string PresetNames() {
   std::string names;
@@ -17,10 +23,14 @@ std::string PresetNames() {
   return names;
 }
 
-// Only an empty text is refused here: every other is read with its kind after the parse.
+// Only an empty text is refused here, in the words of every other refusal:
+// the designer reads an empty input as not given, so the others are read with
+// their kind after the parse.
 OptionReading<std::string> ReadResistorOption(std::string_view text) {
-  if (ReadResistorCode(text, std::nullopt).refusal == ResistorCodeRefusal::Empty) {
-    return Problem<std::string>(Quoted(text) + " ist leer");
+  const ResistorCodeReading reading = ReadResistorCode(text, std::nullopt);
+  if (reading.refusal == ResistorCodeRefusal::Empty) {
+    return Problem<std::string>(
+        NotReadText(text, ResistorCodeRefusalName(reading.refusal), reading.message));
   }
   return OptionReading<std::string>{std::string{text}, {}};
 }
@@ -46,7 +56,8 @@ OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text) {
   if (const std::optional<ResistorCodeKind> kind = ResistorCodeKindFromName(text)) {
     return OptionReading<ResistorCodeKind>{kind, {}};
   }
-  return Problem<ResistorCodeKind>(Quoted(text) + " ist keine der Arten ohms, rkm, smd, bands");
+  return Problem<ResistorCodeKind>(
+      NotReadText(text, "unknown_code_kind", kUnknownResistorCodeKind));
 }
 
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
@@ -54,12 +65,8 @@ std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
   const std::optional<form::DesignerMessage>& message =
       reading.message(form::DesignerInput::Resistor);
   if (!message || message->kind != form::DesignerMessage::Kind::Problem) return std::nullopt;
-  std::string problem = std::string{kResistorOption} + ": " + Quoted(texts.resistor.value_or("")) +
-                        " nicht gelesen (" + message->code + "): " + message->text;
-  if (message->code == ResistorCodeRefusalName(ResistorCodeRefusal::Ambiguous)) {
-    problem += " Die Art gibt " + std::string{kResistorCodeOption} + " an.";
-  }
-  return problem;
+  return std::string{kResistorOption} + ": " +
+         NotReadText(texts.resistor.value_or(""), message->code, message->text);
 }
 
 void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
@@ -89,12 +96,13 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
       ->needs(leds);
   CLI::Option* resistor = add(
       kResistorOption, texts.resistor,
-      "passt der Widerstand, den Sie haben? Sein Wert in Ohm (\"330\"), als Buchstabencode "
-      "(\"4k7\", \"R47\"), als SMD-Aufdruck (\"471\", \"4R7\", \"4701\", EIA-96 \"01C\") oder "
-      "als Farbringe (\"gelb-violett-rot-gold\", \"yellow violet red gold\", 3 bis 6 Ringe); ein "
-      "Text, der sich zweifach lesen lässt (\"471\"), braucht --resistor-code. Antwortet für die "
-      "Rechnung mit dem Strom je LED, seiner Leistung und Belastbarkeit und einem Urteil (im "
-      "JSON fits, fits_dimmer, too_small, too_small_in_worst_case)",
+      "passt der Widerstand, den Sie haben? Sein Wert in Ohm (\"330\", \"4,7k\", \"470 Ohm\"), "
+      "als Buchstabencode (\"4k7\", \"R47\"), als SMD-Aufdruck (\"471\", \"4R7\", \"4701\", "
+      "EIA-96 \"01C\") oder als Farbringe (\"gelb-violett-rot-gold\", \"yellow violet red gold\", "
+      "3 bis 6 Ringe); ein Text, der sich zweifach lesen lässt (\"471\"), wird für beide Lesarten "
+      "beantwortet, bis --resistor-code sagt, welche gilt. Antwortet für die Rechnung mit dem "
+      "Strom je LED, seiner Leistung und Belastbarkeit und einem Urteil (im JSON fits, "
+      "fits_dimmer, too_small, too_small_in_worst_case)",
       Check(&ReadResistorOption), "TEXT");
   add(kResistorCodeOption, texts.resistorCode,
       "mit --resistor: ihn als ohms (Ohm), rkm (Buchstabencode), smd (Aufdruck) oder bands "

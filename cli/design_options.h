@@ -45,8 +45,9 @@ OptionReading<std::int32_t> ReadLedsOption(std::string_view text);
 //   "1.5" -> 1.5;  "-1" -> "-1 ist negativ"
 OptionReading<Extended80> ReadHeadroomOption(std::string_view text);
 
-// One of ohms, rkm, smd, bands, in any case.
-//   "SMD" -> Smd;  "farbe" -> "\"farbe\" ist keine der Arten ohms, rkm, smd, bands"
+// One of ohms, rkm, smd, bands, in any case; refused in the words of the resistor's refusals.
+//   "SMD" -> Smd;  "farbe" -> "\"farbe\" nicht gelesen (unknown_code_kind): Unbekannte Art der
+//   Angabe: möglich sind ohms, rkm, smd und bands."
 OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text);
 
 // The texts given for the options, as typed.
@@ -62,15 +63,16 @@ struct DesignTexts {
 // `texts`, turns a text that does not fit into a usage error "--option:
 // problem", and refuses --headroom without --leds and --resistor-code without
 // --resistor. A --resistor text is read after the parse, with its kind
-// (ResistorProblem); the parse refuses only an empty one. `texts` must
+// (ResistorProblem); the parse refuses only an empty one, in the same words
+// ("--resistor: \"\" was not read (empty): Leer: ..."). `texts` must
 // outlive the parse.
 void AddDesignOptions(CLI::App& app, DesignTexts& texts);
 
 // The usage error for a --resistor text the designer could not read, naming
 // the option, the text, the refusal's code and its German message; empty
-// when it read the text or none was given.
-//   "--resistor: \"471\" was not read (ambiguous): Mehrdeutig: als Zahl 471 Ohm, als
-//    SMD-Aufdruck 470 Ohm – bitte die Art wählen. Say which with --resistor-code."
+// when it read the text, read it two ways (both are reported) or none was given.
+//   "--resistor: \"braun-schwarz--schwarz\" was not read (empty_band): Ring 3 ist leer:
+//    ohne seine Farbe lässt sich der Wert nicht lesen."
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
                                            const DesignTexts& texts);
 

@@ -23,7 +23,8 @@ std::string FieldLabel(InputField field) {
 std::string RenderJson(const RunRecord& record, const std::optional<Recommendation>& recommendation,
                        const std::optional<report::DesignReport>& design,
                        const std::optional<report::ResistorCheck>& resistorCheck,
-                       const std::optional<std::vector<report::PartsRow>>& partsList) {
+                       const std::optional<std::vector<report::PartsRow>>& partsList,
+                       const std::optional<report::ResistorReadings>& resistorReadings) {
   report::Json json = report::Json::object();
   for (const InputField field : kInputFields) {
     json[std::string{InputFieldName(field)}] =
@@ -61,6 +62,10 @@ std::string RenderJson(const RunRecord& record, const std::optional<Recommendati
   if (resistorCheck) {
     json["resistor_check"] =
         report::ResistorCheckJson(*resistorCheck, report::JsonFlavour::CommandLine);
+  }
+  if (resistorReadings) {
+    json["resistor_readings"] =
+        report::ResistorReadingsJson(*resistorReadings, report::JsonFlavour::CommandLine);
   }
   if (partsList) {
     json["parts_list"] = report::PartsListJson(*partsList, report::JsonFlavour::CommandLine);

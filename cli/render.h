@@ -19,7 +19,8 @@ namespace vorwiderstand::cli {
 // recommendation its keys after them (report::AppendRecommendationJson), and
 // with a design (which comes with a recommendation) its keys after those
 // (report::AppendDesignJson), both in the command line's flavour, and with a
-// resistor in hand "resistor_check" (report::ResistorCheckJson), and with a
+// resistor in hand "resistor_check" (report::ResistorCheckJson), or for one
+// that reads two ways "resistor_readings" (report::ResistorReadingsJson), and with a
 // parts list "parts_list" (report::PartsListJson) last. Texts pass
 // through report::ToUtf8, so the line is valid UTF-8 whatever was given.
 //   {"VOLT":"12.0","V_F":"3.3","I_F":"20.0","D_P":"2","D_R":"3","R_V":" 52.5",
@@ -28,7 +29,8 @@ std::string RenderJson(
     const RunRecord& record, const std::optional<Recommendation>& recommendation = std::nullopt,
     const std::optional<report::DesignReport>& design = std::nullopt,
     const std::optional<report::ResistorCheck>& resistorCheck = std::nullopt,
-    const std::optional<std::vector<report::PartsRow>>& partsList = std::nullopt);
+    const std::optional<std::vector<report::PartsRow>>& partsList = std::nullopt,
+    const std::optional<report::ResistorReadings>& resistorReadings = std::nullopt);
 
 struct HumanText {
   std::string out;  // for stdout: one "caption: text" line per field, then the results

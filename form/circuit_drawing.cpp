@@ -30,12 +30,38 @@ using report::WithUnit;
 // the resistors with their labels, the strings, their right ends joined on the right bus, and
 // "× k" beyond that. The strings take the width of a long count of left-out LEDs ("… 997
 // weitere LED …" above three LEDs); the resistors' words keep to the room left of them.
+// Narrower than kCircuitDrawingWidth the diagram takes its narrow form: the supply at the left
+// edge with its voltage inside the circuit above the bottom rail, the strings a little shorter,
+// and "× k parallel" below its row's right end instead of a column of its own.
 constexpr double kMargin = 6;
-constexpr double kSupplyX = 100;
 constexpr double kTimesWidth = 60;  // "× 1000" and "parallel"
-constexpr double kRightBusX = kCircuitDrawingWidth - kMargin - kTimesWidth - 8;
-constexpr double kStringsRight = kRightBusX - 8;
-constexpr double kStringsLeft = kStringsRight - 150;
+constexpr double kStringsWidth = 150;
+constexpr double kNarrowStringsWidth = 128;
+struct Layout {
+  double width = kCircuitDrawingWidth;
+  bool narrow = false;
+  double supplyX = 100;
+  double rightBusX = 0;
+  double stringsRight = 0;
+  double stringsLeft = 0;
+};
+
+Layout LayoutFor(double width) {
+  Layout layout;
+  if (width >= kCircuitDrawingWidth) {
+    layout.rightBusX = kCircuitDrawingWidth - kMargin - kTimesWidth - 8;
+    layout.stringsRight = layout.rightBusX - 8;
+    layout.stringsLeft = layout.stringsRight - kStringsWidth;
+    return layout;
+  }
+  layout.width = std::max(width, kNarrowestCircuitDrawingWidth);
+  layout.narrow = true;
+  layout.supplyX = 22;
+  layout.rightBusX = layout.width - kMargin - 8;
+  layout.stringsRight = layout.rightBusX - 8;
+  layout.stringsLeft = layout.stringsRight - kNarrowStringsWidth;
+  return layout;
+}
 constexpr double kResistorWidth = 60;
 constexpr double kResistorHeight = 16;
 constexpr double kLedHalf = 7;  // half the triangle's width and a little less than its height
@@ -73,9 +99,9 @@ void Junction(std::vector<Shape>& shapes, Point at) {
 
 // Writes `text` wrapped to the picture's width with its first baseline at `y`; returns the
 // baseline of the line after it.
-double Paragraph(std::vector<Shape>& shapes, double y, std::string_view text,
+double Paragraph(std::vector<Shape>& shapes, const Layout& layout, double y, std::string_view text,
                  double size = kLabelSize, Weight weight = Weight::Normal) {
-  for (std::string& line : Wrapped(text, kCircuitDrawingWidth - 2 * kMargin, size, weight)) {
+  for (std::string& line : Wrapped(text, layout.width - 2 * kMargin, size, weight)) {
     Add(shapes, Label({kMargin, y}, std::move(line), size, Anchor::Start, weight));
     y += size * kLineSpacing;
   }
@@ -83,9 +109,10 @@ double Paragraph(std::vector<Shape>& shapes, double y, std::string_view text,
 }
 
 // A part's heading from `y` on; returns where the part's drawing may start.
-double Heading(std::vector<Shape>& shapes, double y, std::string_view text) {
-  return std::ceil(Paragraph(shapes, y + kHeadingSize + 2, text, kHeadingSize, Weight::Bold) -
-                   kHeadingSize);
+double Heading(std::vector<Shape>& shapes, const Layout& layout, double y, std::string_view text) {
+  return std::ceil(
+      Paragraph(shapes, layout, y + kHeadingSize + 2, text, kHeadingSize, Weight::Bold) -
+      kHeadingSize);
 }
 
 std::string_view BandFill(BandColour colour) {
@@ -169,27 +196,46 @@ void Led(std::vector<Shape>& shapes, Point centre) {
 }
 
 // The count of LEDs left out of a string of `length` from `left` to `right`, written over the
-// dotted gap but never beyond the string's ends; none for a string drawn in full.
+// dotted gap but never beyond the string's ends; none for a string drawn in full. In the narrow
+// form it takes two lines ("… 997 weitere" over "LED …"), so the resistor's value keeps the
+// room to the string's left.
+constexpr double kNarrowElisionWidth = 84;
+
 struct Elision {
-  std::string text;
+  std::vector<std::string> lines;
   double middle = 0;
   double left = 0;  // where the words begin
 };
 
-std::optional<Elision> ElisionOf(std::int32_t length, double left, double right) {
+std::optional<Elision> ElisionOf(const Layout& layout, std::int32_t length, double left,
+                                 double right) {
   if (length <= kLedsDrawnInFull) return std::nullopt;
-  Elision elision{ElidedLedsText(length - 3)};
+  const std::string text = ElidedLedsText(length - 3);
+  Elision elision{layout.narrow ? Wrapped(text, kNarrowElisionWidth, kLabelSize)
+                                : std::vector<std::string>{text}};
+  double widest = 0;
+  for (const std::string& line : elision.lines) {
+    widest = std::max(widest, TextWidth(line, kLabelSize));
+  }
   const double gapMiddle = (left + 2 * kElidedCell + right - kElidedCell) / 2;
-  const double half = std::min(TextWidth(elision.text, kLabelSize), right - left) / 2;
+  const double half = std::min(widest, right - left) / 2;
   elision.middle = std::clamp(gapMiddle, left + half, right - half);
   elision.left = elision.middle - half;
   return elision;
 }
 
+// How far above a string's wire its words reach: the arrows, and the count of LEDs left out.
+double ElisionHeight(const Layout& layout, std::int32_t length) {
+  const std::optional<Elision> elision = ElisionOf(layout, length, 0, kNarrowStringsWidth);
+  const double lines = elision ? static_cast<double>(elision->lines.size()) : 1;
+  return kArrowsHeight + kElisionAbove + kLine * (lines - 1);
+}
+
 // A string of `length` LEDs on the wire from `left` to `right` at `y`. Up to kLedsDrawnInFull
 // LEDs are drawn evenly spaced; a longer string shows two, a dotted gap, and the last, with
 // the count left out written above the string, clear of the LEDs' arrows.
-Group LedString(const std::string& id, double left, double right, double y, std::int32_t length) {
+Group LedString(const Layout& layout, const std::string& id, double left, double right, double y,
+                std::int32_t length) {
   Group group{kIdPrefix + id, {}};
   std::vector<std::pair<double, double>> cells;  // each LED's stretch of wire
   std::optional<std::pair<double, double>> gap;  // two LEDs before it, one after
@@ -211,28 +257,50 @@ Group LedString(const std::string& id, double left, double right, double y, std:
   if (gap) {
     Group elided{kIdPrefix + "elided-" + id, {}};
     Wire(elided.shapes, {gap->first, y}, {gap->second, y}, Dash::Dotted);
-    const Elision elision = *ElisionOf(length, left, right);
-    Add(elided.shapes, Label({elision.middle, y - kArrowsHeight - kElisionAbove}, elision.text,
-                             kLabelSize, Anchor::Middle));
+    const Elision elision = *ElisionOf(layout, length, left, right);
+    double baseline =
+        y - kArrowsHeight - kElisionAbove - kLine * static_cast<double>(elision.lines.size() - 1);
+    for (const std::string& line : elision.lines) {
+      Add(elided.shapes, Label({elision.middle, baseline}, line, kLabelSize, Anchor::Middle));
+      baseline += kLine;
+    }
     Add(group.shapes, std::move(elided));
   }
   return group;
 }
 
-// "× k" beside a row that stands for k equal strings.
-Group Times(const std::string& id, double y, std::int32_t count) {
+// "× k" beside a row that stands for k equal strings; in the narrow form "× k parallel" below
+// the row's right end, as wide as TimesWidth.
+std::string NarrowTimesText(std::int32_t count) {
+  return std::string{kTimesSign} + ' ' + std::to_string(count) + ' ' +
+         std::string{kCircuitParallel};
+}
+
+double TimesWidth(const Layout& layout, std::int32_t count) {
+  return layout.narrow ? TextWidth(NarrowTimesText(count), kLabelSize, Weight::Bold) + 10 : 0;
+}
+
+Group Times(const Layout& layout, const std::string& id, double y, std::int32_t count) {
   Group group{kIdPrefix + "times-" + id, {}};
+  if (layout.narrow) {
+    Add(group.shapes, Label({layout.stringsRight, y + kBelowWire}, NarrowTimesText(count),
+                            kLabelSize, Anchor::End, Weight::Bold));
+    return group;
+  }
   Add(group.shapes,
-      Label({kRightBusX + 8, y + 5}, std::string{kTimesSign} + ' ' + std::to_string(count),
+      Label({layout.rightBusX + 8, y + 5}, std::string{kTimesSign} + ' ' + std::to_string(count),
             kHeadingSize, Anchor::Start, Weight::Bold));
-  Add(group.shapes, Label({kRightBusX + 8, y + 5 + kLine}, std::string{kCircuitParallel}));
+  Add(group.shapes, Label({layout.rightBusX + 8, y + 5 + kLine}, std::string{kCircuitParallel}));
   return group;
 }
 
 // The supply between the top rail at `top` and the bottom rail at `bottom`, its voltage to its
 // left and the current it delivers below the bottom rail; returns the baseline below it all.
-double Supply(std::vector<Shape>& shapes, double top, double bottom,
+// In the narrow form the voltage stands inside the circuit, right of the supply above the
+// bottom rail, where the caller leaves a line free (kLine).
+double Supply(std::vector<Shape>& shapes, const Layout& layout, double top, double bottom,
               const std::optional<std::string>& volts, const std::optional<std::string>& current) {
+  const double kSupplyX = layout.supplyX;
   Group group{kIdPrefix + "supply", {}};
   const double middle = (top + bottom) / 2;
   Wire(group.shapes, {kSupplyX, top}, {kSupplyX, middle - 4});
@@ -244,9 +312,15 @@ double Supply(std::vector<Shape>& shapes, double top, double bottom,
   Add(group.shapes,
       Label({kSupplyX - 16, middle - 8}, "+", kLabelSize, Anchor::Middle, Weight::Bold));
   // Without a voltage the word, in the weight of a word.
-  Add(group.shapes, Label({kSupplyX - 18, middle + 14},
-                          volts ? WithUnit(*volts, kVoltUnit) : std::string{kCircuitSupply},
-                          kLabelSize, Anchor::End, volts ? Weight::Bold : Weight::Normal));
+  const std::string voltsText = volts ? WithUnit(*volts, kVoltUnit) : std::string{kCircuitSupply};
+  const Weight voltsWeight = volts ? Weight::Bold : Weight::Normal;
+  if (layout.narrow) {
+    Add(group.shapes,
+        Label({kSupplyX + 8, bottom - 8}, voltsText, kLabelSize, Anchor::Start, voltsWeight));
+  } else {
+    Add(group.shapes,
+        Label({kSupplyX - 18, middle + 14}, voltsText, kLabelSize, Anchor::End, voltsWeight));
+  }
   double below = bottom + 6 + kLine;
   if (current) {
     Add(group.shapes, Label({kMargin, below}, std::string{kSupplyCurrentCaption} + ' ' +
@@ -260,8 +334,10 @@ double Supply(std::vector<Shape>& shapes, double top, double bottom,
 // The rails around the rows at `rows`: the top rail from the supply to the left bus at
 // `leftBus` (drawn by the caller when a resistor sits on it), the left and right buses, the
 // bottom rail, and a dot at every T.
-void Rails(std::vector<Shape>& shapes, const std::vector<double>& rows, double leftBus,
-           double bottom) {
+void Rails(std::vector<Shape>& shapes, const Layout& layout, const std::vector<double>& rows,
+           double leftBus, double bottom) {
+  const double kRightBusX = layout.rightBusX;
+  const double kSupplyX = layout.supplyX;
   const double top = rows.front();
   const double last = rows.back();
   Wire(shapes, {leftBus, top}, {leftBus, last});
@@ -312,10 +388,12 @@ double LastBelow(const ResistorWords& words, double y) {
 }
 
 // The words of a resistor on the wire at `y`, from `left` on.
-void ResistorLabels(std::vector<Shape>& shapes, double left, double y, const ResistorWords& words) {
+// The value above the wire may begin further left, at `aboveLeft`.
+void ResistorLabels(std::vector<Shape>& shapes, double left, double y, const ResistorWords& words,
+                    double aboveLeft) {
   double above = y - kAboveWire - kLine * static_cast<double>(words.above.size() - 1);
   for (const std::string& line : words.above) {
-    Add(shapes, Label({left, above}, line, kLabelSize, Anchor::Start, Weight::Bold));
+    Add(shapes, Label({aboveLeft, above}, line, kLabelSize, Anchor::Start, Weight::Bold));
     above += kLine;
   }
   double below = y + kBelowWire;
@@ -327,9 +405,10 @@ void ResistorLabels(std::vector<Shape>& shapes, double left, double y, const Res
 
 // The room above a wire from `left` to the first LED's arrows of a string of `length` drawn at
 // kStringsLeft, and to the count of its LEDs left out.
-double AboveWidth(double left, std::int32_t length) {
-  double right = kStringsLeft + kElidedCell / 2 - 4;
-  if (const std::optional<Elision> elision = ElisionOf(length, kStringsLeft, kStringsRight)) {
+double AboveWidth(const Layout& layout, double left, std::int32_t length) {
+  double right = layout.stringsLeft + kElidedCell / 2 - 4;
+  if (const std::optional<Elision> elision =
+          ElisionOf(layout, length, layout.stringsLeft, layout.stringsRight)) {
     right = std::min(right, elision->left - 6);
   }
   return right - left;
@@ -341,13 +420,18 @@ struct Section {
 };
 
 // The calculation's circuit from `y` on.
-Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& answer) {
+Section CalculationSection(std::vector<Shape>& shapes, const Layout& layout, double y,
+                           const DesignerAnswer& answer) {
+  const double kSupplyX = layout.supplyX;
+  const double kStringsLeft = layout.stringsLeft;
+  const double kStringsRight = layout.stringsRight;
+  const double kRightBusX = layout.rightBusX;
   const Recommendation& recommendation = answer.recommendation;
   const std::optional<CircuitValues>& values = answer.calculated;
   if (!values || values->ParallelCount < 1 || values->SeriesCount < 1) {
-    const double below = Heading(shapes, y, kCircuitCalculation);
+    const double below = Heading(shapes, layout, y, kCircuitCalculation);
     const std::string reason{recommendation.reason.value_or(std::string{kReasonNoCalculation})};
-    return {Paragraph(shapes, below + 16, reason),
+    return {Paragraph(shapes, layout, below + 16, reason),
             std::string{kCircuitCalculation} + ": " + reason};
   }
   const std::int32_t strings = values->ParallelCount;
@@ -361,6 +445,9 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   const double leftBus = kStringsLeft - 10;
   const Point centre{kSupplyX + 16 + kResistorWidth / 2, 0};
   const double labelsLeft = centre.x - kResistorWidth / 2;
+  // In the narrow form the value above the top rail begins right of the supply: nothing hangs
+  // from the rail there.
+  const double aboveLeft = layout.narrow ? kSupplyX + 4 : labelsLeft;
   const std::string exact = OhmsText(LoadReal48(values->Resistance));
   const std::optional<StandardChoice>* above = nullptr;
   if (recommendation.standard) above = &recommendation.standard->above;
@@ -370,35 +457,41 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
   const std::int32_t drawn = strings <= kStringsDrawnInFull ? strings : 1;
   // Below the one string drawn the words may reach as far as the string.
-  const double belowWidth = (drawn > 1 ? leftBus - 4 : kStringsRight) - labelsLeft;
+  const double belowWidth = (drawn > 1 ? leftBus - 4 : kStringsRight) - labelsLeft -
+                            (drawn < strings ? TimesWidth(layout, strings) : 0);
   const ResistorWords words =
       WordsOf(standard ? ValueText(standard->ohms, series) : WithUnit(exact, kOhmUnit), bands,
               standard ? std::optional{ExactText(exact)} : std::nullopt,
-              AboveWidth(labelsLeft, perString), belowWidth, belowWidth);
+              AboveWidth(layout, aboveLeft, perString), belowWidth, belowWidth);
 
-  const double top = Heading(shapes, y, heading) + kHeadingToRail +
-                     kLine * static_cast<double>(words.above.size() - 1);
-  const double pitch = 50;
+  // Above the top rail the resistor's value and the count of LEDs left out, whichever is taller.
+  const double elisionHeight = ElisionHeight(layout, perString);
+  const double top = Heading(shapes, layout, y, heading) + kHeadingToRail +
+                     std::max(kLine * static_cast<double>(words.above.size() - 1),
+                              elisionHeight - kArrowsHeight - kElisionAbove);
+  // Each string's words clear of the LEDs of the string above.
+  const double pitch = std::max(50.0, elisionHeight + 20);
   std::vector<double> rows;
   for (std::int32_t i = 0; i < drawn; ++i) rows.push_back(top + i * pitch);
   // Room for the supply and the resistor's words below the top rail.
+  const double voltsLine = layout.narrow ? kLine : 0;
   const double bottom =
-      std::ceil(std::max({rows.back() + 36, top + 100, LastBelow(words, top) + 12}));
-  const double end = Supply(shapes, top, bottom, volts, current);
+      std::ceil(std::max({rows.back() + 36, top + 100, LastBelow(words, top) + 12 + voltsLine}));
+  const double end = Supply(shapes, layout, top, bottom, volts, current);
 
   Wire(shapes, {kSupplyX, top}, {centre.x - kResistorWidth / 2, top});
   Wire(shapes, {centre.x + kResistorWidth / 2, top}, {leftBus, top});
   Group resistor = Resistor(kIdPrefix + "calc-resistor", {centre.x, top}, bands, series);
-  ResistorLabels(resistor.shapes, labelsLeft, top, words);
+  ResistorLabels(resistor.shapes, labelsLeft, top, words, aboveLeft);
   Add(shapes, std::move(resistor));
 
-  Rails(shapes, rows, leftBus, bottom);
+  Rails(shapes, layout, rows, leftBus, bottom);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string id = "calc-string-" + std::to_string(i + 1);
     Wire(shapes, {leftBus, rows[i]}, {kStringsLeft, rows[i]});
     Wire(shapes, {kStringsRight, rows[i]}, {kRightBusX, rows[i]});
-    Add(shapes, LedString(id, kStringsLeft, kStringsRight, rows[i], perString));
-    if (drawn < strings) Add(shapes, Times(id, rows[i], strings));
+    Add(shapes, LedString(layout, id, kStringsLeft, kStringsRight, rows[i], perString));
+    if (drawn < strings) Add(shapes, Times(layout, id, rows[i], strings));
   }
 
   std::string description = heading + "; " + std::string{kCircuitSupply} + ' ' +
@@ -414,23 +507,28 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   if (strings > 1) {
     const std::string why =
         std::string{kPlanResistorsCaption} + ": " + std::string{kPlanOwnResistors} + '.';
-    next = Paragraph(shapes, next, why);
+    next = Paragraph(shapes, layout, next, why);
     description += ' ' + why;
   }
   if (recommendation.reason) {
-    next = Paragraph(shapes, next, *recommendation.reason);
+    next = Paragraph(shapes, layout, next, *recommendation.reason);
     description += ' ' + *recommendation.reason + '.';
   }
   return {next, description};
 }
 
 // The planner's recommended arrangement from `y` on.
-Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& answer,
-                    const ArrangementPlan& plan) {
+Section PlanSection(std::vector<Shape>& shapes, const Layout& layout, double y,
+                    const DesignerAnswer& answer, const ArrangementPlan& plan) {
+  const double kSupplyX = layout.supplyX;
+  const double kStringsLeft = layout.stringsLeft;
+  const double kStringsRight = layout.stringsRight;
+  const double kRightBusX = layout.rightBusX;
   if (!plan.recommended || *plan.recommended >= plan.arrangements.size()) {
-    const double below = Heading(shapes, y, kCircuitPlan);
+    const double below = Heading(shapes, layout, y, kCircuitPlan);
     const std::string reason = plan.reason.value_or(std::string{kNothingText});
-    return {Paragraph(shapes, below + 16, reason), std::string{kCircuitPlan} + ": " + reason + '.'};
+    return {Paragraph(shapes, layout, below + 16, reason),
+            std::string{kCircuitPlan} + ": " + reason + '.'};
   }
   const Arrangement& arrangement = plan.arrangements[*plan.recommended];
   const std::string heading = CircuitPlanHeading(arrangement.strings);
@@ -457,18 +555,22 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
     // right end.
     const double exactRight =
         current.empty() ? kStringsRight : kStringsRight - TextWidth(current, kLabelSize) - 10;
-    const ResistorWords words =
-        WordsOf(standard ? ValueText(standard->ohms, plan.series) : WithUnit(group.exact, kOhmUnit),
-                bands, standard ? std::optional{ExactText(group.exact)} : std::nullopt,
-                AboveWidth(labelsLeft, group.strings.length), kStringsRight - labelsLeft,
-                exactRight - labelsLeft);
+    // A folded row's "× k parallel" in the narrow form takes the first line's right end.
+    const double times = drawn < count ? TimesWidth(layout, count) : 0;
+    const ResistorWords words = WordsOf(
+        standard ? ValueText(standard->ohms, plan.series) : WithUnit(group.exact, kOhmUnit), bands,
+        standard ? std::optional{ExactText(group.exact)} : std::nullopt,
+        AboveWidth(layout, labelsLeft, group.strings.length), kStringsRight - labelsLeft - times,
+        exactRight - labelsLeft - (bands.empty() ? times : 0));
     for (std::int32_t i = 0; i < drawn; ++i)
       rows.push_back({&group, drawn < count, words, current});
   }
   if (rows.empty()) return {y, heading + '.'};
   // Each row below the last one's words, with the next one's above its wire.
-  double rowY = Heading(shapes, y, heading) + kHeadingToRail +
-                kLine * static_cast<double>(rows.front().words.above.size() - 1);
+  double rowY = Heading(shapes, layout, y, heading) + kHeadingToRail +
+                std::max(kLine * static_cast<double>(rows.front().words.above.size() - 1),
+                         ElisionHeight(layout, rows.front().group->strings.length) - kArrowsHeight -
+                             kElisionAbove);
   const double top = rowY;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     rows[i].y = rowY;
@@ -476,7 +578,7 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
       // Above the next wire: its resistor's value, and the count of left-out LEDs higher still.
       const double nextAbove =
           std::max(kAboveWire + kLine * static_cast<double>(rows[i + 1].words.above.size() - 1),
-                   kArrowsHeight + kElisionAbove) +
+                   ElisionHeight(layout, rows[i + 1].group->strings.length)) +
           kLabelSize * kAscent;
       rowY = std::max(rowY + 64, std::ceil(LastBelow(rows[i].words, rowY) + kLabelSize * kDescent +
                                            6 + nextAbove));
@@ -484,16 +586,17 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
   }
   std::vector<double> rowYs;
   for (const Row& row : rows) rowYs.push_back(row.y);
-  const double bottom = std::ceil(
-      std::max({rowYs.back() + 44, top + 100, LastBelow(rows.back().words, rowYs.back()) + 12}));
+  const double voltsLine = layout.narrow ? kLine : 0;
+  const double bottom = std::ceil(std::max(
+      {rowYs.back() + 44, top + 100, LastBelow(rows.back().words, rowYs.back()) + 12 + voltsLine}));
 
   std::optional<std::string> volts;
   if (answer.calculated) volts = VoltsText(LoadReal48(answer.calculated->SupplyVoltage));
   std::optional<std::string> current;
   if (arrangement.balance) current = arrangement.balance->supplyCurrent;
-  const double end = Supply(shapes, top, bottom, volts, current);
+  const double end = Supply(shapes, layout, top, bottom, volts, current);
   Wire(shapes, {kSupplyX, top}, {leftBus, top});
-  Rails(shapes, rowYs, leftBus, bottom);
+  Rails(shapes, layout, rowYs, leftBus, bottom);
 
   std::string description = heading + ':';
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -506,16 +609,16 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
     Wire(shapes, {centre.x + kResistorWidth / 2, rowY}, {kStringsLeft, rowY});
     Group resistor =
         Resistor(kIdPrefix + "plan-resistor-" + index, {centre.x, rowY}, bands, plan.series);
-    ResistorLabels(resistor.shapes, labelsLeft, rowY, rows[i].words);
+    ResistorLabels(resistor.shapes, labelsLeft, rowY, rows[i].words, labelsLeft);
     Add(shapes, std::move(resistor));
     const std::string id = "plan-string-" + index;
-    Add(shapes, LedString(id, kStringsLeft, kStringsRight, rowY, group.strings.length));
+    Add(shapes, LedString(layout, id, kStringsLeft, kStringsRight, rowY, group.strings.length));
     Wire(shapes, {kStringsRight, rowY}, {kRightBusX, rowY});
     if (!rows[i].current.empty()) {
       const double line = kBelowWire + kLine * static_cast<double>(rows[i].words.exactAt);
       Add(shapes, Label({kStringsRight, rowY + line}, rows[i].current, kLabelSize, Anchor::End));
     }
-    if (rows[i].folded) Add(shapes, Times(id, rowY, group.strings.count));
+    if (rows[i].folded) Add(shapes, Times(layout, id, rowY, group.strings.count));
     // Each group once in the description, however many rows it took.
     if (i == 0 || rows[i - 1].group != rows[i].group) {
       description += ' ' + std::to_string(group.strings.count) + ' ' + std::string{kTimesSign} +
@@ -536,17 +639,17 @@ Section PlanSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& 
 
 }  // namespace
 
-Drawing CircuitDrawing(const DesignerAnswer& answer) {
-  Drawing drawing{kCircuitDrawingWidth, 0, std::string{kCircuitTitle}, {}, {}};
-  Section calculation = CalculationSection(drawing.shapes, 0, answer);
+Drawing CircuitDrawing(const DesignerAnswer& answer, double width) {
+  const Layout layout = LayoutFor(width);
+  Drawing drawing{layout.width, 0, std::string{kCircuitTitle}, {}, {}};
+  Section calculation = CalculationSection(drawing.shapes, layout, 0, answer);
   drawing.description = std::move(calculation.description);
   double bottom = calculation.bottom;
   if (answer.plan) {
     // A rule between the two parts.
-    Add(drawing.shapes,
-        Polyline{{{kMargin, bottom + 4}, {kCircuitDrawingWidth - kMargin, bottom + 4}},
-                 Stroke{"#888", 1, Dash::Dashed}});
-    Section plan = PlanSection(drawing.shapes, bottom + 12, answer, *answer.plan);
+    Add(drawing.shapes, Polyline{{{kMargin, bottom + 4}, {layout.width - kMargin, bottom + 4}},
+                                 Stroke{"#888", 1, Dash::Dashed}});
+    Section plan = PlanSection(drawing.shapes, layout, bottom + 12, answer, *answer.plan);
     drawing.description += ' ' + plan.description;
     bottom = plan.bottom;
   }

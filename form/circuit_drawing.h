@@ -5,11 +5,14 @@
 
 namespace vorwiderstand::form {
 
-// The width of the circuit diagram in user units; its height grows with what it shows, but
-// never with the number of LEDs (see CircuitDrawing). The page shows the diagram no narrower
-// than this in CSS pixels (on a phone it scrolls instead), so its labels of kLabelSize units
-// are never smaller there than the page's own smallest text.
+// The width of the circuit diagram in user units, as wide as it is drawn; its height grows with
+// what it shows, but never with the number of LEDs (see CircuitDrawing). A front end asks for
+// the width it has, and shows the diagram one user unit a CSS pixel (never smaller), so its
+// labels of kLabelSize units are never smaller than the page's own smallest text: narrower
+// than kCircuitDrawingWidth the diagram takes a narrow form for phones, down to
+// kNarrowestCircuitDrawingWidth (the box of a 320 px wide screen).
 inline constexpr double kCircuitDrawingWidth = 480;
+inline constexpr double kNarrowestCircuitDrawingWidth = 272;
 
 // A string holds at most this many LEDs drawn one by one; a longer one shows its first two
 // and its last LED with the count of those left out between them.
@@ -34,6 +37,10 @@ inline constexpr int kStringsDrawnInFull = 3;
 // "circuit-plan-resistor-<i>", "circuit-plan-string-<i>" (i from 1, in drawing order),
 // "circuit-elided-<string>" for a gap of left-out LEDs and "circuit-times-<string>" for the
 // "× k" of a folded group.
-Drawing CircuitDrawing(const DesignerAnswer& answer);
+// `width`: the room the diagram is shown in; from kCircuitDrawingWidth on the diagram is that
+// wide, below it takes its narrow form as wide as `width` (at least
+// kNarrowestCircuitDrawingWidth): the supply at the left edge with its voltage inside the
+// circuit, shorter strings, and "× k parallel" below a folded row's right end.
+Drawing CircuitDrawing(const DesignerAnswer& answer, double width = kCircuitDrawingWidth);
 
 }  // namespace vorwiderstand::form

@@ -83,6 +83,10 @@ void ReadResistorInHand(Reader& reader, DesignerReading& reading) {
   ResistorCodeReading code = ReadResistorCode(reader.text(In::Resistor), kind);
   if (code.resistor) {
     reading.resistor = std::move(code.resistor);
+  } else if (!code.readings.empty()) {
+    reader.note(In::Resistor, std::string{ResistorCodeRefusalName(code.refusal)},
+                std::move(code.message));
+    reading.resistorReadings = std::move(code.readings);
   } else {
     reader.message(In::Resistor, DesignerMessage{DesignerMessage::Kind::Problem,
                                                  std::string{ResistorCodeRefusalName(code.refusal)},

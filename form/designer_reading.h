@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/circuit/arrangement_plan.h"
 #include "core/circuit/circuit_values.h"
@@ -41,8 +42,10 @@ struct DesignerReading {
   bool presetRange = false;
   // The planner's request, when a count of LEDs fits.
   std::optional<ArrangementRequest> plan;
-  // The resistor in hand, when its text reads.
+  // The resistor in hand, when its text reads one way; when it reads two ways
+  // and no kind is named, each reading, until the code input says which.
   std::optional<ReadResistor> resistor;
+  std::vector<ReadResistor> resistorReadings;
 
   bool HasProblem() const;
   const std::optional<DesignerMessage>& message(DesignerInput input) const {
@@ -69,14 +72,17 @@ struct DesignerReading {
 //     series input says so ("planner_series", a note).
 //   - The resistor in hand is read by ReadResistorCode as the kind the code
 //     input names, or by its unambiguous rules when that is empty; a refusal
-//     is a problem at the resistor with the refusal's code and message. A kind
+//     is a problem at the resistor with the refusal's code and message, but a
+//     text that reads two ways is a note ("ambiguous") and both readings are
+//     kept in `resistorReadings`. A kind
 //     that is none of "ohms", "rkm", "smd", "bands" is a problem at the code
 //     input ("unknown_code_kind"), and the resistor is then not read.
 // Examples (defaults 9.0 V, 1.6 V, 20 mA pressed):
 //   margin "0.5" -> problem "below_one" at margin; the request has margin 2
 //   supplyMin "11", supplyMax "" -> note "range_incomplete" at supplyMax, no supply range
 //   supplyMin "11", supplyMax "13" -> problem "nominal_outside" at supplyMin
-//   resistor "471" -> problem "ambiguous" at resistor; with resistorCode "smd" -> 470 ohms
+//   resistor "471" -> note "ambiguous" at resistor, readings 471 (ohms) and 470 (smd);
+//     with resistorCode "smd" -> 470 ohms
 //   led "weiss", leds "10" -> forward range 2.8 to 3.6 from the preset; if V_F
 //     is still 1.6, problem "nominal_outside" at led; note "planner_series" at series
 DesignerReading ReadDesignerTexts(const DesignerTexts& texts,

@@ -46,14 +46,20 @@ DesignerAnswer DesignerSession::Answer() const {
                         Recommendation{},
                         std::nullopt,
                         std::nullopt,
+                        {},
                         calculated_,
                         std::nullopt};
   answer.recommendation = Recommend(calculated_, answer.reading.request);
   if (answer.reading.plan) answer.plan = PlanArrangements(pressed_, *answer.reading.plan);
+  const auto check = [&](const ReadResistor& resistor) {
+    return CheckResistorFit(calculated_, answer.reading.request,
+                            ResistorInHand{resistor.ohms, resistor.tolerancePercent});
+  };
   if (const std::optional<ReadResistor>& resistor = answer.reading.resistor) {
-    answer.resistorCheck =
-        CheckResistorFit(calculated_, answer.reading.request,
-                         ResistorInHand{resistor->ohms, resistor->tolerancePercent});
+    answer.resistorCheck = check(*resistor);
+  }
+  for (const ReadResistor& reading : answer.reading.resistorReadings) {
+    answer.readingChecks.push_back(check(reading));
   }
   answer.sweep = SweepSupply(calculated_, answer.reading.request);
   return answer;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/circuit/arrangement_plan.h"
 #include "core/circuit/circuit_values.h"
@@ -32,6 +33,9 @@ struct DesignerAnswer {
   // that completed, with the request's ranges and tolerance (the bands'
   // tolerance wins over the request's).
   std::optional<ResistorFit> resistorCheck;
+  // The same for each reading of a text that reads two ways, in the order of
+  // reading.resistorReadings.
+  std::vector<ResistorFit> readingChecks;
   // The circuit as the last calculation that completed left it, for what is drawn of it, and
   // how the current of its resistor to fit moves with the supply (SweepSupply, with the
   // reading's request).

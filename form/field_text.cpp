@@ -51,7 +51,12 @@ Decoded DecodeOne(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string FieldBytesFromUtf8(std::string_view text) {
+namespace {
+
+constexpr std::uint32_t kCapitalOmega = 0x03A9;
+constexpr std::uint32_t kOhmSign = 0x2126;
+
+std::string BytesFromUtf8(std::string_view text, bool spellOhm) {
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
@@ -61,12 +66,24 @@ std::string FieldBytesFromUtf8(std::string_view text) {
       bytes += '?';
     } else if (decoded.codePoint <= 0xFF) {
       bytes += static_cast<char>(static_cast<unsigned char>(decoded.codePoint));
+    } else if (spellOhm && (decoded.codePoint == kCapitalOmega || decoded.codePoint == kOhmSign)) {
+      bytes += "Ohm";
     } else {
       // A code point beyond the first plane takes two UTF-16 units.
       bytes.append(decoded.codePoint > 0xFFFF ? 2 : 1, '?');
     }
   }
   return bytes;
+}
+
+}  // namespace
+
+std::string FieldBytesFromUtf8(std::string_view text) {
+  return BytesFromUtf8(text, false);
+}
+
+std::string DesignerBytesFromUtf8(std::string_view text) {
+  return BytesFromUtf8(text, true);
 }
 
 std::u16string FieldText(std::string_view bytes) {

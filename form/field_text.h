@@ -22,6 +22,12 @@ std::string FieldBytes(std::u16string_view text);
 //   "5\xC2\xB0" -> "5\xB0",  "5\xE2\x82\xAC" -> "5?",  "\xF0\x9F\x98\x80" -> "??",  "\xFF" -> "?"
 std::string FieldBytesFromUtf8(std::string_view text);
 
+// The same for the page's card, except that the capital omega and the ohm
+// sign, which no byte holds, are spelt "Ohm", the unit a resistor's value may
+// carry (resistor_code_reading.h), so "470 Ω" reads as on the command line.
+//   "4k7\xCE\xA9" -> "4k7Ohm",  "470 \xE2\x84\xA6" -> "470 Ohm",  "5\xE2\x82\xAC" -> "5?"
+std::string DesignerBytesFromUtf8(std::string_view text);
+
 // The text a front end shows for bytes the core wrote (Latin-1, one character
 // a byte). The core writes only ASCII digits, signs, '.', 'E', blanks and the
 // texts the user typed, so this is exact.

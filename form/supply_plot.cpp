@@ -19,7 +19,6 @@ namespace {
 // The layout, in user units: a little narrower than a phone shows the plot (the card is 328
 // CSS pixels wide on a screen of 360), so that there a unit is at least a CSS pixel and no label
 // below kLabelSize pixels; wider screens show it larger.
-constexpr double kWidth = 312;
 constexpr double kMargin = 6;
 constexpr double kLeft = 40;   // room for the value axes' figures
 constexpr double kRight = 16;  // room for half the last figure of the supply axis
@@ -32,7 +31,6 @@ constexpr double kFiguresBelow = 18;
 // The legend: a sample of each line, then its words.
 constexpr double kSampleWidth = 30;
 constexpr double kLegendText = kMargin + kSampleWidth + 8;
-constexpr double kPlotWidth = kWidth - kLeft - kRight;
 constexpr double kLine = kLabelSize * kLineSpacing;
 
 // The units as the rest of the answer writes them after a figure.
@@ -122,9 +120,10 @@ struct Panel {
   double height;
   Axis x;
   Axis y;
+  double width;  // of the frame, kLeft from the picture's left edge
 
   Point At(double u, double v) const {
-    return Point{kLeft + (u - x.min) / (x.max - x.min) * kPlotWidth,
+    return Point{kLeft + (u - x.min) / (x.max - x.min) * width,
                  top + height - (v - y.min) / (y.max - y.min) * height};
   }
   double Bottom() const { return top + height; }
@@ -141,7 +140,7 @@ void DrawFrame(Group& group, const Panel& panel, std::string_view yTitle) {
   for (std::int32_t i = panel.x.first; i <= panel.x.last; ++i) {
     widest = std::max(widest, TextWidth(TickText(i, panel.x), kLabelSize));
   }
-  const double spacing = kPlotWidth / std::max(1, panel.x.last - panel.x.first);
+  const double spacing = panel.width / std::max(1, panel.x.last - panel.x.first);
   std::int32_t every = 1;
   for (const std::int32_t n : {1, 2, 5, 10, 20, 50}) {
     every = n;
@@ -160,13 +159,13 @@ void DrawFrame(Group& group, const Panel& panel, std::string_view yTitle) {
     const double v = j * panel.y.mantissa * std::pow(10.0, panel.y.exponent);
     const Point left = panel.At(panel.x.min, v);
     group.shapes.push_back(
-        Polyline{{left, Point{kLeft + kPlotWidth, left.y}}, Line(1, Dash::Solid, kGrid)});
+        Polyline{{left, Point{kLeft + panel.width, left.y}}, Line(1, Dash::Solid, kGrid)});
     group.shapes.push_back(Label(Point{kLeft - 5, left.y + kLabelSize * 0.35}, TickText(j, panel.y),
                                  kLabelSize, Anchor::End));
   }
   Rectangle frame;
   frame.corner = Point{kLeft, panel.top};
-  frame.width = kPlotWidth;
+  frame.width = panel.width;
   frame.height = panel.height;
   frame.stroke = Line(1, Dash::Solid);
   group.shapes.push_back(frame);
@@ -223,14 +222,14 @@ double Highest(const SupplySweep& sweep, Extended80 (*figure)(const SweepPoint&)
 }
 
 // A marked figure: a dot on the curve and its text beside it.
-void Mark(Group& group, Point at, std::string text, bool above) {
+void Mark(Group& group, const Panel& panel, Point at, std::string text, bool above) {
   Circle dot;
   dot.centre = at;
   dot.radius = 3.5;
   dot.stroke = Line(1, Dash::Solid);
   dot.fill = std::string{kInk};
   group.shapes.push_back(dot);
-  const bool leftOfMiddle = at.x < kLeft + kPlotWidth / 2;
+  const bool leftOfMiddle = at.x < kLeft + panel.width / 2;
   Text label =
       Label(Point{at.x + (leftOfMiddle ? 7 : -7), at.y + (above ? -8 : 16)}, std::move(text),
             kLabelSize, leftOfMiddle ? Anchor::Start : Anchor::End, Weight::Bold);
@@ -247,12 +246,13 @@ void Mark(Group& group, Point at, std::string text, bool above) {
   group.shapes.push_back(label);
 }
 
-Group CurrentPanel(const SupplySweep& sweep, const Axis& x, double top) {
+Group CurrentPanel(const SupplySweep& sweep, const Axis& x, double top, double width) {
   const double target = ToDouble(sweep.targetCurrent);
   Panel panel{
       top, kCurrentHeight, x,
       ValueAxis(std::max({Highest(sweep, HighestCurrent), Highest(sweep, NominalCurrent), target}),
-                6)};
+                6),
+      width};
   Group group{"plot-current", {}};
   DrawSupplyMarks(group, panel, sweep);
   DrawFrame(group, panel, kPlotCurrentAxis);
@@ -267,33 +267,34 @@ Group CurrentPanel(const SupplySweep& sweep, const Axis& x, double top) {
   if (target >= panel.y.min && target <= panel.y.max) {
     const Point left = panel.At(x.min, target);
     group.shapes.push_back(
-        Polyline{{left, Point{kLeft + kPlotWidth, left.y}}, Line(1.5, Dash::Dotted)});
+        Polyline{{left, Point{kLeft + panel.width, left.y}}, Line(1.5, Dash::Dotted)});
   }
   group.shapes.push_back(Polyline{Curve(panel, sweep, NominalCurrent), Line(2.5, Dash::Solid)});
   if (sweep.worstCaseAsked) {
     const WorstCaseCircuit& c = sweep.circuit;
     const Extended80 low = sweep.worstCase.currentMin;
     const Extended80 high = sweep.worstCase.currentMax;
-    Mark(group, panel.At(ToDouble(c.supply.min), ToDouble(low)),
+    Mark(group, panel, panel.At(ToDouble(c.supply.min), ToDouble(low)),
          WithUnit(CurrentText(low), kMilliampereText), false);
-    Mark(group, panel.At(ToDouble(c.supply.max), ToDouble(high)),
+    Mark(group, panel, panel.At(ToDouble(c.supply.max), ToDouble(high)),
          WithUnit(CurrentText(high), kMilliampereText), true);
   }
   return group;
 }
 
-Group PowerPanel(const SupplySweep& sweep, const Axis& x, double top) {
+Group PowerPanel(const SupplySweep& sweep, const Axis& x, double top, double width) {
   const double rating = sweep.rating ? ToDouble(*sweep.rating) : 0;
   Panel panel{
       top, kPowerHeight, x,
-      ValueAxis(std::max({Highest(sweep, HighestPower), Highest(sweep, NominalPower), rating}), 4)};
+      ValueAxis(std::max({Highest(sweep, HighestPower), Highest(sweep, NominalPower), rating}), 4),
+      width};
   Group group{"plot-power", {}};
   DrawSupplyMarks(group, panel, sweep);
   DrawFrame(group, panel, kPlotPowerAxis);
   if (sweep.rating) {
     const Point left = panel.At(x.min, rating);
     group.shapes.push_back(
-        Polyline{{left, Point{kLeft + kPlotWidth, left.y}}, Line(2, Dash::Dotted)});
+        Polyline{{left, Point{kLeft + panel.width, left.y}}, Line(2, Dash::Dotted)});
   }
   if (sweep.worstCaseAsked) {
     group.shapes.push_back(Polyline{Curve(panel, sweep, HighestPower), Line(1.5, Dash::Dashed)});
@@ -301,19 +302,19 @@ Group PowerPanel(const SupplySweep& sweep, const Axis& x, double top) {
   group.shapes.push_back(Polyline{Curve(panel, sweep, NominalPower), Line(2.5, Dash::Solid)});
   if (sweep.worstCaseAsked) {
     const Extended80 highest = sweep.worstCase.powerMax;
-    Mark(group, panel.At(ToDouble(sweep.circuit.supply.max), ToDouble(highest)),
+    Mark(group, panel, panel.At(ToDouble(sweep.circuit.supply.max), ToDouble(highest)),
          WithUnit(PowerText(highest), kWattText), true);
   }
   group.shapes.push_back(
-      Label(Point{kLeft + kPlotWidth / 2, panel.Bottom() + kFiguresBelow + kLine},
+      Label(Point{kLeft + panel.width / 2, panel.Bottom() + kFiguresBelow + kLine},
             std::string{kPlotSupplyAxis}, kLabelSize, Anchor::Middle));
   return group;
 }
 
 // Words of the legend from the baseline `y` on, wrapped to the picture; returns the baseline
 // of the next entry.
-double LegendWords(Group& group, double y, std::string_view text) {
-  for (std::string& line : Wrapped(text, kWidth - kMargin - kLegendText, kLabelSize)) {
+double LegendWords(Group& group, double width, double y, std::string_view text) {
+  for (std::string& line : Wrapped(text, width - kMargin - kLegendText, kLabelSize)) {
     group.shapes.push_back(Label(Point{kLegendText, y}, std::move(line)));
     y += kLine;
   }
@@ -322,7 +323,7 @@ double LegendWords(Group& group, double y, std::string_view text) {
 
 // One legend entry from the baseline `y` on: a sample of the stroke (or a swatch of the fill),
 // then the words, wrapped beside it; returns the baseline of the next entry.
-double LegendLine(Group& group, double y, const Stroke& stroke, std::string_view fill,
+double LegendLine(Group& group, double width, double y, const Stroke& stroke, std::string_view fill,
                   std::string_view text) {
   const double x = kMargin;
   if (fill.empty()) {
@@ -336,7 +337,7 @@ double LegendLine(Group& group, double y, const Stroke& stroke, std::string_view
     swatch.fill = std::string{fill};
     group.shapes.push_back(swatch);
   }
-  return LegendWords(group, y, text);
+  return LegendWords(group, width, y, text);
 }
 
 // "2.9 bis 3.3 V", or "3.1 V" when both ends read the same.
@@ -348,36 +349,36 @@ std::string VoltsFigure(Extended80 volts) {
   return WithUnit(PlainText(volts), kVoltText);
 }
 
-Group Legend(const SupplySweep& sweep, double& y) {
+Group Legend(const SupplySweep& sweep, double width, double& y) {
   Group group{"plot-legend", {}};
   const WorstCaseCircuit& c = sweep.circuit;
-  y = LegendLine(group, y, Line(2.5, Dash::Solid), "",
+  y = LegendLine(group, width, y, Line(2.5, Dash::Solid), "",
                  Filled(kPlotNominal, {VoltsFigure(sweep.nominalForward)}));
   if (sweep.worstCaseAsked) {
-    y = LegendLine(group, y, Line(1.5, Dash::Dashed), kBand, kPlotWorstCase) - 3;
+    y = LegendLine(group, width, y, Line(1.5, Dash::Dashed), kBand, kPlotWorstCase) - 3;
     y = LegendWords(
-        group, y,
+        group, width, y,
         Filled(kPlotWorstCaseRanges,
                {Spread(PlainText(c.forwardVoltage.min), PlainText(c.forwardVoltage.max), kVoltText),
                 Spread(OhmsText(sweep.worstCase.resistanceMin),
                        OhmsText(sweep.worstCase.resistanceMax), kOhmText)}));
   }
-  y = LegendLine(group, y, Line(1.5, Dash::Dotted), "",
+  y = LegendLine(group, width, y, Line(1.5, Dash::Dotted), "",
                  Filled(kPlotTarget, {WithUnit(PlainText(sweep.targetCurrent), kMilliampereText)}));
-  y = LegendLine(group, y, Line(1.2, Dash::Solid, kMuted), "",
+  y = LegendLine(group, width, y, Line(1.2, Dash::Solid, kMuted), "",
                  Filled(kPlotNominalSupply, {VoltsFigure(sweep.nominalSupply)}));
   if (sweep.givenSupply) {
     y = LegendLine(
-        group, y, Line(0, Dash::Solid, kRange), kRange,
+        group, width, y, Line(0, Dash::Solid, kRange), kRange,
         Filled(kPlotSupplyRange, {RangeText(PlainText(sweep.givenSupply->min),
                                             PlainText(sweep.givenSupply->max), kVoltText)}));
   }
-  y = LegendLine(group, y, Line(2.5, Dash::Solid), "", kPlotPowerNominal);
+  y = LegendLine(group, width, y, Line(2.5, Dash::Solid), "", kPlotPowerNominal);
   if (sweep.worstCaseAsked) {
-    y = LegendLine(group, y, Line(1.5, Dash::Dashed), "", kPlotPowerHighest);
+    y = LegendLine(group, width, y, Line(1.5, Dash::Dashed), "", kPlotPowerHighest);
   }
   if (sweep.rating) {
-    y = LegendLine(group, y, Line(2, Dash::Dotted), "",
+    y = LegendLine(group, width, y, Line(2, Dash::Dotted), "",
                    Filled(kPlotRating, {WithUnit(PlainText(*sweep.rating), kWattText)}));
   }
   return group;
@@ -398,11 +399,16 @@ std::string Description(const SupplySweep& sweep) {
   }
   if (sweep.worstCaseAsked) {
     text += ' ';
-    text += Filled(kPlotSaysWorstCase,
-                   {VoltsFigure(sweep.circuit.supply.min), VoltsFigure(sweep.circuit.supply.max),
-                    WithUnit(CurrentText(sweep.worstCase.currentMin), kMilliampereText),
-                    WithUnit(CurrentText(sweep.worstCase.currentMax), kMilliampereText),
-                    WithUnit(PowerText(sweep.worstCase.powerMax), kWattText)});
+    const std::string low = VoltsFigure(sweep.circuit.supply.min);
+    const std::string high = VoltsFigure(sweep.circuit.supply.max);
+    const std::string currentMin =
+        WithUnit(CurrentText(sweep.worstCase.currentMin), kMilliampereText);
+    const std::string currentMax =
+        WithUnit(CurrentText(sweep.worstCase.currentMax), kMilliampereText);
+    const std::string powerMax = WithUnit(PowerText(sweep.worstCase.powerMax), kWattText);
+    // Without a supply range the worst case is at the one supply.
+    text += low == high ? Filled(kPlotSaysWorstCaseAt, {low, currentMin, currentMax, powerMax})
+                        : Filled(kPlotSaysWorstCase, {low, high, currentMin, currentMax, powerMax});
   }
   if (sweep.rating) {
     text += ' ';
@@ -413,7 +419,9 @@ std::string Description(const SupplySweep& sweep) {
 
 }  // namespace
 
-Drawing SupplyPlot(const SupplySweep& sweep) {
+Drawing SupplyPlot(const SupplySweep& sweep, double width) {
+  width = std::clamp(width, kNarrowestSupplyPlotWidth, kSupplyPlotWidth);
+  const double plotWidth = width - kLeft - kRight;
   Axis x;
   x.mantissa = sweep.stepMantissa;
   x.exponent = sweep.stepExponent;
@@ -424,29 +432,28 @@ Drawing SupplyPlot(const SupplySweep& sweep) {
   x.last = static_cast<std::int32_t>(std::lround(x.max / step));
 
   Drawing drawing;
-  drawing.width = kWidth;
+  drawing.width = width;
   drawing.title = std::string{kPlotTitle};
   drawing.description = Description(sweep);
   double y = kMargin + kHeadingSize;
-  for (std::string& line :
-       Wrapped(kPlotHeading, kWidth - 2 * kMargin, kHeadingSize, Weight::Bold)) {
+  for (std::string& line : Wrapped(kPlotHeading, width - 2 * kMargin, kHeadingSize, Weight::Bold)) {
     drawing.shapes.push_back(
         Label(Point{kMargin, y}, std::move(line), kHeadingSize, Anchor::Start, Weight::Bold));
     y += kHeadingSize * kLineSpacing;
   }
   const std::string subheading =
       Filled(kPlotSubheading, {WithUnit(PlainText(sweep.ohms), kOhmText)});
-  for (std::string& line : Wrapped(subheading, kWidth - 2 * kMargin, kLabelSize)) {
+  for (std::string& line : Wrapped(subheading, width - 2 * kMargin, kLabelSize)) {
     drawing.shapes.push_back(Label(Point{kMargin, y}, std::move(line)));
     y += kLine;
   }
   // Each panel below the words above it, its axis title in between.
   const double currentTop = y + kLine + kTitleAbove;
-  drawing.shapes.push_back(CurrentPanel(sweep, x, currentTop));
+  drawing.shapes.push_back(CurrentPanel(sweep, x, currentTop, plotWidth));
   const double powerTop = currentTop + kCurrentHeight + kFiguresBelow + 2 * kLine + kTitleAbove;
-  drawing.shapes.push_back(PowerPanel(sweep, x, powerTop));
+  drawing.shapes.push_back(PowerPanel(sweep, x, powerTop, plotWidth));
   double legend = powerTop + kPowerHeight + kFiguresBelow + 2 * kLine + kLine;
-  drawing.shapes.push_back(Legend(sweep, legend));
+  drawing.shapes.push_back(Legend(sweep, width, legend));
   drawing.height = std::ceil(legend - kLine + kMargin);
   return drawing;
 }

@@ -24,7 +24,13 @@ namespace vorwiderstand::form {
 // without colour; figures are written with '.' as the rest of the answer.
 // Groups with the ids "plot-current", "plot-power", "plot-legend" hold the parts, so inline in
 // the page they meet neither the circuit's ids nor the page's own.
-Drawing SupplyPlot(const SupplySweep& sweep);
+//
+// `width`: the room the plot is shown in, one user unit a CSS pixel, from
+// kNarrowestSupplyPlotWidth (a 320 px phone's) to kSupplyPlotWidth; the
+// panels take what the words beside them leave.
+inline constexpr double kSupplyPlotWidth = 312;
+inline constexpr double kNarrowestSupplyPlotWidth = 260;
+Drawing SupplyPlot(const SupplySweep& sweep, double width = kSupplyPlotWidth);
 
 // The plot's figures for those who cannot see it: a row for every named
 // point of the sweep (SweepPoint::named), in the columns kPlotTableColumns:

@@ -25,9 +25,16 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
   if (request.series) {
     AppendReportLine(out, kSeriesCaption, StandardSeriesName(*request.series), captionWidth);
     const StandardChoices* standard = recommendation.standard ? &*recommendation.standard : nullptr;
-    AppendReportLine(out, kBelowCaption,
-                     StandardChoiceText(standard ? standard->below : std::nullopt, *request.series),
-                     captionWidth);
+    // A resistance that is a standard value itself is both neighbours: said once, as the one
+    // to buy.
+    const bool exact = standard && standard->below && standard->above &&
+                       standard->below->value == standard->above->value;
+    if (!exact) {
+      AppendReportLine(
+          out, kBelowCaption,
+          StandardChoiceText(standard ? standard->below : std::nullopt, *request.series),
+          captionWidth);
+    }
     std::string above =
         StandardChoiceText(standard ? standard->above : std::nullopt, *request.series);
     if (standard && standard->above) {
@@ -39,18 +46,22 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
   if (request.WorstCaseAsked()) {
     const std::optional<WorstCaseTexts>& worst = recommendation.worstCase;
     using Text = std::string WorstCaseTexts::*;
-    const auto range = [&worst](Text min, Text max, std::string_view unit) {
-      if (!worst) return std::string{kNothingText};
-      return *worst.*min + ' ' + std::string{kRangeTo} + ' ' + WithUnit(*worst.*max, unit);
+    // A range whose ends are the same figure says nothing varies there (no tolerance: the
+    // resistance), and is left out.
+    const auto range = [&](std::string_view caption, Text min, Text max, std::string_view unit) {
+      if (!worst) {
+        AppendReportLine(out, caption, kNothingText, captionWidth);
+      } else if (*worst.*min != *worst.*max) {
+        AppendReportLine(
+            out, caption,
+            *worst.*min + ' ' + std::string{kRangeTo} + ' ' + WithUnit(*worst.*max, unit),
+            captionWidth);
+      }
     };
-    AppendReportLine(
-        out, kResistanceRangeCaption,
-        range(&WorstCaseTexts::resistanceMin, &WorstCaseTexts::resistanceMax, kOhmUnit),
-        captionWidth);
-    AppendReportLine(
-        out, kCurrentRangeCaption,
-        range(&WorstCaseTexts::currentMin, &WorstCaseTexts::currentMax, kMilliampereUnit),
-        captionWidth);
+    range(kResistanceRangeCaption, &WorstCaseTexts::resistanceMin, &WorstCaseTexts::resistanceMax,
+          kOhmUnit);
+    range(kCurrentRangeCaption, &WorstCaseTexts::currentMin, &WorstCaseTexts::currentMax,
+          kMilliampereUnit);
     AppendReportLine(out, kPowerMaxCaption,
                      worst ? WithUnit(worst->powerMax, kWattUnit) : std::string{kNothingText},
                      captionWidth);

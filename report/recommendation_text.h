@@ -29,7 +29,10 @@ std::string StandardChoiceText(const std::optional<StandardChoice>& choice, Stan
 //   Grund:                ... (only when a part is missing)
 //   Stromaufnahme:        18.97 mA
 //   ... (RenderEfficiencyText)
-// A part that was asked for but is empty shows "keine Angabe".
+// A part that was asked for but is empty shows "keine Angabe". What says nothing is left out:
+// "Normwert darunter" when the resistance is a standard value itself (both neighbours are
+// it: 360 ohms in E24 is said once, "darüber"), and a range whose two ends are the same
+// figure (no tolerance: "Widerstandsbereich 330.00 bis 330.00 Ohm").
 std::string RenderRecommendationText(const Recommendation& recommendation,
                                      const RecommendationRequest& request,
                                      std::size_t captionWidth);

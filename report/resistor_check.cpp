@@ -91,4 +91,26 @@ std::string RenderResistorCheckText(const ResistorCheck& check, std::size_t capt
   return out;
 }
 
+Json ResistorReadingsJson(const ResistorReadings& readings, JsonFlavour flavour) {
+  Json json = Json::object();
+  json["text"] = TextJson(readings.text);
+  json["note"] = TextJson(readings.note);
+  json["note_code"] = TextJson(ResistorCodeRefusalName(ResistorCodeRefusal::Ambiguous));
+  Json each = Json::array();
+  for (const ResistorCheck& check : readings.readings) {
+    each.push_back(ResistorCheckJson(check, flavour));
+  }
+  json["readings"] = std::move(each);
+  return json;
+}
+
+std::string RenderResistorReadingsText(const ResistorReadings& readings, std::size_t captionWidth) {
+  std::string out;
+  AppendReportLine(out, kResistorInHandCaption, readings.note, captionWidth);
+  for (const ResistorCheck& check : readings.readings) {
+    out += RenderResistorCheckText(check, captionWidth);
+  }
+  return out;
+}
+
 }  // namespace vorwiderstand::report

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/circuit/resistor_code_reading.h"
 #include "core/circuit/resistor_fit.h"
@@ -41,5 +43,22 @@ std::string ResistorCheckLine(const ResistorCheck& check);
 //   Urteil:               the verdict's sentence, "keine Angabe" without one
 //   Grund:                the reasons, only when there are some
 std::string RenderResistorCheckText(const ResistorCheck& check, std::size_t captionWidth);
+
+// A text that reads two ways, answered for each reading until its kind is said.
+struct ResistorReadings {
+  std::string text;  // as typed
+  std::string note;  // the designer's note naming both readings
+  std::vector<ResistorCheck> readings;
+};
+
+// The object under "resistor_readings": {"text":"470","note":"Mehrdeutig: ...",
+// "note_code":"ambiguous","readings":[ResistorCheckJson, ResistorCheckJson]}, each
+// reading in `flavour`.
+Json ResistorReadingsJson(const ResistorReadings& readings, JsonFlavour flavour);
+
+// The lines of the command line's report: the note after kResistorInHandCaption,
+// then each reading's lines as RenderResistorCheckText writes them, its kind
+// in the first line telling them apart.
+std::string RenderResistorReadingsText(const ResistorReadings& readings, std::size_t captionWidth);
 
 }  // namespace vorwiderstand::report

@@ -68,10 +68,10 @@ Json MessageJson(const form::DesignerMessage& message) {
 }
 
 // The plot as the card shows it: the SVG, and its figures as a table.
-Json PlotJson(const std::optional<SupplySweep>& sweep) {
+Json PlotJson(const std::optional<SupplySweep>& sweep, double width) {
   if (!sweep) return nullptr;
   Json json = Json::object();
-  json["svg"] = TextJson(report::SvgDocument(form::SupplyPlot(*sweep)));
+  json["svg"] = TextJson(report::SvgDocument(form::SupplyPlot(*sweep, width)));
   Json rows = Json::array();
   for (const auto& row : form::PlotTableOf(*sweep).rows) {
     Json cells = Json::array();
@@ -103,7 +103,21 @@ Json ResistorCheckObject(const form::DesignerAnswer& answer, const form::Designe
   return report::ResistorCheckJson(check, report::JsonFlavour::Page);
 }
 
-Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+// Each reading of a text that reads two ways, or null while it reads one way or none.
+Json ResistorReadingsObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+  const form::DesignerReading& reading = answer.reading;
+  if (reading.resistorReadings.empty()) return nullptr;
+  const std::string text = FieldTextUtf8(texts[form::DesignerIndex(form::DesignerInput::Resistor)]);
+  report::ResistorReadings readings{text, reading.message(form::DesignerInput::Resistor)->text, {}};
+  for (std::size_t i = 0; i < reading.resistorReadings.size(); ++i) {
+    readings.readings.push_back(
+        report::ResistorCheck{text, reading.resistorReadings[i], answer.readingChecks[i]});
+  }
+  return report::ResistorReadingsJson(readings, report::JsonFlavour::Page);
+}
+
+Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                    double pictureWidth) {
   const form::DesignerReading& reading = answer.reading;
   Json messages = Json::object();
   for (const form::DesignerInputRow& row : form::DesignerInputs()) {
@@ -122,10 +136,11 @@ Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerText
   shown["plan"] =
       answer.plan ? report::PlanJson(*answer.plan, report::JsonFlavour::Page) : Json(nullptr);
   shown["resistor_check"] = ResistorCheckObject(answer, texts);
+  shown["resistor_readings"] = ResistorReadingsObject(answer, texts);
   json["recommendation"] = std::move(shown);
   // The circuit as the command line's --svg-circuit writes it, drawn once below both.
-  json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer)));
-  json["plot"] = PlotJson(answer.sweep);
+  json["circuit_svg"] = TextJson(report::SvgDocument(form::CircuitDrawing(answer, pictureWidth)));
+  json["plot"] = PlotJson(answer.sweep, pictureWidth);
   json["parts_list"] = PartsListJson(answer);
   return json;
 }
@@ -159,18 +174,20 @@ std::string BoxJsonText(const form::Box& box) {
   return report::JsonText(BoxJson(box));
 }
 
-std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
-  return report::JsonText(DesignerObject(answer, texts));
+std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                         double pictureWidth) {
+  return report::JsonText(DesignerObject(answer, texts, pictureWidth));
 }
 
 std::string PresetJson(const std::optional<std::string_view>& typed,
                        const std::optional<form::PresetTyping>& typing,
-                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts) {
+                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                       double pictureWidth) {
   Json json = Json::object();
   json["typed"] = typing && typed ? Shown(*typed) : Json(nullptr);
   json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
   json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
-  json["designer"] = DesignerObject(answer, texts);
+  json["designer"] = DesignerObject(answer, texts, pictureWidth);
   return report::JsonText(json);
 }
 

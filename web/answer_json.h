@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/circuit_drawing.h"
 #include "form/designer_session.h"
 #include "form/session.h"
 
@@ -51,8 +52,10 @@ std::string BoxJsonText(const form::Box& box);
 // {"svg":the plot (form::SupplyPlot) as SVG, "rows":[["12","18.00","14.29","21.05","0.049",
 // "0.063"],...] (form::PlotTableOf)} or null when nothing can be plotted; and "parts_list",
 // {"rows":[...] (the page's report::PartsListJson), "csv":report::PartsListCsv} or null when
-// there are no parts.
-std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts);
+// there are no parts. Both pictures are drawn for `pictureWidth`, the CSS pixels the card
+// shows them in (form::CircuitDrawing's and form::SupplyPlot's width).
+std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                         double pictureWidth = form::kCircuitDrawingWidth);
 
 // What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"press":PressJson
 // or null,"designer":DesignerJson}. "typed" is what was typed into V_F (the
@@ -60,6 +63,7 @@ std::string DesignerJson(const form::DesignerAnswer& answer, const form::Designe
 // raised, and all three are null when the led input names no preset.
 std::string PresetJson(const std::optional<std::string_view>& typed,
                        const std::optional<form::PresetTyping>& typing,
-                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts);
+                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                       double pictureWidth = form::kCircuitDrawingWidth);
 
 }  // namespace vorwiderstand::web

@@ -330,6 +330,14 @@ std::string DesignerMarkup() {
   out += Line("resistor_check", kResistorInHandCaption, PageText("resistor_check.line"));
   out += Line("resistor_check", kFitCaption, Json("resistor_check.verdict"));
   out += Line("resistor_check-reason", kReasonCaption, Json("resistor_check.reason"));
+  // A text that reads two ways: each reading with its verdict, side by side until the kind is
+  // chosen (the note above the input says which two).
+  for (const std::string_view reading :
+       {"resistor_readings.readings.0", "resistor_readings.readings.1"}) {
+    out +=
+        Line("resistor_readings", kResistorInHandCaption, PageText(std::string{reading} + ".line"));
+    out += Line("resistor_readings", kFitCaption, Json(std::string{reading} + ".verdict"));
+  }
   out += "</dl>\n" + PlanPart() + "</div>\n";
   // The circuit diagram, redrawn with every answer from the answer's SVG (its own <title> and
   // <desc> name it for screen readers), and the button that saves that SVG as a file.

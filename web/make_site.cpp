@@ -15,6 +15,7 @@
 #include "form/control_table.h"
 #include "form/pictures.h"
 #include "form/session.h"
+#include "report/json_text.h"
 #include "report/markup_text.h"
 #include "web/designer_markup.h"
 #include "web/form_rules_json.h"
@@ -59,6 +60,18 @@ std::string Ppm(const form::Pixels& pixels) {
   return out;
 }
 
+// The words window.js says an address's refused inputs with, by why link.js refused them.
+std::string LinkRefusalsJson() {
+  report::Json json = report::Json::object();
+  json["partly"] = std::string{kLinkPartlyText};
+  json["broken"] = std::string{kLinkBrokenText};
+  json["twice"] = std::string{kLinkTwiceText};
+  json["unknown"] = std::string{kLinkUnknownText};
+  json["large"] = std::string{kLinkTooLargeText};
+  json["more"] = std::string{kLinkMoreText};
+  return report::JsonText(json);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +97,7 @@ int main(int argc, char** argv) {
                       Fill(page, "LOADING", report::XmlEscaped(kPageLoadingText)) &&
                       Fill(page, "UNSUPPORTED", report::XmlEscaped(kPageUnsupportedText)) &&
                       Fill(page, "LINK_REFUSED", report::XmlEscaped(kLinkRefusedText)) &&
+                      Fill(page, "LINK_REFUSALS", report::XmlEscaped(LinkRefusalsJson())) &&
                       Fill(page, "LINK_COPIED", report::XmlEscaped(kLinkCopiedText)) &&
                       Fill(page, "LINK_NOT_COPIED", report::XmlEscaped(kLinkNotCopiedText)) &&
                       Fill(page, "COPY_LINK", report::XmlEscaped(kCopyLinkCaption)) &&

@@ -28,6 +28,8 @@ struct Page {
   form::Session window{std::string{kPageTitle}};
   // Told of every press of the window, so it answers for what was calculated.
   form::DesignerSession designer{form::DesignerSession::InitialTexts()};
+  // The CSS pixels the card shows its pictures in; they are drawn for it.
+  double pictureWidth = form::kCircuitDrawingWidth;
   std::string answer;
 };
 
@@ -48,16 +50,19 @@ const char* Escaped(const std::exception& error) {
   return Answer("{\"escaped\":" + BoxJsonText(box) + "}");
 }
 
+std::string_view Utf8(const char* text, int length) {
+  return length > 0 ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
+}
+
 std::string Bytes(const char* text, int length) {
-  const std::string_view utf8 =
-      length > 0 ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
-  return FieldBytesFromUtf8(utf8);
+  return FieldBytesFromUtf8(Utf8(text, length));
 }
 
 // The input of DesignerInput value `input` now shows `text`; false for no such input.
 bool KeepDesignerText(int input, const char* text, int length) {
   if (input < 0 || static_cast<std::size_t>(input) >= form::kDesignerInputs) return false;
-  ThePage().designer.SetText(static_cast<form::DesignerInput>(input), Bytes(text, length));
+  ThePage().designer.SetText(static_cast<form::DesignerInput>(input),
+                             DesignerBytesFromUtf8(Utf8(text, length)));
   return true;
 }
 
@@ -110,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, i
   try {
     if (!KeepDesignerText(input, text, length)) return Answer("null");
     const form::DesignerSession& designer = ThePage().designer;
-    return Answer(DesignerJson(designer.Answer(), designer.texts()));
+    return Answer(DesignerJson(designer.Answer(), designer.texts(), ThePage().pictureWidth));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
@@ -128,11 +133,16 @@ EMSCRIPTEN_KEEPALIVE const char* vw_designer_keep_text(int input, const char* te
   }
 }
 
+// The card shows its pictures `width` CSS pixels wide from now on; answers nothing.
+EMSCRIPTEN_KEEPALIVE void vw_picture_width(int width) {
+  if (width > 0) ThePage().pictureWidth = width;
+}
+
 // What "Bauteile wählen" shows now: DesignerJson.
 EMSCRIPTEN_KEEPALIVE const char* vw_designer_answer() {
   try {
     const form::DesignerSession& designer = ThePage().designer;
-    return Answer(DesignerJson(designer.Answer(), designer.texts()));
+    return Answer(DesignerJson(designer.Answer(), designer.texts(), ThePage().pictureWidth));
   } catch (const std::exception& error) {
     return Escaped(error);
   }
@@ -144,7 +154,7 @@ EMSCRIPTEN_KEEPALIVE const char* vw_type_preset() {
     Page& page = ThePage();
     const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
     return Answer(PresetJson(page.designer.PresetForwardVoltage(), typing, page.designer.Answer(),
-                             page.designer.texts()));
+                             page.designer.texts(), page.pictureWidth));
   } catch (const std::exception& error) {
     return Escaped(error);
   }

@@ -20,7 +20,9 @@ std::string PowerText(Extended80 watts);      // 3 decimals
 std::string PercentText(Extended80 percent);  // 1 decimal
 std::string VoltsText(Extended80 volts);      // 1 decimal, as a field shows volts
 // A value read from a person, as plain as it reads: at most three decimals,
-// no trailing zeros.   4700 -> "4700";  0.22 -> "0.22";  0.25 -> "0.25"
+// no trailing zeros; from 1e36 on in exponent form, without blanks or the
+// exponent's leading zeros.
+//   4700 -> "4700";  0.22 -> "0.22";  0.25 -> "0.25";  1e40 -> "1.0E+40";  4.7e36 -> "4.7E+36"
 std::string PlainText(Extended80 x);
 
 }  // namespace vorwiderstand

@@ -181,6 +181,7 @@ std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal) {
     case ResistorCodeRefusal::None:
     case ResistorCodeRefusal::UnknownColour:
     case ResistorCodeRefusal::BandCount:
+    case ResistorCodeRefusal::EmptyBand:
     case ResistorCodeRefusal::BandNotADigit:
     case ResistorCodeRefusal::BandNotATolerance:
     case ResistorCodeRefusal::BandNotATemperatureCoefficient:
@@ -197,6 +198,11 @@ std::string UnknownColourText(std::size_t ring) {
 std::string BandCountText(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " Farbring" : " Farbringe") +
          " gelesen: es braucht 3 bis 6.";
+}
+
+std::string EmptyBandText(std::size_t ring) {
+  return "Ring " + std::to_string(ring) +
+         " ist leer: ohne seine Farbe lässt sich der Wert nicht lesen.";
 }
 
 std::string MisplacedBandText(ResistorCodeRefusal refusal, std::size_t ring, BandColour colour) {

@@ -117,6 +117,17 @@ inline constexpr std::string_view kLinkNotCopiedText =
 inline constexpr std::string_view kLinkRefusedText =
     "Die Eingaben aus dem Link ließen sich nicht übernehmen; die Seite beginnt mit den "
     "Voreinstellungen.";
+// An address taken in part: what could be taken is, and each input refused is named, with its
+// text, in one line:
+//   "Aus dem Link nicht übernommen: VOLT: 1e39 ist zu groß; series: E13 gibt es nicht."
+// A broken pair or a text that cannot be read, a name given more than once, a choice the card
+// does not offer, a field whose commit faults; after four, how many more ("{}" is the count).
+inline constexpr std::string_view kLinkPartlyText = "Aus dem Link nicht übernommen:";
+inline constexpr std::string_view kLinkBrokenText = "ist nicht lesbar";
+inline constexpr std::string_view kLinkTwiceText = "steht mehrmals im Link";
+inline constexpr std::string_view kLinkUnknownText = "gibt es nicht";
+inline constexpr std::string_view kLinkTooLargeText = "ist zu groß";
+inline constexpr std::string_view kLinkMoreText = "und {} weitere";
 // Offered while the page is open, once a newer version of it has arrived.
 inline constexpr std::string_view kNewVersionCaption = "Neue Version verfügbar – neu laden";
 
@@ -168,8 +179,9 @@ inline constexpr std::string_view kPlanColumnNumber = "Nr";
 inline constexpr std::string_view kPlanColumnPerString = "LED je Strang";
 inline constexpr std::string_view kPlanColumnStrings = "Stränge";
 inline constexpr std::string_view kPlanColumnCurrent = "Stromaufnahme";
-inline constexpr std::string_view kPlanColumnLedPower = "LEDs";
-inline constexpr std::string_view kPlanColumnResistorPower = "Widerstände";
+// The power the LEDs and the resistors of an arrangement take, each in watts.
+inline constexpr std::string_view kPlanColumnLedPower = "Leistung LEDs";
+inline constexpr std::string_view kPlanColumnResistorPower = "Leistung Widerstände";
 inline constexpr std::string_view kPlanColumnEfficiency = "Wirkungsgrad";
 inline constexpr std::string_view kPlanExact = "exakt";
 inline constexpr std::string_view kPlanPerString = "je Strang";
@@ -200,7 +212,7 @@ inline constexpr std::string_view kCircuitResistor = "Vorwiderstand";
 inline constexpr std::string_view kCircuitParallel = "parallel";
 // The page's button that saves a picture, and the name the circuit's file is offered under.
 inline constexpr std::string_view kSaveSvgButton = "Als SVG speichern";
-inline constexpr std::string_view kCircuitFileName = "schaltplan.svg";
+inline constexpr std::string_view kCircuitFileName = "vorwiderstand-schaltplan.svg";
 //   (1, 3) -> "Berechnung: 1 Strang mit 3 LED"
 //   (2, 3) -> "Berechnung: 2 Stränge zu je 3 LED an einem gemeinsamen Vorwiderstand"
 std::string CircuitCalculationHeading(std::int32_t strings, std::int32_t perString);
@@ -219,8 +231,8 @@ std::string_view ResistorCodeKindGermanName(ResistorCodeKind kind);
 
 // The message of a refusal that needs nothing from the text, one or two
 // sentences; empty for the refusals whose message names a band, a count or
-// two readings (UnknownColour, BandCount, BandNotADigit, BandNotATolerance,
-// BandNotATemperatureCoefficient, Ambiguous) and for None.
+// two readings (UnknownColour, BandCount, EmptyBand, BandNotADigit,
+// BandNotATolerance, BandNotATemperatureCoefficient, Ambiguous) and for None.
 //   NotANumber -> "Keine Zahl in Ohm."
 //   Unreadable -> "Weder Zahl noch Buchstabencode, SMD-Aufdruck oder Farbringe."
 std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal);
@@ -228,6 +240,7 @@ std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal);
 // Bands counted from 1 at the first digit:
 //   UnknownColourText(2) -> "Ring 2: keine Farbe eines Farbrings."
 //   BandCountText(2) -> "2 Farbringe gelesen: es braucht 3 bis 6."
+//   EmptyBandText(3) -> "Ring 3 ist leer: ohne seine Farbe lässt sich der Wert nicht lesen."
 //   MisplacedBandText(BandNotADigit, 1, Gold) -> "Ring 1 (gold) steht für keine Ziffer."
 //   MisplacedBandText(BandNotATolerance, 4, Grey) -> "Ring 4 (grau) ist kein Toleranzring: das
 //     sind braun, rot, grün, blau, violett, gold und silber."
@@ -235,6 +248,7 @@ std::string_view ResistorCodeRefusalText(ResistorCodeRefusal refusal);
 //     Temperaturkoeffizienten an: das tun braun, rot, orange, gelb, blau und violett."
 std::string UnknownColourText(std::size_t ring);
 std::string BandCountText(std::size_t count);
+std::string EmptyBandText(std::size_t ring);
 std::string MisplacedBandText(ResistorCodeRefusal refusal, std::size_t ring, BandColour colour);
 
 // Two readings of one text with two values, each value in ohms as a plain decimal:
@@ -300,6 +314,9 @@ inline constexpr std::string_view kPlotSaysNominal =
     "Bei {} fließen {} je LED, der Widerstand nimmt {} auf.";
 inline constexpr std::string_view kPlotSaysWorstCase =
     "Im ungünstigsten Fall zwischen {} und {}: {} bis {} je LED, höchstens {}.";
+// The same without a supply range.
+inline constexpr std::string_view kPlotSaysWorstCaseAt =
+    "Im ungünstigsten Fall bei {}: {} bis {} je LED, höchstens {}.";
 inline constexpr std::string_view kPlotSaysRating = "Belastbarkeit des Widerstands: {}.";
 inline constexpr std::array<std::string_view, 6> kPlotTableColumns = {
     "U [V]",         "I je LED [mA]",   "I geringst [mA]",

@@ -38,7 +38,7 @@ bool AllDigits(std::string_view text) {
 }
 
 ResistorCodeReading Refuse(ResistorCodeRefusal refusal, std::string message) {
-  return ResistorCodeReading{std::nullopt, refusal, std::move(message)};
+  return ResistorCodeReading{std::nullopt, refusal, std::move(message), {}};
 }
 
 ResistorCodeReading Refuse(ResistorCodeRefusal refusal) {
@@ -49,7 +49,7 @@ ResistorCodeReading Read(Extended80 ohms, ResistorCodeKind kind) {
   // -0 from "-0" is still no resistor with a sign.
   if (ohms.IsZero()) ohms = kExtendedZero;
   return ResistorCodeReading{
-      ReadResistor{ohms, kind, std::nullopt, std::nullopt}, ResistorCodeRefusal::None, {}};
+      ReadResistor{ohms, kind, std::nullopt, std::nullopt}, ResistorCodeRefusal::None, {}, {}};
 }
 
 // The number `digits` x 10^exponent, read by ParseNumber in one rounding.
@@ -63,19 +63,6 @@ ResistorCodeReading FromDecimal(std::string_view digits, int exponent, ResistorC
   }
   if (parsed.value.IsInfinity()) return Refuse(ResistorCodeRefusal::TooLarge);
   return Read(parsed.value, kind);
-}
-
-ResistorCodeReading ReadOhms(std::string_view text) {
-  ParsedNumber parsed;
-  try {
-    parsed = ParseNumber(text);
-  } catch (const EMathError&) {
-    return Refuse(ResistorCodeRefusal::TooLarge);
-  }
-  if (parsed.errorPosition != 0) return Refuse(ResistorCodeRefusal::NotANumber);
-  if (parsed.value.IsInfinity()) return Refuse(ResistorCodeRefusal::TooLarge);
-  if (IsLess(parsed.value, kExtendedZero)) return Refuse(ResistorCodeRefusal::Negative);
-  return Read(parsed.value, ResistorCodeKind::Ohms);
 }
 
 // The letter's power of ten, either case.
@@ -98,6 +85,74 @@ std::optional<int> LetterExponent(char letter) {
   }
 }
 
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EndsWithFolded(std::string_view text, std::string_view lowerSuffix) {
+  if (text.size() < lowerSuffix.size()) return false;
+  const std::string_view end = text.substr(text.size() - lowerSuffix.size());
+  return std::equal(end.begin(), end.end(), lowerSuffix.begin(),
+                    [](char a, char b) { return Lower(a) == b; });
+}
+
+// `text` without the unit at its end and the blanks before it: "ohm" or
+// "ohms" in any case, or the capital omega or the ohm sign in UTF-8 (the
+// command line's text; the page spells both as "Ohm", form/field_text.h).
+std::string_view WithoutUnit(std::string_view text) {
+  constexpr std::array<std::string_view, 4> kUnits = {"ohms", "ohm", "\xCE\xA9", "\xE2\x84\xA6"};
+  for (const std::string_view unit : kUnits) {
+    if (EndsWithFolded(text, unit)) return Trimmed(text.substr(0, text.size() - unit.size()));
+  }
+  return text;
+}
+
+ResistorCodeReading ReadOhms(std::string_view text) {
+  std::string_view number = WithoutUnit(text);
+  std::optional<int> prefix;
+  if (!number.empty()) {
+    const std::optional<int> exponent = LetterExponent(number.back());
+    // R is the letter code's point, no prefix.
+    if (exponent && *exponent != 0) {
+      prefix = exponent;
+      number = Trimmed(number.substr(0, number.size() - 1));
+    }
+  }
+  std::string decimal{number};
+  const std::size_t comma = decimal.find(',');
+  if (comma != std::string::npos) {
+    // One decimal sign, either of the two.
+    if (decimal.find_first_of(".,", comma + 1) != std::string::npos ||
+        decimal.find('.') != std::string::npos) {
+      return Refuse(ResistorCodeRefusal::NotANumber);
+    }
+    decimal[comma] = '.';
+  }
+  if (prefix) {
+    // The prefix stands for the exponent; a number before it has none of its own.
+    if (decimal.empty() || decimal.find_first_of("eE") != std::string::npos) {
+      return Refuse(ResistorCodeRefusal::NotANumber);
+    }
+    decimal += "e" + std::to_string(*prefix);
+  }
+  ParsedNumber parsed;
+  try {
+    parsed = ParseNumber(decimal);
+  } catch (const EMathError&) {
+    return Refuse(ResistorCodeRefusal::TooLarge);
+  }
+  if (decimal.empty() || parsed.errorPosition != 0) return Refuse(ResistorCodeRefusal::NotANumber);
+  if (parsed.value.IsInfinity()) return Refuse(ResistorCodeRefusal::TooLarge);
+  if (IsLess(parsed.value, kExtendedZero)) return Refuse(ResistorCodeRefusal::Negative);
+  return Read(parsed.value, ResistorCodeKind::Ohms);
+}
+
 // Digits with `letter` (one character, not a digit) at `at` standing for the
 // decimal point and the power 10^letterExponent.
 ResistorCodeReading WithPoint(std::string_view text, std::size_t at, int letterExponent,
@@ -109,6 +164,7 @@ ResistorCodeReading WithPoint(std::string_view text, std::size_t at, int letterE
 }
 
 ResistorCodeReading ReadRkm(std::string_view text) {
+  text = WithoutUnit(text);
   const auto notDigit = [](char c) { return !IsDigit(c); };
   const auto letter = std::find_if(text.begin(), text.end(), notDigit);
   if (letter == text.end() || text.size() < 2 ||
@@ -205,14 +261,38 @@ int MultiplierExponent(BandColour colour) {
   }
 }
 
+// The bands as written: between '-' or ',', each piece split again at
+// blanks; a piece of nothing but blanks between two of them, or before the
+// first or after the last, is an empty band, kept as an empty word.
+std::vector<std::string_view> Bands(std::string_view text) {
+  std::vector<std::string_view> bands;
+  const bool separated = text.find_first_of("-,") != std::string_view::npos;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = text.find_first_of("-,", at);
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    const std::vector<std::string_view> words = Words(text.substr(at, stop - at));
+    if (words.empty() && separated) bands.emplace_back();
+    bands.insert(bands.end(), words.begin(), words.end());
+    at = stop + 1;
+  }
+  return bands;
+}
+
 ResistorCodeReading ReadBands(std::string_view text) {
   std::vector<BandColour> bands;
-  for (const std::string_view word : Words(text)) {
+  for (const std::string_view word : Bands(text)) {
+    if (word.empty()) {
+      return Refuse(ResistorCodeRefusal::EmptyBand, EmptyBandText(bands.size() + 1));
+    }
     const std::optional<BandColour> colour = BandColourFromName(word);
     if (!colour) {
       return Refuse(ResistorCodeRefusal::UnknownColour, UnknownColourText(bands.size() + 1));
     }
     bands.push_back(*colour);
+  }
+  if (bands.size() == 1 && bands.front() == BandColour::Black) {
+    return Read(kExtendedZero, ResistorCodeKind::Bands);
   }
   if (bands.size() < kFewestBands || bands.size() > kMostBands) {
     return Refuse(ResistorCodeRefusal::BandCount, BandCountText(bands.size()));
@@ -288,31 +368,28 @@ ResistorCodeReading ReadUnnamed(std::string_view text) {
     });
     return namesAColour ? ReadBands(text) : Refuse(ResistorCodeRefusal::Unreadable);
   }
-  std::optional<ResistorCodeReading> answer;
+  std::vector<ReadResistor> readings;
   std::optional<ResistorCodeRefusal> nearMiss;
   for (const ResistorCodeKind kind :
-       {ResistorCodeKind::Ohms, ResistorCodeKind::Rkm, ResistorCodeKind::Smd}) {
+       {ResistorCodeKind::Rkm, ResistorCodeKind::Ohms, ResistorCodeKind::Smd}) {
     ResistorCodeReading reading = ReadAs(text, kind);
     if (!reading.resistor) {
       if (!nearMiss && IsNearMiss(reading.refusal)) nearMiss = reading.refusal;
       continue;
     }
-    if (!answer) {
-      answer = std::move(reading);
-    } else if (!SameValue(answer->resistor->ohms, reading.resistor->ohms)) {
-      return Refuse(ResistorCodeRefusal::Ambiguous,
-                    AmbiguousCodeText(answer->resistor->kind, PlainText(answer->resistor->ohms),
-                                      kind, PlainText(reading.resistor->ohms)));
-    }
+    const bool known = std::any_of(readings.begin(), readings.end(), [&](const ReadResistor& r) {
+      return SameValue(r.ohms, reading.resistor->ohms);
+    });
+    if (!known) readings.push_back(*reading.resistor);
   }
-  if (answer) return *answer;
-  return Refuse(nearMiss.value_or(ResistorCodeRefusal::Unreadable));
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
+  if (readings.empty()) return Refuse(nearMiss.value_or(ResistorCodeRefusal::Unreadable));
+  if (readings.size() == 1) return Read(readings.front().ohms, readings.front().kind);
+  ResistorCodeReading ambiguous =
+      Refuse(ResistorCodeRefusal::Ambiguous,
+             AmbiguousCodeText(readings[0].kind, PlainText(readings[0].ohms), readings[1].kind,
+                               PlainText(readings[1].ohms)));
+  ambiguous.readings = std::move(readings);
+  return ambiguous;
 }
 
 }  // namespace
@@ -361,6 +438,8 @@ std::string_view ResistorCodeRefusalName(ResistorCodeRefusal refusal) {
       return "unknown_colour";
     case ResistorCodeRefusal::BandCount:
       return "band_count";
+    case ResistorCodeRefusal::EmptyBand:
+      return "empty_band";
     case ResistorCodeRefusal::BandNotADigit:
       return "band_not_a_digit";
     case ResistorCodeRefusal::BandNotATolerance:

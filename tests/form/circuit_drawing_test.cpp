@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -78,6 +79,13 @@ bool HasText(const std::vector<Shape>& shapes, const std::string& wanted) {
   return false;
 }
 
+// The texts of `shapes` as one line, each joined to the one before by a blank.
+std::string Joined(const std::vector<Shape>& shapes) {
+  std::string joined;
+  for (const std::string& text : Texts(shapes)) joined += joined.empty() ? text : ' ' + text;
+  return joined;
+}
+
 // LED triangles: the only three-cornered outlines of the diagram filled white.
 int Leds(const std::vector<Shape>& shapes) {
   int count = 0;
@@ -118,11 +126,14 @@ struct Case {
 //   48 V, 3.2 V, 1000 LEDs: 14 per string (48 - 44.8 = 3.2; 15 leaves 0), 72 strings:
 //     1000 = 72 * 13 + 64, so 64 of 14 and 8 of 13, both folded and elided.
 //   24 V, 2 V, 100 LEDs: 10 per string (24 - 22 < 1), 10 strings of 10.
-class CircuitDrawingLayout : public testing::TestWithParam<Case> {};
+// Each at the width of a desktop's card and at the widths of a 360 px and a 320 px phone's.
+const double kWidths[] = {kCircuitDrawingWidth, 328, kNarrowestCircuitDrawingWidth};
+
+class CircuitDrawingLayout : public testing::TestWithParam<std::tuple<Case, double>> {};
 
 TEST_P(CircuitDrawingLayout, DrawsEachGroupOnceOrInFullAndWritesTheCountsLeftOut) {
-  const Case& c = GetParam();
-  const Drawing drawing = CircuitDrawing(AnswerFor(c.circuit));
+  const auto& [c, width] = GetParam();
+  const Drawing drawing = CircuitDrawing(AnswerFor(c.circuit), width);
   const std::string all = AllText(drawing);
   SCOPED_TRACE(all);
 
@@ -132,9 +143,11 @@ TEST_P(CircuitDrawingLayout, DrawsEachGroupOnceOrInFullAndWritesTheCountsLeftOut
   for (std::size_t i = 0; i < calcStrings.size(); ++i) {
     EXPECT_EQ(Leds(calcStrings[i]->shapes), c.calcLeds[i]);
   }
-  EXPECT_EQ(Groups(drawing, "circuit-elided-calc-").empty(), std::string{c.calcElided}.empty());
+  const std::vector<const Group*> calcElided = Groups(drawing, "circuit-elided-calc-");
+  EXPECT_EQ(calcElided.empty(), std::string{c.calcElided}.empty());
   if (*c.calcElided) {
-    EXPECT_TRUE(HasText(drawing.shapes, c.calcElided));
+    // On one line, or on two in the narrow form.
+    EXPECT_EQ(Joined(calcElided.front()->shapes), c.calcElided);
   }
   EXPECT_EQ(Groups(drawing, "circuit-times-calc-").size(), *c.calcTimes ? 1u : 0u);
   if (*c.calcTimes) {
@@ -151,63 +164,81 @@ TEST_P(CircuitDrawingLayout, DrawsEachGroupOnceOrInFullAndWritesTheCountsLeftOut
   const std::vector<const Group*> times = Groups(drawing, "circuit-times-plan-");
   ASSERT_EQ(times.size(), c.planTimes.size());
   for (std::size_t i = 0; i < times.size(); ++i) {
-    EXPECT_EQ(Texts(times[i]->shapes).front(), c.planTimes[i]);
+    // "× k", and in the narrow form "× k parallel" on one line.
+    EXPECT_EQ(Texts(times[i]->shapes).front().substr(0, c.planTimes[i].size()), c.planTimes[i]);
   }
-  for (const std::string& elided : c.planElided) EXPECT_TRUE(HasText(drawing.shapes, elided));
-  EXPECT_EQ(Groups(drawing, "circuit-elided-plan-").size(), c.planElided.size());
+  const std::vector<const Group*> planElided = Groups(drawing, "circuit-elided-plan-");
+  ASSERT_EQ(planElided.size(), c.planElided.size());
+  for (std::size_t i = 0; i < planElided.size(); ++i) {
+    EXPECT_EQ(Joined(planElided[i]->shapes), c.planElided[i]);
+  }
 
-  // The picture does not grow with the LEDs.
-  EXPECT_LE(drawing.height, 700);
-  EXPECT_EQ(drawing.width, kCircuitDrawingWidth);
+  // The picture does not grow with the LEDs; the narrow form is a little taller.
+  EXPECT_LE(drawing.height, width < kCircuitDrawingWidth ? 900 : 700);
+  EXPECT_EQ(drawing.width, width);
   EXPECT_EQ(boxes::WordFaults(drawing, true), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FromOneLedToAThousand, CircuitDrawingLayout,
-    testing::Values(Case{{"5", "2", "1", "1", "", "E12"}, 1, {1}, "", "", {}, {}, {}},
-                    Case{{"12", "2", "2", "3", "10", "E12"}, 2, {3, 3}, "", "", {5, 5}, {}, {}},
-                    Case{{"9", "1.5", "4", "5", "20", "E24"}, 1, {5}, "", "× 4", {5}, {"× 4"}, {}},
-                    Case{{"9", "1.5", "1", "5", "7", "E24"}, 1, {5}, "", "", {4, 3}, {}, {}},
-                    Case{{"24", "2", "25", "40", "100", "E96"},
-                         1,
-                         {3},
-                         "… 37 weitere LED …",
-                         "× 25",
-                         {3},
-                         {"× 10"},
-                         {"… 7 weitere LED …"}},
-                    Case{{"48", "3.2", "1000", "1000", "1000", "E192"},
-                         1,
-                         {3},
-                         "… 997 weitere LED …",
-                         "× 1000",
-                         {3, 3},
-                         {"× 64", "× 8"},
-                         {"… 11 weitere LED …", "… 10 weitere LED …"}}));
+    testing::Combine(
+        testing::Values(
+            Case{{"5", "2", "1", "1", "", "E12"}, 1, {1}, "", "", {}, {}, {}},
+            Case{{"12", "2", "2", "3", "10", "E12"}, 2, {3, 3}, "", "", {5, 5}, {}, {}},
+            Case{{"9", "1.5", "4", "5", "20", "E24"}, 1, {5}, "", "× 4", {5}, {"× 4"}, {}},
+            Case{{"9", "1.5", "1", "5", "7", "E24"}, 1, {5}, "", "", {4, 3}, {}, {}},
+            Case{{"24", "2", "25", "40", "100", "E96"},
+                 1,
+                 {3},
+                 "… 37 weitere LED …",
+                 "× 25",
+                 {3},
+                 {"× 10"},
+                 {"… 7 weitere LED …"}},
+            Case{{"48", "3.2", "1000", "1000", "1000", "E192"},
+                 1,
+                 {3},
+                 "… 997 weitere LED …",
+                 "× 1000",
+                 {3, 3},
+                 {"× 64", "× 8"},
+                 {"… 11 weitere LED …", "… 10 weitere LED …"}}),
+        testing::ValuesIn(kWidths)));
 
 // Every label at least the smallest size, inside the picture, and clear of every other label,
 // line and symbol: with one string and with strings in parallel, the names of four and five
 // bands, long strings, many rows in the plan, and no calculation at all.
-class CircuitDrawingWords : public testing::TestWithParam<Circuit> {};
+class CircuitDrawingWords : public testing::TestWithParam<std::tuple<Circuit, double>> {};
 
 TEST_P(CircuitDrawingWords, StayInsideThePictureAndApart) {
-  const Drawing drawing = CircuitDrawing(AnswerFor(GetParam()));
+  const auto& [circuit, width] = GetParam();
+  const Drawing drawing = CircuitDrawing(AnswerFor(circuit), width);
   SCOPED_TRACE(AllText(drawing));
   EXPECT_EQ(boxes::WordFaults(drawing, true), std::vector<std::string>{});
-  EXPECT_LE(drawing.width, kCircuitDrawingWidth);
+  EXPECT_EQ(drawing.width, width);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FromOneLedToAThousand, CircuitDrawingWords,
-    testing::Values(Circuit{"5", "2", "1", "1", "1", "E12"},
-                    Circuit{"5", "2", "1", "1", "2", "E12"},
-                    // 27 LEDs of 2 V on 12 V: 5 a string, 3 strings of 4 and 3 of 5, six rows.
-                    Circuit{"12", "2", "3", "3", "27", "E96"},
-                    Circuit{"9", "1.6", "4", "5", "30", "E96"},
-                    Circuit{"24", "2", "2", "8", "100", "E12"},
-                    Circuit{"48", "3.2", "3", "1000", "1000", "E192"},
-                    Circuit{"5000", "2", "1", "1000", "1000", "E192"},
-                    Circuit{"3", "3.2", "1", "2", "5", ""}, Circuit{"9", "1.6", "0", "1", "", ""}));
+    testing::Combine(
+        testing::Values(
+            Circuit{"5", "2", "1", "1", "1", "E12"}, Circuit{"5", "2", "1", "1", "2", "E12"},
+            // 27 LEDs of 2 V on 12 V: 5 a string, 3 strings of 4 and 3 of 5, six rows.
+            Circuit{"12", "2", "3", "3", "27", "E96"}, Circuit{"9", "1.6", "4", "5", "30", "E96"},
+            Circuit{"24", "2", "2", "8", "100", "E12"},
+            Circuit{"48", "3.2", "3", "1000", "1000", "E192"},
+            Circuit{"5000", "2", "1", "1000", "1000", "E192"},
+            Circuit{"3", "3.2", "1", "2", "5", ""}, Circuit{"9", "1.6", "0", "1", "", ""}),
+        testing::ValuesIn(kWidths)));
+
+// Wider than a desktop's card the diagram keeps its width; narrower than a 320 px phone's box
+// it keeps the narrowest form's, which the page scales down.
+TEST(CircuitDrawing, WidthsBeyondTheTwoForms) {
+  const DesignerAnswer answer = AnswerFor({"12", "2", "2", "3", "10", "E12"});
+  EXPECT_EQ(CircuitDrawing(answer, 1000).width, kCircuitDrawingWidth);
+  EXPECT_EQ(CircuitDrawing(answer, 100).width, kNarrowestCircuitDrawingWidth);
+  EXPECT_EQ(CircuitDrawing(answer, 479).width, 479);
+}
 
 // With strings in parallel on one resistor the diagram says why each should have its own, in
 // the planner's words; with one string it has nothing to say.

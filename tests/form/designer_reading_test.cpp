@@ -243,7 +243,10 @@ TEST(ReadDesignerTexts, TheResistorInHand) {
       {"a letter code", "4k7", "", "", "4700", nullptr},
       {"a number is a marking when asked", "471", "smd", "", "470", nullptr},
       {"a number is read as a number when asked", "471", "OHMS", "", "471", nullptr},
-      {"three digits alone", "471", "", "resistor:problem:ambiguous", nullptr, nullptr},
+      {"three digits alone read two ways", "471", "", "resistor:note:ambiguous", nullptr, nullptr},
+      {"a number with its unit", "4,7 kOhm", "", "", "4700", nullptr},
+      {"an empty band", "braun-schwarz--schwarz", "", "resistor:problem:empty_band", nullptr,
+       nullptr},
       {"bands carry their tolerance", "gelb violett braun gold", "", "", "470", "5"},
       {"an unknown kind reads nothing", "470", "farbe", "resistorCode:problem:unknown_code_kind",
        nullptr, nullptr},
@@ -266,10 +269,18 @@ TEST(ReadDesignerTexts, TheResistorInHand) {
       EXPECT_EQ(*reading.resistor->tolerancePercent, Parsed(c.tolerance));
     }
   }
-  // The refusal's message is the core's German sentence.
+  // Two readings are a note, no problem: both are kept, the number first,
+  // until the code input names one; the note is the core's German sentence.
   const DesignerReading ambiguous = ReadDesignerTexts(Texts({{In::Resistor, "471"}}), std::nullopt);
+  EXPECT_FALSE(ambiguous.HasProblem());
   EXPECT_EQ(ambiguous.message(In::Resistor)->text,
             "Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm – bitte die Art wählen.");
+  ASSERT_EQ(ambiguous.resistorReadings.size(), 2u);
+  EXPECT_EQ(ambiguous.resistorReadings[0].ohms, Parsed("471"));
+  EXPECT_EQ(ambiguous.resistorReadings[1].ohms, Parsed("470"));
+  const DesignerReading named =
+      ReadDesignerTexts(Texts({{In::Resistor, "471"}, {In::ResistorCode, "smd"}}), std::nullopt);
+  EXPECT_TRUE(named.resistorReadings.empty());
 }
 
 TEST(DesignerInputs, EveryInputOnceWithItsIdAndTheOtherEndOfItsRange) {

@@ -85,10 +85,23 @@ TEST(DesignerSession, TellsWhetherTheResistorInHandFits) {
   EXPECT_EQ(answer.resistorCheck->deviation, "-5.1");
   EXPECT_EQ(answer.resistorCheck->worstDeviation, "-0.1");
 
-  // A text that does not read gives no check, only its problem.
-  designer.SetText(In::Resistor, "471");
+  // A text that reads two ways is checked both ways: 7.4 V / 390 = 18.97 mA,
+  // 7.4 V / 39 = 189.74 mA.
+  designer.SetText(In::Resistor, "390");
   answer = designer.Answer();
   EXPECT_FALSE(answer.resistorCheck);
+  EXPECT_FALSE(answer.reading.HasProblem());
+  ASSERT_EQ(answer.readingChecks.size(), 2u);
+  EXPECT_EQ(answer.readingChecks[0].current, "18.97");
+  EXPECT_EQ(answer.readingChecks[0].verdict, FitVerdict::Fits);
+  EXPECT_EQ(answer.readingChecks[1].current, "189.74");
+  EXPECT_EQ(answer.readingChecks[1].verdict, FitVerdict::TooSmall);
+
+  // A text that does not read gives no check, only its problem.
+  designer.SetText(In::Resistor, "braun-schwarz--schwarz");
+  answer = designer.Answer();
+  EXPECT_FALSE(answer.resistorCheck);
+  EXPECT_TRUE(answer.readingChecks.empty());
   EXPECT_TRUE(answer.reading.HasProblem());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace vorwiderstand {
 namespace {
@@ -69,6 +70,25 @@ TEST(FieldBytes, BrokenUtf8IsOneQuestionMarkPerStrayByte) {
   };
   for (const Broken& c : cases) {
     EXPECT_EQ(FieldBytesFromUtf8(c.utf8), c.bytes) << c.bytes;
+  }
+}
+
+// The card spells the ohm's two signs as the unit's name; everything else as a field.
+TEST(FieldBytes, TheCardSpellsOmegaAsOhm) {
+  const struct {
+    const char* utf8;
+    const char* bytes;
+  } cases[] = {
+      {"4k7\xCE\xA9", "4k7Ohm"},        // U+03A9 capital omega
+      {"470 \xE2\x84\xA6", "470 Ohm"},  // U+2126 ohm sign
+      {"gr\xC3\xBCn", "gr\xFCn"},       // Latin-1 as a field has it
+      {"5\xE2\x82\xAC", "5?"},          // the euro sign as a field has it
+      {"\xCF\x89", "?"},                // small omega is no unit
+  };
+  for (const auto& c : cases) EXPECT_EQ(DesignerBytesFromUtf8(c.utf8), c.bytes) << c.utf8;
+  for (const Case& c : kCases) {
+    if (std::string_view{c.what} == "Omega") continue;  // the field's '?', the card's unit
+    EXPECT_EQ(DesignerBytesFromUtf8(c.utf8), c.bytes) << c.what;
   }
 }
 

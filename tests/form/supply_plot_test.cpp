@@ -102,6 +102,17 @@ TEST(SupplyPlot, MarksTheWorstCaseAsTheRecommendationShowsIt) {
   EXPECT_NE(drawing.description.find("10.16 mA bis 26.67 mA"), std::string::npos)
       << drawing.description;
 
+  EXPECT_NE(drawing.description.find("zwischen 11.5 V und 12.5 V"), std::string::npos);
+
+  // A tolerance alone: the worst case is at the one supply, not "between 12 V and 12 V".
+  RecommendationRequest toleranceOnly;
+  toleranceOnly.series = StandardSeries::E12;
+  toleranceOnly.tolerancePercent = FromInt32(5);
+  const std::string said =
+      SupplyPlot(*SweepSupply(Calculated({"12", "3.1", "20", 1, 3}), toleranceOnly)).description;
+  EXPECT_NE(said.find("Im ungünstigsten Fall bei 12 V: "), std::string::npos) << said;
+  EXPECT_EQ(said.find("zwischen"), std::string::npos) << said;
+
   // Without a worst case there is nothing dashed and nothing marked.
   const Drawing plainDrawing = SupplyPlot(ThreeLeds(false));
   Shapes plain;
@@ -115,24 +126,27 @@ TEST(SupplyPlot, MarksTheWorstCaseAsTheRecommendationShowsIt) {
 // the highest figure and the supply axis spans the sweep.
 TEST(SupplyPlot, CurvesStayInsideTheirPanels) {
   for (const bool worstCase : {false, true}) {
-    const Drawing drawing = SupplyPlot(ThreeLeds(worstCase));
-    for (const std::string_view id : {"plot-current", "plot-power"}) {
-      SCOPED_TRACE(std::string{id} + (worstCase ? " with worst case" : ""));
-      const Group& group = GroupNamed(drawing, id);
-      const Rectangle* frame = nullptr;
-      for (const Shape& shape : group.shapes) {
-        const auto* rectangle = std::get_if<Rectangle>(&shape);
-        if (rectangle && rectangle->fill.empty()) frame = rectangle;
-      }
-      ASSERT_NE(frame, nullptr);
-      for (const Shape& shape : group.shapes) {
-        const auto* line = std::get_if<Polyline>(&shape);
-        if (!line) continue;
-        for (const Point& p : line->points) {
-          EXPECT_GE(p.x, frame->corner.x - 1e-9);
-          EXPECT_LE(p.x, frame->corner.x + frame->width + 1e-9);
-          EXPECT_GE(p.y, frame->corner.y - 1e-9);
-          EXPECT_LE(p.y, frame->corner.y + frame->height + 1e-9);
+    for (const double width : {kSupplyPlotWidth, kNarrowestSupplyPlotWidth}) {
+      const Drawing drawing = SupplyPlot(ThreeLeds(worstCase), width);
+      for (const std::string_view id : {"plot-current", "plot-power"}) {
+        SCOPED_TRACE(std::string{id} + (worstCase ? " with worst case" : "") + " at " +
+                     std::to_string(width));
+        const Group& group = GroupNamed(drawing, id);
+        const Rectangle* frame = nullptr;
+        for (const Shape& shape : group.shapes) {
+          const auto* rectangle = std::get_if<Rectangle>(&shape);
+          if (rectangle && rectangle->fill.empty()) frame = rectangle;
+        }
+        ASSERT_NE(frame, nullptr);
+        for (const Shape& shape : group.shapes) {
+          const auto* line = std::get_if<Polyline>(&shape);
+          if (!line) continue;
+          for (const Point& p : line->points) {
+            EXPECT_GE(p.x, frame->corner.x - 1e-9);
+            EXPECT_LE(p.x, frame->corner.x + frame->width + 1e-9);
+            EXPECT_GE(p.y, frame->corner.y - 1e-9);
+            EXPECT_LE(p.y, frame->corner.y + frame->height + 1e-9);
+          }
         }
       }
     }
@@ -146,11 +160,18 @@ TEST(SupplyPlot, WordsStayInsideThePictureAndApart) {
   RecommendationRequest nineVolts;
   const SupplySweep sweeps[] = {ThreeLeds(true), ThreeLeds(false),
                                 *SweepSupply(Calculated({"9", "1.6", "20", 1, 1}), nineVolts)};
-  for (const SupplySweep& sweep : sweeps) {
-    const Drawing drawing = SupplyPlot(sweep);
-    SCOPED_TRACE(drawing.description);
-    EXPECT_EQ(boxes::WordFaults(drawing, false), std::vector<std::string>{});
+  // As wide as drawn for a desktop, and as a 360 px and a 320 px phone have it.
+  for (const double width : {kSupplyPlotWidth, 296.0, kNarrowestSupplyPlotWidth}) {
+    for (const SupplySweep& sweep : sweeps) {
+      const Drawing drawing = SupplyPlot(sweep, width);
+      SCOPED_TRACE(drawing.description + " at " + std::to_string(width));
+      EXPECT_EQ(drawing.width, width);
+      EXPECT_EQ(boxes::WordFaults(drawing, false), std::vector<std::string>{});
+    }
   }
+  // Beyond the two ends it keeps the end's width.
+  EXPECT_EQ(SupplyPlot(ThreeLeds(true), 1000).width, kSupplyPlotWidth);
+  EXPECT_EQ(SupplyPlot(ThreeLeds(true), 100).width, kNarrowestSupplyPlotWidth);
 }
 
 }  // namespace

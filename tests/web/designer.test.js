@@ -133,8 +133,9 @@ for (const c of cases) {
       ...(used.tolerance || used.supplyMin || used.forwardMin || used.led ? ['worst_case'] : []),
       'rating', 'efficiency',
       ...(oracle.reason !== null ? ['reason'] : []),
-      ...(used.resistor ? ['resistor_check'] : []),
-      ...(used.resistor && oracle.resistor_check.reason !== null ? ['resistor_check-reason'] : []),
+      ...(oracle.resistor_check ? ['resistor_check'] : []),
+      ...(oracle.resistor_check?.reason ? ['resistor_check-reason'] : []),
+      ...(oracle.resistor_readings ? ['resistor_readings'] : []),
       ...(used.leds ? ['plan'] : []),
       ...(used.leds && oracle.plan.reason !== null ? ['plan-reason'] : []),
     ];
@@ -146,8 +147,11 @@ for (const c of cases) {
       if (typeof lookup(oracle, keys) === 'string') assert.ok(keys in shown.texts, `${keys} shown`);
     }
     // A standard value's codes beside its bands, as the command line's JSON has them.
+    // The value below is not shown when it is the value above: the resistance is a standard
+    // value itself, and the command line's report says it once too.
+    const exact = oracle.standard?.below && oracle.standard.below.ohms === oracle.standard.above?.ohms;
     for (const which of ['below', 'above']) {
-      const value = lookup(oracle, `standard.${which}`);
+      const value = which === 'below' && exact ? null : lookup(oracle, `standard.${which}`);
       const keys = `standard.${which}.codes_text`;
       if (!value) {
         assert.ok(!(keys in shown.pageTexts), `${keys} not shown`);
@@ -159,7 +163,13 @@ for (const c of cases) {
     }
     // The resistor in hand in the words of the command line's report.
     assert.equal(shown.pageTexts['resistor_check.line'] ?? null,
-      used.resistor ? cliReportLine(c.fields, used, 'Vorhandener Widerstand') : null);
+      oracle.resistor_check ? cliReportLine(c.fields, used, 'Vorhandener Widerstand') : null);
+    // A text that reads two ways: each reading's line as the command line's report has it.
+    (oracle.resistor_readings?.readings ?? []).forEach((reading, i) => {
+      const line = shown.pageTexts[`resistor_readings.readings.${i}.line`];
+      assert.ok(line.startsWith(`${reading.ohms} Ohm (`), line);
+      assert.ok(line.includes(`${reading.current} mA je LED`), line);
+    });
     if (used.leds) {
       assert.equal(shown.arrangements, oracle.plan.arrangements.length);
       assert.equal(shown.recommended, oracle.plan.recommended ?? -1);
@@ -255,15 +265,39 @@ test('a preset shows the boxes of its press as Berechnen does', async () => {
   assert.deepEqual(chosen.window, await windowShown(page));
 });
 
+// What says nothing is left out, as the command line's report leaves it out: 7.2 V over
+// 20 mA is 360 ohms, a value of E24 itself, shown once; without a tolerance the resistance
+// does not vary, and its range is not shown, while the current's is.
+test('an exact standard value is shown once, a range that does not vary not at all', async () => {
+  const { page } = shared;
+  await fillCard(page, { fields: { V_F: '1.8' },
+    designer: { series: 'E24', margin: '2', forwardMin: '1.7', forwardMax: '1.9' } });
+  const card = await shownCard(page);
+  assert.equal(card.texts['standard.above.ohms'], '360');
+  assert.ok(!('standard.below.ohms' in card.texts), 'the value below is not shown');
+  assert.ok(!('worst_case.resistance_min' in card.texts), 'the resistance range is not shown');
+  assert.equal(card.texts['worst_case.current_min'], '19.72');
+  const report = cliReportLine({ V_F: '1.8' },
+    { series: 'E24', margin: '2', forwardMin: '1.7', forwardMax: '1.9' }, 'Normwert darunter');
+  assert.equal(report, null);
+  await fillCard(page, { fields: { V_F: '1.6' }, designer: { series: 'E12', margin: '2' } });
+});
+
 // The resistor's code kind is chosen beside it: a text that reads two ways is
-// refused at the input until a kind is chosen, and each kind reads it anew.
+// answered both ways, side by side, until a kind is chosen, and each kind reads it anew.
 test('the code kind reads the resistor in hand, a refusal stays at its input', async () => {
   const { page } = shared;
   await page.fill('#resistor', '471');
   let card = await shownCard(page);
-  assert.deepEqual(card.messages, { resistor: { kind: 'problem', code: 'ambiguous',
+  assert.deepEqual(card.messages, { resistor: { kind: 'note', code: 'ambiguous',
     text: 'Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm \u2013 bitte die Art wählen.' } });
   assert.ok(!card.parts.includes('resistor_check'));
+  assert.ok(card.parts.includes('resistor_readings'));
+  assert.deepEqual(
+    [card.pageTexts['resistor_readings.readings.0.line'],
+      card.pageTexts['resistor_readings.readings.1.line']],
+    ['471 Ohm (Zahl), 15.71 mA je LED (-21.4 %), 0.116 W, Belastbarkeit 0.25 W',
+      '470 Ohm (SMD-Aufdruck), 15.74 mA je LED (-21.3 %), 0.117 W, Belastbarkeit 0.25 W']);
   assert.equal(card.texts.rating, '0.5', 'the rest of the card still answers');
   const seen = {};
   for (const kind of ['smd', 'ohms', 'rkm']) {
@@ -297,7 +331,7 @@ test('the card draws the circuit as --svg-circuit writes it and saves it as SVG'
   assert.equal((await drawn()).replace(/<desc[^>]*>/, '<desc>'), descOf(planned));
   const [download] = await Promise.all([page.waitForEvent('download'),
     page.click('#saveCircuit')]);
-  assert.equal(download.suggestedFilename(), 'schaltplan.svg');
+  assert.equal(download.suggestedFilename(), 'vorwiderstand-schaltplan.svg');
   assert.equal(fs.readFileSync(await download.path(), 'utf8'), planned);
 });
 

@@ -19,27 +19,29 @@ const refusedText =
   'Die Eingaben aus dem Link ließen sich nicht übernehmen; die Seite beginnt mit den Voreinstellungen.';
 
 describe('reading an address', () => {
+  const broken = (name, text) => ({ name, text, why: 'broken' });
   const cases = [
-    ['', []],
-    ['?', []],
-    ['?VOLT=24', [['VOLT', '24']]],
-    ['?VOLT=12.5&margin=1+5', [['VOLT', '12.5'], ['margin', '1 5']]],
-    ['?margin=%C3%BC%26%3D%25', [['margin', 'ü&=%']]],
-    ['?VOLT=', [['VOLT', '']]],
-    ['?utm_source=x&VOLT=3&fbclid=%zz', null], // a broken pair is refused even under another name
-    ['?utm_source=x&VOLT=3', [['VOLT', '3']]],
-    ['?VOLT=%zz', null],
-    ['?VOLT=%E0%A4%A', null],
-    ['?VOLT=%ED%A0%80', null], // a surrogate's UTF-8 is no text
-    ['?VOLT=100%', null],
-    ['?VOLT', null],
-    ['?VOLT=1&VOLT=2', null],
-    [`?VOLT=${'1'.repeat(link.maxLength)}`, null],
+    ['', [], []],
+    ['?', [], []],
+    ['?VOLT=24', [['VOLT', '24']], []],
+    ['?VOLT=12.5&margin=1+5', [['VOLT', '12.5'], ['margin', '1 5']], []],
+    ['?margin=%C3%BC%26%3D%25', [['margin', 'ü&=%']], []],
+    ['?VOLT=', [['VOLT', '']], []],
+    // Another service's pairs are passed over, broken or not.
+    ['?utm_source=x&VOLT=3&fbclid=%zz', [['VOLT', '3']], []],
+    ['?VOLT=%zz', [], [broken('VOLT', '%zz')]],
+    ['?VOLT=%E0%A4%A&V_F=2', [['V_F', '2']], [broken('VOLT', '%E0%A4%A')]],
+    ['?VOLT=%ED%A0%80', [], [broken('VOLT', '%ED%A0%80')]], // a surrogate's UTF-8 is no text
+    ['?V_F=2&VOLT=100%', [['V_F', '2']], [broken('VOLT', '100%')]],
+    ['?VOLT&V_F=2', [['V_F', '2']], [broken('VOLT', '')]],
+    ['?%zz=1&V_F=2', [['V_F', '2']], [broken('%zz', '1')]],
+    // A name twice: neither text is taken, which was meant is unknown; named once.
+    ['?VOLT=1&V_F=2&VOLT=2&VOLT=3', [['V_F', '2']], [{ name: 'VOLT', text: '', why: 'twice' }]],
+    [`?VOLT=${'1'.repeat(link.maxLength)}`, [], [{ name: '', text: '', why: 'long' }]],
   ];
-  for (const [query, texts] of cases) {
+  for (const [query, texts, refused] of cases) {
     test(JSON.stringify(query.slice(0, 40)), () => {
-      const read = link.read(query, names);
-      assert.deepEqual(read, texts === null ? { refused: true } : { texts: new Map(texts) });
+      assert.deepEqual(link.read(query, names), { texts: new Map(texts), refused });
     });
   }
 
@@ -47,7 +49,7 @@ describe('reading an address', () => {
     const pairs = [['VOLT', '12.0'], ['margin', '<b>&amp;</b> 50% ü#?+'], ['tolerance', '']];
     const query = link.write(pairs);
     assert.match(query, /^\?VOLT=12\.0&margin=/);
-    assert.deepEqual(link.read(query, names), { texts: new Map(pairs) });
+    assert.deepEqual(link.read(query, names), { texts: new Map(pairs), refused: [] });
     assert.equal(link.write([]), '');
     // A lone surrogate, which no address can hold, as the module is told it; a pair is kept.
     const surrogates = [
@@ -59,7 +61,7 @@ describe('reading an address', () => {
     ];
     for (const [text, readBack] of surrogates) {
       assert.deepEqual(link.read(link.write([['margin', text]]), names),
-        { texts: new Map([['margin', readBack]]) }, JSON.stringify(text));
+        { texts: new Map([['margin', readBack]]), refused: [] }, JSON.stringify(text));
     }
   });
 });
@@ -98,15 +100,29 @@ test('a link made in one browser shows the same in a fresh one', async () => {
     assert.deepEqual(await everything(again), sent);
     assert.equal(await address(again), sentAddress);
 
-    // "Link kopieren" commits the field being edited first.
+    // A field edited and left, but not calculated, changes nothing the link shows: "Link
+    // kopieren" commits it (the sender sees it committed) and copies the calculation the
+    // sender's results show, which a fresh profile opens as the same results and card.
     await first.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
     await page.click('#D_R');
     await page.fill('#D_R', '2');
     await page.click('#copyLink');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(copied, await address(page));
-    assert.match(copied, /[?&]D_R=2(&|$)/);
     assert.equal(await page.textContent('#status'), 'Link mit allen Eingaben kopiert.');
+    assert.equal(copied, sentAddress);
+    const uncalculated = await everything(page);
+    assert.equal(uncalculated.window.D_R, '2');
+    assert.deepEqual({ ...uncalculated.window, D_R: sent.window.D_R }, sent.window);
+    const third = await launch();
+    try {
+      const opened = await openPage(third.context, copied);
+      assert.deepEqual(await everything(opened), sent);
+    } finally {
+      await third.close();
+    }
+    // Calculated, it is the link's.
+    await page.click('#Berechnen');
+    assert.match(await address(page), /[?&]D_R=2(&|$)/);
   } finally {
     await first.close();
     await second.close();
@@ -176,27 +192,57 @@ describe('opening an address', () => {
     });
   }
 
-  // Addresses that are refused: the page opens with its defaults and says so once.
+  // An address too long to be read: the page opens with its defaults and says so once.
+  test('a megabyte opens the defaults with the message', async () => {
+    const page = await open(`?VOLT=${'9'.repeat(1 << 20)}`);
+    assert.equal(await openBox(page), null);
+    assert.deepEqual(await shown(page), defaults);
+    assert.equal(await page.textContent('#status'), refusedText);
+    assert.doesNotMatch(await address(page), /VOLT=99/);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await page.textContent('#status'), '');
+  });
+
+  // Addresses with inputs that cannot be taken among good ones: the good ones are taken and
+  // calculated, each bad one keeps its start-up text and is named in the one status line; the
+  // address then holds what was taken, so a reload says nothing more.
+  const partly = 'Aus dem Link nicht übernommen: ';
   const refused = [
-    ['a megabyte', `?VOLT=${'9'.repeat(1 << 20)}`],
-    ['a broken percent-encoding', '?VOLT=%E0%A4%A&V_F=2'],
-    ['a stray percent sign', '?V_F=2&I_F=%zz'],
-    ['a commit that faults', '?V_F=2&VOLT=1e39'],
-    ['a choice the card does not offer', '?V_F=2&led=%3Cb%3Ex%3C%2Fb%3E'],
+    ['one bad value among good ones', '?V_F=2&VOLT=1e39&series=E13&led=lila&margin=3',
+      // (9 - 2) V / 20 mA = 350 ohms, 7 V * 20 mA = 0.140 W.
+      { VOLT: '9.0', V_F: '2.0', R_V: '350.0', WATT: '0.140' }, { margin: '3', series: 'E12', led: '' },
+      `${partly}led: lila gibt es nicht; series: E13 gibt es nicht; VOLT: 1e39 ist zu groß.`],
+    ['a broken percent-encoding', '?VOLT=%E0%A4%A&V_F=2',
+      { V_F: '2.0', R_V: '350.0', WATT: '0.140' }, {},
+      `${partly}VOLT: %E0%A4%A ist nicht lesbar.`],
+    ['a name twice', '?V_F=2&D_R=2&D_R=3', { V_F: '2.0', R_V: '350.0', WATT: '0.140' }, {},
+      `${partly}D_R: steht mehrmals im Link.`],
+    ['a fault in a count', '?D_P=1e10&I_F=10', { I_F: '10.0', R_V: '740.0', WATT: '0.074' }, {},
+      `${partly}D_P: 1e10 ist zu groß.`],
+    ['more refused than the line names', '?VOLT=1e39&V_F=1e39&I_F=1e39&D_P=1e39&D_R=1e39&series=E5', {},
+      {}, `${partly}series: E5 gibt es nicht; VOLT: 1e39 ist zu groß; D_P: 1e39 ist zu groß; ` +
+      'D_R: 1e39 ist zu groß; und 2 weitere.'],
+    ['markup and a long text, cut and shown as text',
+      `?led=%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E${'x'.repeat(50)}`, {}, {},
+      `${partly}led: <img src=x onerror=windo… gibt es nicht.`],
   ];
-  for (const [name, query] of refused) {
-    test(`${name} opens the defaults with the message`, async () => {
+  for (const [name, query, fields, card, status] of refused) {
+    test(`${name}: the rest is taken, the refused named`, async () => {
       const page = await open(query);
       assert.equal(await openBox(page), null);
-      assert.deepEqual(await shown(page), defaults);
-      assert.equal(await page.inputValue('#led'), '');
-      assert.equal(await page.textContent('#status'), refusedText);
-      // The address is the defaults' now: a reload says nothing more.
-      assert.doesNotMatch(await address(page), /%|V_F=2|led=/);
+      assert.deepEqual(await shown(page), { ...defaults, ...fields });
+      for (const [id, value] of Object.entries(card)) assert.equal(await page.inputValue(`#${id}`), value, id);
+      assert.equal(await page.textContent('#status'), status);
+      assert.equal(await page.evaluate(() => window.hacked), undefined);
+      assert.equal(await page.locator('img[src="x"]').count(), 0);
+      const now = new URL(await address(page)).searchParams;
+      assert.equal(now.getAll('VOLT').length, 1);
+      if (fields.V_F) assert.equal(now.get('V_F'), fields.V_F);
       await page.reload();
       await page.waitForSelector('html[data-ready="true"]');
       assert.equal(await page.textContent('#status'), '');
-      assert.deepEqual(await shown(page), defaults);
+      assert.deepEqual(await shown(page), { ...defaults, ...fields });
     });
   }
 

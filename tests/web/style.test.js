@@ -1,7 +1,8 @@
 // The page as people read it beyond the desktop: in a dark scheme (and axe-core
 // finding nothing serious there), printed on one A4 page with both pictures and
-// without backgrounds or photos, on a phone 360 pixels wide with nothing cut and
-// nothing scrolling sideways, no text smaller than 12 CSS pixels, no figure parted
+// without backgrounds or photos, on a phone 360 or 320 pixels wide with nothing cut and
+// nothing scrolling sideways (the circuit and the plot drawn for its width, every control of
+// the card a thumb's size), no text smaller than 12 CSS pixels, no figure parted
 // from its unit at a line's end, and each result announced after its caption.
 'use strict';
 const assert = require('node:assert/strict');
@@ -29,12 +30,24 @@ const shared = sharedPage({
   },
 });
 
+// The card draws its pictures anew for the width it has (at most the circuit's 480 units);
+// this waits until it has.
+const drawnForItsBox = (page) => page.waitForFunction(() => {
+  const box = document.getElementById('circuitDrawing');
+  const svg = box.querySelector('svg');
+  const style = getComputedStyle(box);
+  const room = Math.floor(box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
+  return svg && svg.viewBox.baseVal.width === Math.min(480, Math.max(272, room));
+});
+
 async function atWidth(page, width, body) {
   await page.setViewportSize({ width, height: 900 });
   try {
+    await drawnForItsBox(page);
     return await body();
   } finally {
     await page.setViewportSize({ width: 1024, height: 900 });
+    await drawnForItsBox(page);
   }
 }
 
@@ -194,28 +207,42 @@ test('print: the circuit and the plot beside it on the one page, for one LED and
   }
 });
 
-test('a phone 360 pixels wide: nothing cut, nothing scrolls sideways, the plan in blocks', async () => {
+// The circuit and the plot too: each is drawn for the phone's width, whole, without
+// scrolling. Every control of the card and the page's bar is a thumb's size.
+test('a phone 360 and 320 pixels wide: nothing cut, nothing scrolls sideways, the plan in blocks', async () => {
   const { page } = shared;
-  const found = await atWidth(page, 360, () => page.evaluate(() => {
-    const cut = [];
-    // A picture is the one thing that keeps its drawn size and scrolls sideways, inside a
-    // region of its own that takes the focus (a diagram needs its two dimensions to be read).
-    for (const element of document.querySelectorAll('main *')) {
-      // Text for screen readers only is never seen, so it cannot be cut.
-      if (element.getClientRects().length === 0 || element.closest('.result, .visually-hidden')) continue;
-      if (element.closest('.drawing.scroll[role="region"][tabindex="0"]')) continue;
-      const box = element.getBoundingClientRect();
-      if (box.width > 0 && (box.left < -0.5 || box.right > 360.5)) cut.push(`${element.id || element.className || element.tagName} outside`);
-      if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflowX !== 'visible') {
-        cut.push(`${element.id || element.className || element.tagName} scrolls`);
+  for (const width of [360, 320]) {
+    const found = await atWidth(page, width, () => page.evaluate((wide) => {
+      const cut = [];
+      for (const element of document.querySelectorAll('main *')) {
+        // Text for screen readers only is never seen, so it cannot be cut.
+        if (element.getClientRects().length === 0 || element.closest('.result, .visually-hidden')) continue;
+        const box = element.getBoundingClientRect();
+        if (box.width > 0 && (box.left < -0.5 || box.right > wide + 0.5)) cut.push(`${element.id || element.className || element.tagName} outside`);
+        if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflowX !== 'visible') {
+          cut.push(`${element.id || element.className || element.tagName} scrolls`);
+        }
       }
-    }
-    const row = document.querySelector('#planRows tr.arrangement');
-    return { cut, page: document.documentElement.scrollWidth, row: getComputedStyle(row).display };
-  }));
-  assert.deepEqual(found.cut, []);
-  assert.ok(found.page <= 360, `the page is ${found.page} pixels wide`);
-  assert.notEqual(found.row, 'table-row');
+      const small = [];
+      for (const element of document.querySelectorAll('.pagebar button, #designer button, #designer input, #designer select')) {
+        if (element.getClientRects().length === 0) continue;
+        const box = element.getBoundingClientRect();
+        if (box.width < 44 || box.height < 44) small.push(`${element.id}: ${box.width} x ${box.height}`);
+      }
+      const row = document.querySelector('#planRows tr.arrangement');
+      const pictures = ['#circuitDrawing svg', '#plotPicture svg'].map((selector) => {
+        const svg = document.querySelector(selector);
+        return svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+      });
+      return { cut, small, pictures, page: document.documentElement.scrollWidth, row: getComputedStyle(row).display };
+    }, width));
+    assert.deepEqual(found.cut, [], `at ${width}`);
+    assert.deepEqual(found.small, [], `at ${width}`);
+    assert.ok(found.page <= width, `the page is ${found.page} pixels wide at ${width}`);
+    assert.notEqual(found.row, 'table-row');
+    // Both pictures one unit a CSS pixel or more: their words keep their drawn size.
+    for (const scale of found.pictures) assert.ok(scale >= 0.999, `a picture at ${scale} at ${width}`);
+  }
 });
 
 // Each visible text's font size, outside the window and inside it.
@@ -248,7 +275,7 @@ function textSizes(page) {
 // wide and its text 10 pixels: larger text would need a wider window than the phone.
 test('no text below 12 CSS pixels, but the window on a phone', async () => {
   const { page } = shared;
-  for (const width of [1280, 1024, 360]) {
+  for (const width of [1280, 1024, 360, 320]) {
     const sizes = await atWidth(page, width, () => textSizes(page));
     const small = sizes.page.filter(([size]) => size < 12);
     assert.deepEqual(small, [], `at ${width}`);

@@ -11,7 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
 const { root, site, serve, launch, openPage } = require('./browser');
-const { commitFields, shown } = require('./page_driver');
+const { commitFields, press, shown } = require('./page_driver');
 
 const marker = '<meta name="vw-build" content="changed">';
 const changed = (page) => page.evaluate(() => document.querySelector('meta[name="vw-build"]') !== null);
@@ -57,6 +57,7 @@ async function visitOnce(context, url) {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
     { timeout: 30000 });
   await commitFields(page, { VOLT: '12' }, ['VOLT']);
+  await press(page); // the link keeps what was calculated
   assert.equal(await changed(page), false);
   return page;
 }

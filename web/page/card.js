@@ -175,6 +175,7 @@
       worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
       plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null,
       resistor_check: shown.resistor_check !== null,
+      resistor_readings: shown.resistor_readings !== null,
       'resistor_check-reason': shown.resistor_check !== null && shown.resistor_check.reason !== null };
     for (const part of recommendation.querySelectorAll('[data-part]')) {
       part.hidden = !parts[part.dataset.part];
@@ -195,6 +196,16 @@
       holder.querySelectorAll('.shown').forEach((element) => { element.hidden = empty; });
       holder.querySelectorAll('.nothing').forEach((element) => { element.hidden = !empty; });
     }
+    // What says nothing is not shown, as the command line's report leaves it out: a range whose
+    // ends are the same figure (no tolerance: the resistance), and the standard value below
+    // when the resistance is a standard value itself (both neighbours are it).
+    for (const line of recommendation.querySelectorAll('[data-part="worst_case"]')) {
+      const ends = Array.from(line.querySelectorAll('[data-json$="_min"], [data-json$="_max"]'));
+      if (ends.length === 2 && ends[0].textContent === ends[1].textContent) line.hidden = true;
+    }
+    const standard = shown.standard;
+    recommendation.querySelector('[data-choice="standard.below"]').hidden =
+      Boolean(standard?.below && standard?.above && standard.below.ohms === standard.above.ohms);
     showPlan(shown.plan);
     showCircuit(said.circuit_svg);
     showPictures(said);
@@ -209,6 +220,20 @@
 
   function recommend() {
     if (core) showDesigner(answer(core._vw_designer_answer()));
+  }
+
+  // The pictures are drawn for the room the card shows them in, one unit a CSS pixel, so a
+  // phone shows the circuit whole with its words at their size; a new width draws them anew.
+  let pictureWidth = 0;
+  function measurePictures() {
+    const box = $('circuitDrawing');
+    const style = getComputedStyle(box);
+    const width = Math.floor(box.clientWidth - parseFloat(style.paddingLeft) -
+      parseFloat(style.paddingRight));
+    if (!(width > 0) || width === pictureWidth) return false;
+    pictureWidth = width;
+    core._vw_picture_width(width);
+    return true;
   }
 
   // The session types the preset's typical forward voltage into V_F and
@@ -243,6 +268,10 @@
   windowPart.card = {
     started(module) {
       core = module;
+      measurePictures();
+      window.addEventListener('resize', () => {
+        if (measurePictures() && !windowPart.busy()) recommend();
+      });
       // The page's address may have chosen a preset: its range is shown as after a choice.
       showPresetRange();
       // The session hears every input's text as the page shows it now; it answers once the

@@ -7,15 +7,18 @@
 // works too. The address is untrusted: this only takes it apart into texts,
 // which the page then handles as typed texts; it never becomes markup.
 //
-// read(query, names) answers { texts } (a Map from name to text, in the
-// order of the address; empty for no query) or { refused: true } for an
-// address that is too long, has a broken percent-encoding, a pair without
-// "=", or the same name twice. Names not in `names` are passed over: services
-// that pass links on like to add their own.
-//   read('?VOLT=24', names)            -> { texts: Map { 'VOLT' => '24' } }
-//   read('?VOLT=%E0%A4%A', names)      -> { refused: true }
-// write(pairs) answers the query for [name, text] pairs, '' for none.
-//   write([['VOLT', '12.0'], ['margin', '1,5']]) -> '?VOLT=12.0&margin=1%2C5'
+// read(query, names) answers { texts, refused }: texts a Map from name to
+// text, in the order of the address (empty for no query), of every pair that
+// can be taken; refused the pairs that cannot, each { name, text, why } in the
+// order of the address: why 'broken' for a broken percent-encoding or a pair
+// without "=", 'twice' for a name given more than once (none of its texts is
+// taken; it is named once, without a text), 'long' for an address too long to be read at all
+// (then the only one, with empty name and text). Names not in `names` are
+// passed over, broken or not: services that pass links on like to add their
+// own. A name that does not decode is named as written.
+//   read('?VOLT=24', names)            -> { texts: Map { 'VOLT' => '24' }, refused: [] }
+//   read('?VOLT=%E0%A4%A&V_F=2', names)
+//     -> { texts: Map { 'V_F' => '2' }, refused: [{ name: 'VOLT', text: '%E0%A4%A', why: 'broken' }] }
 ((root) => {
   'use strict';
 
@@ -33,20 +36,31 @@
 
   function read(query, names) {
     const texts = new Map();
-    if (query.length > maxLength) return { refused: true };
+    const refused = [];
+    if (query.length > maxLength) return { texts, refused: [{ name: '', text: '', why: 'long' }] };
     const body = query.startsWith('?') ? query.slice(1) : query;
-    if (body === '') return { texts };
+    if (body === '') return { texts, refused };
+    const seen = new Set();
+    const twice = new Set();
     for (const pair of body.split('&')) {
       const at = pair.indexOf('=');
-      if (at < 0) return { refused: true };
-      const name = decode(pair.slice(0, at));
-      const text = decode(pair.slice(at + 1));
-      if (name === null || text === null) return { refused: true };
-      if (!names.includes(name)) continue;
-      if (texts.has(name)) return { refused: true };
-      texts.set(name, text);
+      const rawName = at < 0 ? pair : pair.slice(0, at);
+      const rawText = at < 0 ? '' : pair.slice(at + 1);
+      const name = decode(rawName);
+      const text = decode(rawText);
+      if (name !== null && !names.includes(name)) continue;
+      if (name !== null && seen.has(name)) {
+        if (!twice.has(name)) refused.push({ name, text: '', why: 'twice' });
+        twice.add(name);
+        texts.delete(name);
+      } else if (name === null || text === null || at < 0) {
+        refused.push({ name: name ?? rawName, text: text ?? rawText, why: 'broken' });
+      } else {
+        texts.set(name, text);
+      }
+      if (name !== null) seen.add(name);
     }
-    return { texts };
+    return { texts, refused };
   }
 
   // encodeURIComponent keeps letters, digits and - _ . ! ~ * ' ( ): numbers stay readable. A

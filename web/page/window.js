@@ -12,17 +12,21 @@
 // vwWindow.card's two hooks, started(module) once the module runs and
 // calculated() after each completed press of Berechnen.
 //
-// The page's address keeps the inputs (link.js): the five fields' committed
-// texts and each input of "Bauteile wählen" that differs from its start, written
-// after every commit and change in place of the address (no history entry each
-// time). Opening such an address types its texts, leaves the fields and
+// The page's address keeps the inputs (link.js): the five fields' texts as the
+// last press of Berechnen found them (what the results were calculated from; a
+// field left since but not calculated changes nothing) and each input of
+// "Bauteile wählen" that differs from its start, written after every press
+// and change in place of the address (no history entry each time). The page
+// does not mark a field that differs from the calculation: the window shows
+// its fields and results as the window does. Opening such an address types its texts, leaves the fields and
 // presses Berechnen, as a person would; the boxes that gives are shown as
 // Berechnen shows them, so a link whose texts call for the notice "Spannung zu
 // klein" opens with that notice and then the results of its own texts, as
-// the sender saw them. An address that cannot be taken (link.js), names a
-// choice the card does not offer, or holds a text whose commit faults opens
-// with the defaults instead and says so once, in the status line; the address
-// is then the defaults' own.
+// the sender saw them. Of an address every input that can be taken is taken;
+// one that cannot (link.js refuses it, it names a choice the card does not
+// offer, its commit faults) keeps its start-up text and is named, with why,
+// in the one status line, and the address then holds what was taken. Only an
+// address too long to be read opens with the defaults and says so.
 //
 // The markup shows the session's start-up texts, so the window is drawn
 // filled in, with the focus in VOLT and its text selected, before the module
@@ -55,7 +59,8 @@
 
   let core = null; // the module, once it has started
   const fieldIndex = new Map(); // input element -> the InputField value the module knows it by
-  const committed = new Map(); // field name -> the text its last commit stored, as the address keeps it
+  const committed = new Map(); // field name -> the text its last commit stored
+  let pressed = new Map(); // the same as the last press of Berechnen found them, as the address keeps it
   let pending = null; // an error box waiting until the focus move that raised it completes
   let pendingMove = 'none'; // how that focus move began
   let afterBox = null; // what the page goes on with once the box is closed
@@ -298,7 +303,6 @@
       field.value = said.shown;
       rest(field, field.value.length);
       committed.set(field.id, said.shown);
-      writeAddress();
     } else if (said.error) {
       // The field keeps what was typed.
       showWhenEntered(said.error, entering);
@@ -377,6 +381,7 @@
       return;
     }
     showPress(answer(core._vw_press()), focusAfter);
+    notePress();
   }
   // A click by the mouse (detail > 0; Space's release clicks with 0) is no
   // press when the box took the press it ends.
@@ -438,8 +443,14 @@
     ? (Array.from(input.options).find((option) => option.defaultSelected) || input.options[0])?.value ?? ''
     : input.defaultValue);
 
+  // The fields a press found are what the results show: the address keeps them, so a link
+  // shows what its sender sees, and a field left since but not calculated changes nothing.
+  function notePress(write = true) {
+    pressed = new Map(committed);
+    if (write) writeAddress();
+  }
   function writeAddress() {
-    const pairs = [...committed];
+    const pairs = [...pressed];
     for (const input of cardInputs) {
       if (input.value !== startOf(input)) pairs.push([input.id, input.value]);
     }
@@ -465,30 +476,61 @@
   }
 
   // Types the address's texts: the card's inputs as they are, the fields in
-  // their tab order, each left. Answers 'none' for an address without inputs,
-  // 'taken', or 'refused', perhaps with some texts taken.
+  // their tab order, each left. Answers { taken, refused }: how many texts
+  // were taken and the inputs refused (link.js's, a choice the card does not
+  // offer, a field whose commit faults, which keeps its start-up text), or
+  // { whole: true } for an address that cannot be taken at all.
   function takeAddress() {
     const link = window.vwLink.read(location.search, [...committed.keys(), ...cardInputs.map((input) => input.id)]);
-    if (link.refused) return 'refused';
-    if (link.texts.size === 0) return 'none';
+    const refused = link.refused;
+    if (refused.some(({ why }) => why === 'long')) return { whole: true };
+    let taken = 0;
     for (const input of cardInputs) {
       if (!link.texts.has(input.id)) continue;
       const text = link.texts.get(input.id);
       if (input.tagName === 'SELECT' && !Array.from(input.options).some((option) => option.value === text)) {
-        return 'refused';
+        refused.push({ name: input.id, text, why: 'unknown' });
+        continue;
       }
       input.value = text;
+      taken += 1;
     }
     for (const field of tabStops().filter(isField)) {
       if (!link.texts.has(field.id)) continue;
-      field.value = link.texts.get(field.id);
-      const said = leaveAnswer(field, field.value);
-      if (!said || said.escaped || said.shown === null) return 'refused';
+      const text = link.texts.get(field.id);
+      field.value = text;
+      const said = leaveAnswer(field, text);
+      if (!said || said.escaped) return { whole: true };
+      if (said.shown === null) {
+        // The commit stored nothing: the field shows its start-up text again.
+        field.value = committed.get(field.id);
+        rest(field, field.value.length);
+        refused.push({ name: field.id, text, why: 'large' });
+        continue;
+      }
       field.value = said.shown;
       rest(field, said.shown.length);
       committed.set(field.id, said.shown);
+      taken += 1;
     }
-    return 'taken';
+    return { taken, refused };
+  }
+
+  // The one status line for the inputs an address gave that were refused, each named with
+  // (the start of) its text: "Aus dem Link nicht übernommen: VOLT: 1e39 ist zu groß; …".
+  const refusalWords = JSON.parse(status.dataset.linkRefusals);
+  const shownRefusals = 4;
+  function refusalsLine(refused) {
+    const shortened = (text) => {
+      const characters = Array.from(text);
+      return characters.length > 24 ? `${characters.slice(0, 24).join('')}…` : text;
+    };
+    const items = refused.slice(0, shownRefusals).map(({ name, text, why }) =>
+      `${shortened(name)}: ${text === '' ? '' : `${shortened(text)} `}${refusalWords[why]}`);
+    if (refused.length > shownRefusals) {
+      items.push(refusalWords.more.replace('{}', String(refused.length - shownRefusals)));
+    }
+    return `${refusalWords.partly} ${items.join('; ')}.`;
   }
 
   // ---- Start-up: the defaults (or the address's texts), the first calculation, the focus in
@@ -507,6 +549,7 @@
       const focusAfter = active && active !== document.body ? active : null;
       if (action.press) {
         showPress(answer(core._vw_press()), focusAfter);
+        notePress();
       } else {
         const { field, text } = action;
         const said = leaveAnswer(field, text);
@@ -514,7 +557,6 @@
           showBox(said.escaped || said.error, focusAfter);
         } else if (said.shown !== null) {
           committed.set(field.id, said.shown);
-          writeAddress();
           if (field.value === text) showLate(field, said.shown);
         }
       }
@@ -551,28 +593,35 @@
     // start-up texts (the markup's), or what was typed since.
     const early = !client.inert;
     let press = said.press;
-    let address = 'none';
+    let address = { taken: 0, refused: [] };
     if (early) {
       for (const field of said.fields) committed.set(field.name, field.text);
     } else {
       showStart(said);
       address = takeAddress();
-      if (address === 'taken') {
-        press = answer(core._vw_press());
-      } else if (address === 'refused') {
+      if (address.whole) {
         said = answer(core._vw_start());
         showStart(said);
         press = said.press;
+      } else if (address.taken > 0 || address.refused.length > 0) {
+        // Also after a refused commit only, which the press after it answers for.
+        press = answer(core._vw_press());
       }
     }
+    // This press's fields are the link's; the address the page was opened with is kept (below).
+    notePress(false);
     page.card.started(core);
     client.inert = false;
     designer.inert = false;
-    status.textContent = address === 'refused' ? status.dataset.linkRefused : '';
+    if (address.whole) {
+      status.textContent = status.dataset.linkRefused;
+    } else {
+      status.textContent = address.refused.length > 0 ? refusalsLine(address.refused) : '';
+    }
     copyLink.hidden = false;
     // The address the page was opened with stays until the first change (the service worker
-    // finds the page in the browser's cache under it); one that was refused goes at once.
-    if (address === 'refused') writeAddress();
+    // finds the page in the browser's cache under it); one with anything refused goes at once.
+    if (address.whole || address.refused.length > 0) writeAddress();
     showPress(press, tabStops()[0], () => {});
     doHeld();
     // The texts are drawn first; then the window takes the focus (it has had it since the
@@ -599,7 +648,10 @@
     $(name).value = text;
     showCommit($(name), said, focusAfter);
   };
-  page.showPress = (said, focusAfter, then) => showPress(said, focusAfter, then);
+  page.showPress = (said, focusAfter, then) => {
+    showPress(said, focusAfter, then);
+    notePress();
+  };
   window.vwWindow = page;
 
   // The fields, known by the InputField value the module gives each (data-field), commit

@@ -29,5 +29,21 @@ TEST(FigureTexts, DecimalsPerKindWithoutBlanks) {
   }
 }
 
+// A value read from a person: its own digits, and from 1e36 on the exponent
+// form with the exponent's own digits (1e40 once read "1.0E+004").
+TEST(FigureTexts, PlainTextDropsOnlyZerosThatSayNothing) {
+  const struct {
+    const char* value;
+    const char* expected;
+  } cases[] = {
+      {"4700", "4700"},      {"0.22", "0.22"},      {"0.25", "0.25"},        {"0", "0"},
+      {"100", "100"},        {"1e7", "10000000"},   {"1e40", "1.0E+40"},     {"1e37", "1.0E+37"},
+      {"4.7e36", "4.7E+36"}, {"1e100", "1.0E+100"}, {"1e1000", "1.0E+1000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainText(Parsed(c.value)), c.expected) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace vorwiderstand

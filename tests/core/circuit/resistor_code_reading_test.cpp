@@ -163,6 +163,90 @@ TEST(ReadResistorCode, PlainOhms) {
   EXPECT_FALSE(ReadResistorCode("-0", Kind::Ohms).resistor->ohms.Sign());
 }
 
+// A number as people write it: a comma for the point, a prefix letter, a unit.
+// Each reads as the same decimal written out would, so to the same bits.
+TEST(ReadResistorCode, NumbersWithCommaPrefixAndUnit) {
+  const Read cases[] = {
+      {"4.7k", kAnyKind, 4'700'000, Kind::Ohms},
+      {"4,7k", kAnyKind, 4'700'000, Kind::Ohms},
+      {"4,7 K", kAnyKind, 4'700'000, Kind::Ohms},
+      {"4.7 kOhm", kAnyKind, 4'700'000, Kind::Ohms},
+      {"4.7kohm", kAnyKind, 4'700'000, Kind::Ohms},
+      {"4,7 k\xCE\xA9", kAnyKind, 4'700'000, Kind::Ohms},
+      {"470 \xCE\xA9", kAnyKind, 470'000, Kind::Ohms},
+      {"470\xE2\x84\xA6", kAnyKind, 470'000, Kind::Ohms},
+      {"470 Ohm", kAnyKind, 470'000, Kind::Ohms},
+      {"470 OHMS", kAnyKind, 470'000, Kind::Ohms},
+      {"0,47", kAnyKind, 470, Kind::Ohms},
+      {"0.47", kAnyKind, 470, Kind::Ohms},
+      {"0,47 Ohm", kAnyKind, 470, Kind::Ohms},
+      {",5", Kind::Ohms, 500, Kind::Ohms},
+      {"2.2M", kAnyKind, 2'200'000'000, Kind::Ohms},
+      {"2,2 m", kAnyKind, 2'200'000'000, Kind::Ohms},
+      {"1G", Kind::Ohms, 1'000'000'000'000, Kind::Ohms},
+      {"4.7k", Kind::Ohms, 4'700'000, Kind::Ohms},
+      {"4700 Ohm", Kind::Ohms, 4'700'000, Kind::Ohms},
+      {"1,5", Kind::Ohms, 1'500, Kind::Ohms},
+      // With a prefix alone a number is a letter code too, of the same value.
+      {"47k", kAnyKind, 47'000'000, Kind::Rkm},
+      {"4k7\xCE\xA9", kAnyKind, 4'700'000, Kind::Rkm},
+      {"4k7 Ohm", kAnyKind, 4'700'000, Kind::Rkm},
+      {"2M2", kAnyKind, 2'200'000'000, Kind::Rkm},
+      {"4k7 Ohm", Kind::Rkm, 4'700'000, Kind::Rkm},
+      // A unit says it is a value, never a marking.
+      {"471 Ohm", kAnyKind, 471'000, Kind::Ohms},
+      {"100\xCE\xA9", kAnyKind, 100'000, Kind::Ohms},
+  };
+  for (const Read& c : cases) ExpectRead(c);
+}
+
+// A text that reads two ways is answered both ways, the letter code or the
+// number first, then the marking.
+TEST(ReadResistorCode, TwoReadingsBothKept) {
+  const struct {
+    const char* text;
+    std::uint64_t firstMilliohms;
+    Kind first;
+    std::uint64_t secondMilliohms;
+    Kind second;
+  } cases[] = {
+      {"390", 390'000, Kind::Ohms, 39'000, Kind::Smd},
+      {"470", 470'000, Kind::Ohms, 47'000, Kind::Smd},
+      {"4700", 4'700'000, Kind::Ohms, 470'000, Kind::Smd},
+      {"471", 471'000, Kind::Ohms, 470'000, Kind::Smd},
+      {"47R", 47'000, Kind::Rkm, 3'010, Kind::Smd},
+      {"001", 1'000, Kind::Ohms, 0, Kind::Smd},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ResistorCodeReading reading = ReadResistorCode(c.text, kAnyKind);
+    EXPECT_FALSE(reading.resistor);
+    EXPECT_EQ(ResistorCodeRefusalName(reading.refusal), "ambiguous");
+    ASSERT_EQ(reading.readings.size(), 2u);
+    EXPECT_EQ(reading.readings[0].ohms, Ohms(c.firstMilliohms));
+    EXPECT_EQ(ResistorCodeKindName(reading.readings[0].kind), ResistorCodeKindName(c.first));
+    EXPECT_EQ(reading.readings[1].ohms, Ohms(c.secondMilliohms));
+    EXPECT_EQ(ResistorCodeKindName(reading.readings[1].kind), ResistorCodeKindName(c.second));
+  }
+  // Named, the kind gives one reading and nothing else.
+  EXPECT_TRUE(ReadResistorCode("470", Kind::Smd).readings.empty());
+  EXPECT_TRUE(ReadResistorCode("4k7", kAnyKind).readings.empty());
+}
+
+// One black band is the zero-ohm link; no other single band is a resistor.
+TEST(ReadResistorCode, OneBlackBandIsTheZeroOhmLink) {
+  for (const char* text : {"schwarz", "Black", "SCHWARZ"}) {
+    SCOPED_TRACE(text);
+    const ResistorCodeReading reading = ReadResistorCode(text, kAnyKind);
+    ASSERT_TRUE(reading.resistor);
+    EXPECT_TRUE(reading.resistor->ohms.IsZero());
+    EXPECT_EQ(reading.resistor->kind, Kind::Bands);
+    EXPECT_FALSE(reading.resistor->tolerancePercent);
+  }
+  EXPECT_EQ(ResistorCodeReading(ReadResistorCode("braun", Kind::Bands)).refusal,
+            ResistorCodeRefusal::BandCount);
+}
+
 // Without a kind only what one rule reads, or several alike.
 TEST(ReadResistorCode, WithoutAKindOnlyTheUnambiguous) {
   const Read cases[] = {
@@ -203,7 +287,15 @@ TEST(ReadResistorCode, EveryRefusalWithItsMessage) {
       {" \t ", Kind::Smd, "empty",
        "Leer: bitte einen Wert, einen Code oder die Farbringe angeben."},
       {"4k7", Kind::Ohms, "not_a_number", "Keine Zahl in Ohm."},
-      {"1,5", Kind::Ohms, "not_a_number", "Keine Zahl in Ohm."},
+      {"1,5.2", Kind::Ohms, "not_a_number", "Keine Zahl in Ohm."},
+      {"1,5,2", Kind::Ohms, "not_a_number", nullptr},
+      {"1e3k", Kind::Ohms, "not_a_number", nullptr},
+      {"k", Kind::Ohms, "not_a_number", nullptr},
+      {"Ohm", Kind::Ohms, "not_a_number", nullptr},
+      {"4.7 kk", Kind::Ohms, "not_a_number", nullptr},
+      {"470R", Kind::Ohms, "not_a_number", nullptr},
+      {"471 Ohm", Kind::Smd, "not_an_smd_marking", nullptr},
+      {"-4,7k", kAnyKind, "negative", nullptr},
       {"-5", Kind::Ohms, "negative", "Negativ: ein Widerstand hat keinen negativen Wert."},
       {"-5", kAnyKind, "negative", "Negativ: ein Widerstand hat keinen negativen Wert."},
       {"1e6000", Kind::Ohms, "too_large", "Zu groß."},
@@ -231,6 +323,16 @@ TEST(ReadResistorCode, EveryRefusalWithItsMessage) {
       {"gelb, blau, 3", Kind::Bands, "unknown_colour", "Ring 3: keine Farbe eines Farbrings."},
       {"rot rot", Kind::Bands, "band_count", "2 Farbringe gelesen: es braucht 3 bis 6."},
       {"rot", kAnyKind, "band_count", "1 Farbring gelesen: es braucht 3 bis 6."},
+      {"schwarz schwarz", kAnyKind, "band_count", nullptr},
+      // A band someone could not read is refused where it is, not skipped.
+      {"braun-schwarz--schwarz", kAnyKind, "empty_band",
+       "Ring 3 ist leer: ohne seine Farbe lässt sich der Wert nicht lesen."},
+      {"braun, ,schwarz,rot", Kind::Bands, "empty_band",
+       "Ring 2 ist leer: ohne seine Farbe lässt sich der Wert nicht lesen."},
+      {"-braun-schwarz-rot", kAnyKind, "empty_band",
+       "Ring 1 ist leer: ohne seine Farbe lässt sich der Wert nicht lesen."},
+      {"braun-schwarz-rot-", kAnyKind, "empty_band",
+       "Ring 4 ist leer: ohne seine Farbe lässt sich der Wert nicht lesen."},
       {"rot rot rot rot rot rot rot", Kind::Bands, "band_count",
        "7 Farbringe gelesen: es braucht 3 bis 6."},
       {"gold rot rot", kAnyKind, "band_not_a_digit", "Ring 1 (gold) steht für keine Ziffer."},
@@ -245,6 +347,12 @@ TEST(ReadResistorCode, EveryRefusalWithItsMessage) {
       {"rot rot schwarz braun braun grün", Kind::Bands, "band_not_a_temperature_coefficient",
        "Ring 6 (grün) gibt keinen Temperaturkoeffizienten an: das tun braun, rot, orange, gelb, "
        "blau und violett."},
+      // Where the tables disagree, refused rather than read by one of them.
+      {"rot rot schwarz braun braun schwarz", kAnyKind, "band_not_a_temperature_coefficient",
+       nullptr},
+      {"rot rot schwarz braun braun grau", kAnyKind, "band_not_a_temperature_coefficient",
+       nullptr},
+      {"rot rot schwarz braun grau", kAnyKind, "band_not_a_tolerance", nullptr},
       // Two readings, two values: the person must say which kind.
       {"471", kAnyKind, "ambiguous",
        "Mehrdeutig: als Zahl 471 Ohm, als SMD-Aufdruck 470 Ohm – bitte die Art wählen."},
@@ -260,8 +368,9 @@ TEST(ReadResistorCode, EveryRefusalWithItsMessage) {
       {"abc", kAnyKind, "unreadable",
        "Weder Zahl noch Buchstabencode, SMD-Aufdruck oder Farbringe."},
       {"4x7", kAnyKind, "unreadable", nullptr},
-      {"12 Ohm", kAnyKind, "unreadable", nullptr},
-      {"4k7 Ohm", kAnyKind, "unreadable", nullptr},
+      {"12 Volt", kAnyKind, "unreadable", nullptr},
+      {"4.7 Ohm Ohm", kAnyKind, "unreadable", nullptr},
+      {"4.7 k7", kAnyKind, "unreadable", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
