@@ -5,10 +5,18 @@
 # display's resolution handled by the program itself.
 include_guard(GLOBAL)
 
+# The copyright line, as LICENSE has it: the version resources and the installer show it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
+set(VW_COPYRIGHT "${copyright}" CACHE INTERNAL "The copyright line of LICENSE")
+string(REGEX REPLACE "^Copyright (\\([cC]\\) )?([0-9]+ )?" "" copyright_holder "${copyright}")
 # Whoever builds the programs and the installer may put their own name here
-# (-DVW_PUBLISHER=...): the version resources' company, the installer's publisher.
-set(VW_PUBLISHER "Vorwiderstand-Projekt" CACHE STRING
+# (-DVW_PUBLISHER=...): the version resources' company, the installer's publisher. By default
+# the holder of the copyright.
+set(VW_PUBLISHER "${copyright_holder}" CACHE STRING
     "Publisher of the Windows programs and their installer")
+# Where people read about the programs and ask for help (the uninstall entry's links).
+set(VW_HOMEPAGE "https://github.com/vorwiderstand/vorwiderstand" CACHE STRING
+    "Home page of the Windows programs")
 
 function(vw_windows_resources target file_name description)
   cmake_parse_arguments(PARSE_ARGV 3 arg "WINDOW" "ICON" "")
