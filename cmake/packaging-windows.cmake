@@ -68,4 +68,7 @@ set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/packaging/nsis)
 # registry, and runs where Windows runs no 32-bit programs (nor Wine without them).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt)
+# Signed when a certificate is given (see there).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/sign.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/sign.cmake)
 include(CPack)
