@@ -6,10 +6,11 @@
 #   VW_SIGN_PASSWORD_FILE  a file holding the password of the PKCS#12 file or of the key
 #   VW_SIGN_TIMESTAMP      an RFC 3161 time-stamping server's address: the signature then
 #                          stays valid after the certificate expires
-# Without VW_SIGN_CERTIFICATE nothing is signed. Run twice: as a pre-build script on the
-# programs installed into cpack's staging folder (after stripping, which would break a
-# signature), so the zip and the installer carry signed programs; and as a post-build script
-# on the installer itself.
+# Without VW_SIGN_CERTIFICATE nothing is signed. Run three ways: as cpack's pre-build script on
+# the programs installed into its staging folder (after stripping, which would break a
+# signature), so the zip and the installer carry signed programs; by NSIS on the uninstaller
+# it makes (cmake -DVW_SIGN_FILE=... -P, see packaging/windows/cpack-options.cmake); and as
+# cpack's post-build script on the installer itself.
 if(NOT DEFINED ENV{VW_SIGN_CERTIFICATE} OR "$ENV{VW_SIGN_CERTIFICATE}" STREQUAL "")
   return()
 endif()
@@ -18,7 +19,9 @@ if(NOT osslsigncode)
   message(FATAL_ERROR "signing needs osslsigncode (Debian package osslsigncode)")
 endif()
 
-if(DEFINED CPACK_PACKAGE_FILES)
+if(DEFINED VW_SIGN_FILE)
+  set(files ${VW_SIGN_FILE})
+elseif(DEFINED CPACK_PACKAGE_FILES)
   set(files)
   foreach(file IN LISTS CPACK_PACKAGE_FILES)
     if(file MATCHES "\\.exe$")
