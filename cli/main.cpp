@@ -2,6 +2,7 @@
 
 #include "cli/app.h"
 #include "cli/console_output.h"
+#include "cli/started_alone.h"
 
 #ifndef _WIN32
 
@@ -42,6 +43,7 @@ std::string Utf8FromWide(const wchar_t* text) {
 // characters outside it or replaces them by look-alikes (a full-width "１"
 // becomes the digit "1").
 int wmain(int argc, wchar_t** wideArgv) {
+  if (vorwiderstand::cli::ExplainedWhenStartedAlone(argc)) return 0;
   std::vector<std::string> arguments;
   for (int i = 0; i < argc; ++i) arguments.push_back(Utf8FromWide(wideArgv[i]));
   std::vector<const char*> argv;

@@ -1,6 +1,7 @@
 # The Windows packages (`cpack` in a Windows build folder, as scripts/package does): a zip with
 # both programs, the licence and a short read-me, to run from any folder, and an installer
-# made with NSIS that adds a Start-menu entry and an uninstaller registered with Windows.
+# made with NSIS that installs for one user or for all, with a Start-menu entry, the command
+# line on the PATH if wished, and an uninstaller registered with Windows.
 set(programs)
 if(TARGET vorwiderstand)
   list(APPEND programs vorwiderstand)
@@ -47,26 +48,27 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Vorwiderstand)
 set(CPACK_STRIP_FILES ON)
 # The zip unpacks into a folder of its own.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-# The installer: named apart from the zip (see packaging/windows/cpack-options.cmake), into
-# Program Files, one Start-menu entry for the window, the icon in Windows' list of programs.
+# The installer (packaging/windows/installer.nsi.in, for one user or for all, see there):
+# named apart from the zip (see packaging/windows/cpack-options.cmake).
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/cpack-options.cmake)
 set(CPACK_NSIS_PACKAGE_NAME Vorwiderstand)
-set(CPACK_NSIS_DISPLAY_NAME "Vorwiderstand ${PROJECT_VERSION}")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_PACKAGE_EXECUTABLES "Vorwiderstand;Vorwiderstand")
+set(CPACK_NSIS_DISPLAY_NAME Vorwiderstand)
 set(CPACK_NSIS_INSTALLED_ICON_NAME Vorwiderstand.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/win32/vorwiderstand.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/win32/vorwiderstand.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The finish page offers to start the window.
-set(CPACK_NSIS_MUI_FINISHPAGE_RUN Vorwiderstand.exe)
-# German and English texts, DWORD values and the size in the uninstall entry, version details.
-include(${PROJECT_SOURCE_DIR}/packaging/windows/nsis-template.cmake)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${VW_INSTALLER_WELCOME_BITMAP})
+set(CPACK_NSIS_MUI_HEADERIMAGE ${VW_INSTALLER_HEADER_BITMAP})
+set(CPACK_NSIS_URL_INFO_ABOUT ${VW_HOMEPAGE})
+set(CPACK_NSIS_HELP_LINK ${VW_HOMEPAGE}/issues)
+set(CPACK_VW_COPYRIGHT "${VW_COPYRIGHT}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi.in
+               ${CMAKE_BINARY_DIR}/packaging/nsis/NSIS.template.in COPYONLY)
 set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/packaging/nsis)
 # A 64-bit installer for the 64-bit programs: it installs into the 64-bit Program Files and
 # registry, and runs where Windows runs no 32-bit programs (nor Wine without them).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt)
+# Signed when a certificate is given (see there).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/sign.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/sign.cmake)
 include(CPack)

@@ -135,17 +135,18 @@ std::span<const InputField> StartupOrder() {
 }
 
 const WindowSettings& Window() {
-  static constexpr WindowSettings window{"Form1",
-                                         "Vorwiderstand berechnen \u2013 \u00a9 die Autoren",
-                                         200,
-                                         108,
-                                         424,
-                                         480,
-                                         369,
-                                         417,
-                                         kWindowFontFamily,
-                                         11,
-                                         13};
+  static constexpr WindowSettings window{
+      "Form1",
+      "Vorwiderstand berechnen \u2013 \u00a9 The Vorwiderstand authors",
+      200,
+      108,
+      424,
+      480,
+      369,
+      417,
+      kWindowFontFamily,
+      11,
+      13};
   return window;
 }
 

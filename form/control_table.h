@@ -73,7 +73,7 @@ std::span<const InputField> StartupOrder();
 // The window's own settings.
 struct WindowSettings {
   std::string_view name;          // "Form1"
-  std::string_view caption;       // "Vorwiderstand berechnen – © die Autoren" (UTF-8)
+  std::string_view caption;       // "Vorwiderstand berechnen – © " and LICENSE's holder (UTF-8)
   int outerLeft, outerTop;        // the frame's top-left corner on the screen
   int outerWidth, outerHeight;    // frame and title bar included
   int extentWidth, extentHeight;  // the area the controls occupy: scroll bars below it

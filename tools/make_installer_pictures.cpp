@@ -1,0 +1,116 @@
+// Makes the installer's two pictures from the LED picture, as the 24-bit bitmaps the installer
+// takes: the tall one beside the welcome and finish pages (164 x 314) and the one at the top
+// right of the other pages (150 x 57). The picture keeps its proportions and is set on its own
+// background colour (its top-left pixel), so its edge does not show.
+//   make_installer_pictures form/pictures/led.bmp WELCOME.bmp HEADER.bmp
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "form/pixels.h"
+
+namespace {
+
+using vorwiderstand::form::Pixels;
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+// The picture scaled to fit a box of `boxWidth` x `boxHeight`, its proportions kept, with its
+// top-left corner at (left, top) of a canvas of `width` x `height` in the picture's background.
+Pixels Placed(const Pixels& picture, int width, int height, int left, int top, int boxWidth,
+              int boxHeight) {
+  int scaledWidth = boxWidth;
+  int scaledHeight = (picture.height * boxWidth + picture.width / 2) / picture.width;
+  if (scaledHeight > boxHeight) {
+    scaledHeight = boxHeight;
+    scaledWidth = (picture.width * boxHeight + picture.height / 2) / picture.height;
+  }
+  const Pixels scaled = vorwiderstand::form::Resampled(picture, scaledWidth, scaledHeight);
+  Pixels canvas;
+  canvas.width = width;
+  canvas.height = height;
+  canvas.rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                    picture.at(0, 0));
+  left += (boxWidth - scaledWidth) / 2;
+  top += (boxHeight - scaledHeight) / 2;
+  for (int y = 0; y < scaledHeight; ++y) {
+    for (int x = 0; x < scaledWidth; ++x) {
+      canvas.rgb[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(left + x)] = scaled.at(x, y);
+    }
+  }
+  return canvas;
+}
+
+// A 24-bit bitmap file: the file header, the info header, the rows bottom-up as blue, green,
+// red, each padded to four bytes.
+std::vector<std::uint8_t> Bitmap(const Pixels& pixels) {
+  constexpr std::uint32_t kHeaders = 14 + 40;
+  const auto stride = static_cast<std::uint32_t>((pixels.width * 3 + 3) / 4 * 4);
+  const std::uint32_t size = stride * static_cast<std::uint32_t>(pixels.height);
+  std::vector<std::uint8_t> out{'B', 'M'};
+  Put32(out, kHeaders + size);
+  Put32(out, 0);
+  Put32(out, kHeaders);
+  Put32(out, 40);
+  Put32(out, static_cast<std::uint32_t>(pixels.width));
+  Put32(out, static_cast<std::uint32_t>(pixels.height));
+  Put16(out, 1);   // planes
+  Put16(out, 24);  // bits per pixel
+  Put32(out, 0);   // no compression
+  Put32(out, size);
+  Put32(out, 2835);  // 72 dots per inch
+  Put32(out, 2835);
+  Put32(out, 0);
+  Put32(out, 0);
+  for (int y = pixels.height - 1; y >= 0; --y) {
+    const std::size_t start = out.size();
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::uint32_t rgb = pixels.at(x, y);
+      out.push_back(static_cast<std::uint8_t>(rgb));
+      out.push_back(static_cast<std::uint8_t>(rgb >> 8));
+      out.push_back(static_cast<std::uint8_t>(rgb >> 16));
+    }
+    out.resize(start + stride, 0);
+  }
+  return out;
+}
+
+bool Write(const char* path, const Pixels& pixels) {
+  const std::vector<std::uint8_t> bytes = Bitmap(pixels);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) std::cerr << "make_installer_pictures: cannot write " << path << "\n";
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: make_installer_pictures PICTURE.bmp WELCOME.bmp HEADER.bmp\n";
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+  const Pixels picture = vorwiderstand::form::DecodeBitmap(file);
+  if (picture.empty()) {
+    std::cerr << "make_installer_pictures: " << argv[1] << " is no uncompressed 24-bit bitmap\n";
+    return 1;
+  }
+  const bool written = Write(argv[2], Placed(picture, 164, 314, 8, 40, 148, 148)) &&
+                       Write(argv[3], Placed(picture, 150, 57, 60, 4, 86, 49));
+  return written ? 0 : 1;
+}
