@@ -139,7 +139,8 @@ ResistorCodeReading ReadOhms(std::string_view text) {
     if (decimal.empty() || decimal.find_first_of("eE") != std::string::npos) {
       return Refuse(ResistorCodeRefusal::NotANumber);
     }
-    decimal += "e" + std::to_string(*prefix);
+    decimal += 'e';
+    decimal += std::to_string(*prefix);
   }
   ParsedNumber parsed;
   try {
