@@ -49,6 +49,29 @@ OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text) {
   return Problem<ResistorCodeKind>(Quoted(text) + " is not one of ohms, rkm, smd, bands");
 }
 
+OptionReading<LedModelKind> ReadLedModelOption(std::string_view text) {
+  for (const LedModelKind kind : {LedModelKind::Curve, LedModelKind::Constant}) {
+    if (text == LedModelKindName(kind)) return OptionReading<LedModelKind>{kind, {}};
+  }
+  return Problem<LedModelKind>(Quoted(text) + " ist weder kurve noch konstant");
+}
+
+OptionReading<Interval> ReadTemperatureRangeOption(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return Problem<Interval>(Quoted(text) + " is not MIN:MAX");
+  const std::string_view minText = text.substr(0, colon);
+  const std::string_view maxText = text.substr(colon + 1);
+  const RangeReading range = ReadTemperatureRangeTexts(minText, maxText);
+  if (range.value) return OptionReading<Interval>{range.value, {}};
+  if (range.problem == RequestTextProblem::MinAboveMax) {
+    return Problem<Interval>("MIN " + std::string{minText} + " is greater than MAX " +
+                             std::string{maxText});
+  }
+  const bool atMin = range.end == RangeEnd::Min;
+  return Problem<Interval>(std::string{atMin ? "MIN " : "MAX "} +
+                           Phrase(range.problem, atMin ? minText : maxText));
+}
+
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
                                            const DesignTexts& texts) {
   const std::optional<form::DesignerMessage>& message =
@@ -91,9 +114,17 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
       "\"R47\"), an SMD marking (\"471\", \"4R7\", \"4701\", EIA-96 \"01C\") or colour "
       "bands (\"gelb-violett-rot-gold\", \"yellow violet red gold\", 3 to 6 bands); a text that "
       "reads two ways (\"471\") needs --resistor-code. Answers for the calculation: the current "
-      "per LED, its power and rating, and a verdict: fits, fits_dimmer, too_small, "
+      "per LED, its power and rating, and a verdict: fits, fits_dimmer, too_large, too_small, "
       "too_small_in_worst_case",
       Check(&ReadResistorOption), "TEXT");
+  add(kLedModelOption, texts.ledModel,
+      "wie die Spannung der LEDs ihrem Strom folgt: kurve (Vorgabe; die Kennlinie der LED durch "
+      "Flussspannung und Strom, mit Reihenwiderstand und Temperaturgang) oder konstant (die "
+      "Flussspannung bleibt bei jedem Strom, wie in Lehrbüchern)",
+      Check(&ReadLedModelOption), "MODELL");
+  add(kTemperatureRangeOption, texts.temperatureRange,
+      "ungünstigster Fall: die Umgebungstemperatur liegt zwischen MIN und MAX °C (Vorgabe 25)",
+      Check(&ReadTemperatureRangeOption), "MIN:MAX");
   add(kResistorCodeOption, texts.resistorCode,
       "with --resistor: read it as ohms, rkm (letter code), smd (marking) or bands",
       Check(&ReadResistorCodeOption), "KIND")

@@ -28,8 +28,12 @@ inline constexpr std::string_view kHeadroomOption = "--headroom";
 // The resistor in hand and the kind of its code.
 inline constexpr std::string_view kResistorOption = "--resistor";
 inline constexpr std::string_view kResistorCodeOption = "--resistor-code";
-inline constexpr std::array<std::string_view, 5> kDesignOptionNames = {
-    kLedOption, kLedsOption, kHeadroomOption, kResistorOption, kResistorCodeOption};
+// How the LEDs' voltage follows their current, and the ambient temperature.
+inline constexpr std::string_view kLedModelOption = "--led-model";
+inline constexpr std::string_view kTemperatureRangeOption = "--temperature-range";
+inline constexpr std::array<std::string_view, 7> kDesignOptionNames = {
+    kLedOption,          kLedsOption,     kHeadroomOption,        kResistorOption,
+    kResistorCodeOption, kLedModelOption, kTemperatureRangeOption};
 
 // A preset's name (LedPresetFromName).
 //   "Weiß" -> weiss;  "lila" -> "\"lila\" is not one of ir, rot, orange, gelb,
@@ -49,6 +53,14 @@ OptionReading<Extended80> ReadHeadroomOption(std::string_view text);
 //   "SMD" -> Smd;  "farbe" -> "\"farbe\" is not one of ohms, rkm, smd, bands"
 OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text);
 
+// kurve or konstant.
+//   "konstant" -> Constant;  "linear" -> "\"linear\" ist weder kurve noch konstant"
+OptionReading<LedModelKind> ReadLedModelOption(std::string_view text);
+
+// MIN:MAX in degrees Celsius, both above -273.15, MIN <= MAX.
+//   "-40:85" -> [-40, 85];  "85:-40" -> "MIN 85 is greater than MAX -40"
+OptionReading<Interval> ReadTemperatureRangeOption(std::string_view text);
+
 // The texts given for the options, as typed.
 struct DesignTexts {
   std::optional<std::string> led;
@@ -56,6 +68,8 @@ struct DesignTexts {
   std::optional<std::string> headroom;
   std::optional<std::string> resistor;
   std::optional<std::string> resistorCode;
+  std::optional<std::string> ledModel;
+  std::optional<std::string> temperatureRange;
 };
 
 // Adds the options to `app`; parsing then stores each text given into

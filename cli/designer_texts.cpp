@@ -35,6 +35,9 @@ form::DesignerTexts DesignerTextsFrom(const ExtrasTexts& extras, const DesignTex
   Put(texts, DesignerInput::Headroom, design.headroom);
   Put(texts, DesignerInput::Resistor, design.resistor);
   Put(texts, DesignerInput::ResistorCode, design.resistorCode);
+  Put(texts, DesignerInput::LedModel, design.ledModel);
+  PutRange(texts, DesignerInput::TemperatureMin, DesignerInput::TemperatureMax,
+           design.temperatureRange);
   return texts;
 }
 

@@ -47,6 +47,8 @@ std::string Phrase(RequestTextProblem problem, std::string_view text, std::strin
       return name + Shown(text) + " is not a whole number";
     case RequestTextProblem::OutsideLedCount:
       return name + Shown(text) + " is not between 1 and " + std::to_string(kMaxPlannedLeds);
+    case RequestTextProblem::BelowAbsoluteZero:
+      return name + Shown(text) + " liegt unter dem absoluten Nullpunkt (-273.15 °C)";
     case RequestTextProblem::MinAboveMax:
     case RequestTextProblem::NominalOutside:
     case RequestTextProblem::UnknownPreset:

@@ -29,6 +29,12 @@ constexpr std::array<DesignerInputRow, kDesignerInputs> kRows = {{
     {In::Resistor, "resistor", Kind::Code, kResistorInHandCaption, "", kNoSeriesText, std::nullopt},
     {In::ResistorCode, "resistorCode", Kind::CodeKind, kResistorCodeCaption, "",
      kResistorCodeAutomatic, std::nullopt},
+    {In::LedModel, "ledModel", Kind::LedModel, kLedModelCaption, "", kLedModelCurveText,
+     std::nullopt},
+    {In::TemperatureMin, "temperatureMin", Kind::RangeMin, kTemperatureRangeCaption, "", "25",
+     In::TemperatureMax},
+    {In::TemperatureMax, "temperatureMax", Kind::RangeMax, kTemperatureRangeCaption, "", "25",
+     In::TemperatureMin},
 }};
 
 }  // namespace

@@ -120,6 +120,8 @@ std::string_view ProblemCodeName(RequestTextProblem problem) {
       return "outside_led_count";
     case RequestTextProblem::NominalOutside:
       return "nominal_outside";
+    case RequestTextProblem::BelowAbsoluteZero:
+      return "below_absolute_zero";
   }
   return "unknown";
 }
@@ -162,6 +164,39 @@ DesignerReading ReadDesignerTexts(const DesignerTexts& texts,
       In::Headroom, [](std::string_view text) { return ReadHeadroomText(text); }, headroom);
 
   ReadResistorInHand(reader, reading);
+
+  // The LEDs on their curve unless the constant model is asked for; a preset
+  // gives the curve its shape and the LEDs their largest current.
+  request.led.kind = LedModelKind::Curve;
+  if (!reader.empty(In::LedModel)) {
+    const std::string& model = reader.text(In::LedModel);
+    if (model == LedModelKindName(LedModelKind::Constant)) {
+      request.led.kind = LedModelKind::Constant;
+    } else if (model != LedModelKindName(LedModelKind::Curve)) {
+      reader.message(In::LedModel,
+                     DesignerMessage{DesignerMessage::Kind::Problem, "unknown_led_model",
+                                     std::string{kUnknownLedModel}});
+    }
+  }
+  if (reading.preset) {
+    request.led.shape = LedPresetShape(*reading.preset);
+    request.led.maxCurrent = LedPresetMaxCurrent(*reading.preset);
+  }
+  if (!reader.empty(In::TemperatureMin) || !reader.empty(In::TemperatureMax)) {
+    if (reader.empty(In::TemperatureMin) || reader.empty(In::TemperatureMax)) {
+      reader.note(reader.empty(In::TemperatureMin) ? In::TemperatureMin : In::TemperatureMax,
+                  "range_incomplete", std::string{kRangeIncompleteNote});
+    } else {
+      const RangeReading range = ReadTemperatureRangeTexts(reader.text(In::TemperatureMin),
+                                                           reader.text(In::TemperatureMax));
+      if (range.value) {
+        request.temperature = range.value;
+      } else {
+        reader.problem(range.end == RangeEnd::Min ? In::TemperatureMin : In::TemperatureMax,
+                       range.problem);
+      }
+    }
+  }
 
   if (reading.preset && !forwardRangeGiven) {
     request.forwardVoltage = LedPresetRange(*reading.preset);

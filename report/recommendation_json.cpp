@@ -45,6 +45,14 @@ void AppendRecommendationJson(Json& json, const Recommendation& recommendation,
   json["reason"] = TextOrNull(recommendation.reason);
   json["reason_code"] = ReasonCodesJson(recommendation.reason, recommendation.reasonCodes);
   json["efficiency"] = EfficiencyJson(recommendation.efficiency);
+  Json warnings = Json::array();
+  for (const Reason& warning : recommendation.warnings) {
+    Json entry = Json::object();
+    entry["code"] = TextJson(ReasonCodeName(warning.code));
+    entry["text"] = TextJson(warning.text);
+    warnings.push_back(std::move(entry));
+  }
+  json["warnings"] = std::move(warnings);
 }
 
 }  // namespace vorwiderstand::report

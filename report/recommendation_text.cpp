@@ -32,7 +32,7 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
         StandardChoiceText(standard ? standard->above : std::nullopt, *request.series);
     if (standard && standard->above) {
       above += ' ';
-      above += kRecommendedMark;
+      above += recommendation.warnings.empty() ? kRecommendedMark : kRecommendedWithWarningMark;
     }
     AppendReportLine(out, kAboveCaption, above, captionWidth);
   }
@@ -61,6 +61,9 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
                    captionWidth);
   if (recommendation.reason) {
     AppendReportLine(out, kReasonCaption, *recommendation.reason, captionWidth);
+  }
+  if (!recommendation.warnings.empty()) {
+    AppendReportLine(out, kWarningCaption, TextOf(recommendation.warnings), captionWidth);
   }
   return out + RenderEfficiencyText(recommendation.efficiency, captionWidth);
 }

@@ -150,6 +150,30 @@ inline constexpr std::string_view kLedPresetTypical = "typisch";
 inline constexpr std::string_view kLedPresetNote =
     "Richtwerte für 5-mm-LEDs bei 20 mA; maßgeblich ist das Datenblatt der LED";
 
+// The LEDs' model and the ambient temperature of the worst case.
+inline constexpr std::string_view kLedModelCaption = "LED-Modell";
+inline constexpr std::string_view kLedModelCurveText = "Kennlinie der LED";
+inline constexpr std::string_view kLedModelConstantText = "feste Flussspannung";
+inline constexpr std::string_view kUnknownLedModel =
+    "Unbekanntes LED-Modell: möglich sind kurve und konstant.";
+inline constexpr std::string_view kTemperatureRangeCaption = "Umgebungstemperatur [°C]";
+
+// Warnings beside a recommendation, and the mark of a value recommended with one.
+inline constexpr std::string_view kWarningCaption = "Warnung";
+inline constexpr std::string_view kRecommendedWithWarningMark =
+    "(nur mit Vorbehalt, siehe Warnung)";
+inline constexpr std::string_view kWarningCurrentNotControlled =
+    "Strom nicht unter Kontrolle: der Widerstand hält zu wenig der Spannung, im ungünstigsten "
+    "Fall schwankt der Strom um mehr als den Sollwert; Abhilfe schaffen mehr Versorgungsspannung, "
+    "weniger LEDs je Strang oder eine Konstantstromquelle";
+inline constexpr std::string_view kWarningAboveMaxCurrent =
+    "im ungünstigsten Fall mehr Strom, als die LED dauerhaft verträgt (Grenzwert des Datenblatts)";
+inline constexpr std::string_view kReasonNoSoundArrangement =
+    "keine Anordnung mit dem Spielraum hält den Strom unter dem Grenzwert der LED und die "
+    "Stränge gleich hell";
+inline constexpr std::string_view kWarningStringsUnequal =
+    "die Stränge führen sichtbar verschiedene Ströme";
+
 // Where the power goes.
 inline constexpr std::string_view kSupplyCurrentCaption = "Stromaufnahme";
 inline constexpr std::string_view kLedPowerCaption = "Leistung der LEDs";
