@@ -344,7 +344,10 @@ struct Section {
 Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerAnswer& answer) {
   const Recommendation& recommendation = answer.recommendation;
   const std::optional<CircuitValues>& values = answer.calculated;
-  if (!values || values->ParallelCount < 1 || values->SeriesCount < 1) {
+  // A resistor of 0 ohms or less is no part to draw: the LEDs stay dark or
+  // nothing limits their current, and the reason says which.
+  if (!values || values->ParallelCount < 1 || values->SeriesCount < 1 ||
+      !IsLess(kExtendedZero, LoadReal48(values->Resistance))) {
     const double below = Heading(shapes, y, kCircuitCalculation);
     const std::string reason{recommendation.reason.value_or(std::string{kReasonNoCalculation})};
     return {Paragraph(shapes, below + 16, reason),
@@ -354,7 +357,17 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   const std::int32_t perString = values->SeriesCount;
   const std::string heading = CircuitCalculationHeading(strings, perString);
   const std::string volts = VoltsText(LoadReal48(values->SupplyVoltage));
-  const std::string current = CurrentText(LoadReal48(values->TotalCurrent));
+  const std::optional<StandardChoice>* above = nullptr;
+  if (recommendation.standard) above = &recommendation.standard->above;
+  const StandardChoice* standard = above && *above ? &**above : nullptr;
+  // The current of the resistor drawn: the standard value's, as the report
+  // gives it, when one is drawn; the calculation's exact one otherwise.
+  std::string current = CurrentText(LoadReal48(values->TotalCurrent));
+  if (standard) {
+    current = recommendation.efficiency
+                  ? recommendation.efficiency->supplyCurrent
+                  : CurrentText(Multiply(standard->currentPerLed, FromInt32(strings)));
+  }
 
   // The one resistor on the top rail, between the supply and the strings; its words keep left
   // of the left bus, where the strings below the first hang.
@@ -362,9 +375,6 @@ Section CalculationSection(std::vector<Shape>& shapes, double y, const DesignerA
   const Point centre{kSupplyX + 16 + kResistorWidth / 2, 0};
   const double labelsLeft = centre.x - kResistorWidth / 2;
   const std::string exact = OhmsText(LoadReal48(values->Resistance));
-  const std::optional<StandardChoice>* above = nullptr;
-  if (recommendation.standard) above = &recommendation.standard->above;
-  const StandardChoice* standard = above && *above ? &**above : nullptr;
   // Without a standard value there are no bands, and the series does not matter.
   const StandardSeries series = standard ? recommendation.standard->series : StandardSeries::E24;
   const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
