@@ -40,12 +40,13 @@ a resistor of 5 % from E12:
   Strombereich je LED:  13.05 bis 24.71 mA
   Leistung höchstens:   0.087 W
   Belastbarkeit:        0.25 W
+  LED-Modell:           Kennlinie der LED (SPICE: IS=5.85401e-12 N=5 RS=14 EG=3.63737 XTI=3 TNOM=25), Umgebung 25 bis 25 °C
   Stromaufnahme:        18.58 mA
   Leistung der LEDs:    0.171 W
   Leistung Widerstand:  0.052 W
   Wirkungsgrad:         76.8 %
 With --json the same run prints one line:
-  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"letter_code":"120R","smd":"121","eia96":null,"current":"21.66","power":"0.056"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"letter_code":"150R","smd":"151","eia96":"18A","current":"18.58","power":"0.052"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"13.05","current_max":"24.71","power_max":"0.087"},"rating":"0.25","reason":null,"reason_code":null,"efficiency":{"supply_current":"18.58","led_power":"0.171","resistor_power":"0.052","percent":"76.8"},"warnings":[]}
+  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"letter_code":"120R","smd":"121","eia96":null,"current":"21.66","power":"0.056"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"letter_code":"150R","smd":"151","eia96":"18A","current":"18.58","power":"0.052"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"13.05","current_max":"24.71","power_max":"0.087"},"rating":"0.25","reason":null,"reason_code":null,"efficiency":{"supply_current":"18.58","led_power":"0.171","resistor_power":"0.052","percent":"76.8"},"warnings":[],"led_model":{"kind":"kurve","is":"5.8540092240099497e-12","n":"5","rs":"14","eg":"3.6373722887973054","xti":"3","tnom":"25","temperature_min":"25","temperature_max":"25"}}
 Without --e-series, --power-margin, the three worst-case options, --led and --leds the output
 is only the first seven lines (or the JSON up to "defaulted"). Any of them adds the rating and
 where the power goes, and each what it asks for: --e-series the standard values with their

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/number/format_scientific.h"
 #include "report/part_json.h"
 
 namespace vorwiderstand::report {
@@ -53,6 +54,22 @@ void AppendRecommendationJson(Json& json, const Recommendation& recommendation,
     warnings.push_back(std::move(entry));
   }
   json["warnings"] = std::move(warnings);
+  Json model = Json::object();
+  model["kind"] = TextJson(LedModelKindName(recommendation.ledModel));
+  if (recommendation.diode) {
+    // 17 digits: a netlist written from them gives back the same currents.
+    constexpr int kDigits = 17;
+    const DiodeModel& d = *recommendation.diode;
+    model["is"] = TextJson(FormatScientific(d.is, kDigits));
+    model["n"] = TextJson(FormatScientific(d.n, kDigits));
+    model["rs"] = TextJson(FormatScientific(d.rs, kDigits));
+    model["eg"] = TextJson(FormatScientific(d.eg, kDigits));
+    model["xti"] = TextJson(FormatScientific(d.xti, kDigits));
+    model["tnom"] = TextJson(FormatScientific(d.tnom, kDigits));
+  }
+  model["temperature_min"] = TextJson(FormatScientific(recommendation.temperature.min, 6));
+  model["temperature_max"] = TextJson(FormatScientific(recommendation.temperature.max, 6));
+  json["led_model"] = std::move(model);
 }
 
 }  // namespace vorwiderstand::report

@@ -157,6 +157,9 @@ inline constexpr std::string_view kLedModelConstantText = "feste Flussspannung";
 inline constexpr std::string_view kUnknownLedModel =
     "Unbekanntes LED-Modell: möglich sind kurve und konstant.";
 inline constexpr std::string_view kTemperatureRangeCaption = "Umgebungstemperatur [°C]";
+// The report's line of the model: "Kennlinie der LED (SPICE: IS=… N=…), 25 bis 25 °C".
+inline constexpr std::string_view kLedModelSpice = "SPICE";
+inline constexpr std::string_view kAmbientCaption = "Umgebung";
 
 // Warnings beside a recommendation, and the mark of a value recommended with one.
 inline constexpr std::string_view kWarningCaption = "Warnung";

@@ -173,7 +173,11 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
   // is the exact one, which keeps the forward voltage where it was typed.
   std::optional<Extended80> ledVolts;
   const NominalCircuit nominal = NominalCircuitOf(*values, request);
-  const bool onCurve = ModelOf(nominal.led, nominal.forwardVoltage).has_value();
+  recommendation.ledModel = nominal.led.kind;
+  // The model of stored figures: AnchoredModel cannot fault on them.
+  recommendation.diode = ModelOf(nominal.led, nominal.forwardVoltage);
+  recommendation.temperature = request.temperature.value_or(recommendation.temperature);
+  const bool onCurve = recommendation.diode.has_value();
   if (onCurve) ledVolts = nominal.forwardVoltage;
 
   if (request.series) {

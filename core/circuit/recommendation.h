@@ -98,6 +98,12 @@ struct Recommendation {
   // What the worst case says of the resistor to buy (CurrentWarnings); with
   // one, the value is not simply recommended.
   std::vector<Reason> warnings;
+  // The LEDs' model every figure above used: its kind, the SPICE model of the
+  // curve at the nominal forward voltage (empty for the constant model, or
+  // when nothing can be recommended), and the worst case's temperatures.
+  LedModelKind ledModel = LedModelKind::Constant;
+  std::optional<DiodeModel> diode;
+  Interval temperature{FromInt32(25), FromInt32(25)};
 };
 
 // The circuit whose worst case `request` asks about, with a resistor of

@@ -52,6 +52,7 @@ TEST(DesignerJson, TheCommandLinesKeysInOrder) {
       R"("letter_code":"150R","smd":"151","eia96":"18A","current":"20.00","power":"0.060"}},)"
       R"("worst_case":null,"rating":"0.125","reason":null,"reason_code":null,)"
       R"("efficiency":{"supply_current":"20.00","led_power":"0.040","resistor_power":"0.060","percent":"40.0"},"warnings":[],)"
+      R"("led_model":{"kind":"konstant","temperature_min":"25","temperature_max":"25"},)"
       R"("led":{"name":"rot","typical":"2.0","min":"1.8","max":"2.2"},)"
       R"("plan":{"leds":1,"series":"E24","headroom":"1.0","recommended":0,"reason":null,)"
       R"("reason_code":null,)"
