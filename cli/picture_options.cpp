@@ -9,6 +9,7 @@
 #include "form/circuit_drawing.h"
 #include "form/designer_session.h"
 #include "form/supply_plot.h"
+#include "report/spice_netlist.h"
 #include "report/svg_writer.h"
 #include "report/utf8_text.h"
 
@@ -70,12 +71,18 @@ void AddPictureOptions(CLI::App& app, PictureFiles& files) {
                 "write the parts list as CSV for a German spreadsheet to FILE (- for standard "
                 "output, which then carries only the list); with --json the JSON carries it too, "
                 "as \"parts_list\"");
+  AddFileOption(app, kSpiceOption, files.spice,
+                "schreibt die Berechnung (und mit --leds die empfohlene Anordnung) als "
+                "ngspice-Netzliste nach FILE (- für die Standardausgabe, die dann nur sie "
+                "trägt): die LEDs als SPICE-Modell ihrer Kennlinie, mit den erwarteten Strömen; "
+                "nur mit --led-model kurve");
   // The option named is the later one to "-" in the order of --help.
   app.callback([&files] {
     const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
         {kSvgCircuitOption, &files.circuit},
         {kSvgPlotOption, &files.svgPlot},
-        {kPartsListOption, &files.partsList}};
+        {kPartsListOption, &files.partsList},
+        {kSpiceOption, &files.spice}};
     bool taken = false;
     for (const auto& [option, file] : outputs) {
       if (*file != kStandardOutputName) continue;
@@ -114,6 +121,13 @@ PicturesWritten WritePictures(const PictureFiles& files, const form::DesignerAns
       Write(kPartsListOption, *files.partsList, report::PartsListCsv(rows), out, written);
     } else {
       SayNothing(kPartsListOption, "no parts to list", answer, written);
+    }
+  }
+  if (files.spice) {
+    if (const std::optional<std::string> netlist = report::SpiceNetlist(PartsSourceOf(answer))) {
+      Write(kSpiceOption, *files.spice, *netlist, out, written);
+    } else {
+      SayNothing(kSpiceOption, "nichts zu simulieren", answer, written);
     }
   }
   return written;
