@@ -1,9 +1,11 @@
 // One commit and one calculation through the form's session, as every window
 // front end runs them: the native reference for the web page's module, which
-// runs the same two calls in the browser (bench/web/measure.js).
+// runs the same two calls in the browser (bench/web/measure.js); and a whole
+// designer answer on the LEDs' curve.
 //   build-bench/bench/vw_bench_session
 #include <benchmark/benchmark.h>
 
+#include "form/designer_session.h"
 #include "form/session.h"
 
 namespace {
@@ -33,7 +35,6 @@ BENCHMARK(BM_Session_press)->Name("BM_Session/press");
 
 }  // namespace
 
-#include "form/designer_session.h"
 
 namespace {
 
