@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/option_check.h"
+#include "core/circuit/spice_model_text.h"
 
 namespace vorwiderstand::cli {
 
@@ -72,6 +73,13 @@ OptionReading<Interval> ReadTemperatureRangeOption(std::string_view text) {
                            Phrase(range.problem, atMin ? minText : maxText));
 }
 
+OptionReading<DiodeModel> ReadSpiceModelOption(std::string_view text) {
+  if (const std::optional<DiodeModel> model = ReadSpiceModelText(text)) {
+    return OptionReading<DiodeModel>{model, {}};
+  }
+  return Problem<DiodeModel>(Quoted(text) + " ist kein lesbares SPICE-Modell (IS und N über 0)");
+}
+
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
                                            const DesignTexts& texts) {
   const std::optional<form::DesignerMessage>& message =
@@ -125,6 +133,11 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
   add(kTemperatureRangeOption, texts.temperatureRange,
       "ungünstigster Fall: die Umgebungstemperatur liegt zwischen MIN und MAX °C (Vorgabe 25)",
       Check(&ReadTemperatureRangeOption), "MIN:MAX");
+  add(kSpiceModelOption, texts.spiceModel,
+      "die Kennlinie aus dem SPICE-Modell des Datenblatts statt aus dem LED-Typ: eine "
+      ".model-Zeile oder ihre Parameter (\"IS=0.27n N=6.79 RS=5.65\"); gelesen werden IS, N, "
+      "RS, EG, XTI und TNOM, fehlende nach SPICE-Vorgabe",
+      Check(&ReadSpiceModelOption), "TEXT");
   add(kResistorCodeOption, texts.resistorCode,
       "with --resistor: read it as ohms, rkm (letter code), smd (marking) or bands",
       Check(&ReadResistorCodeOption), "KIND")

@@ -31,9 +31,10 @@ inline constexpr std::string_view kResistorCodeOption = "--resistor-code";
 // How the LEDs' voltage follows their current, and the ambient temperature.
 inline constexpr std::string_view kLedModelOption = "--led-model";
 inline constexpr std::string_view kTemperatureRangeOption = "--temperature-range";
-inline constexpr std::array<std::string_view, 7> kDesignOptionNames = {
-    kLedOption,          kLedsOption,     kHeadroomOption,        kResistorOption,
-    kResistorCodeOption, kLedModelOption, kTemperatureRangeOption};
+inline constexpr std::string_view kSpiceModelOption = "--spice-model";
+inline constexpr std::array<std::string_view, 8> kDesignOptionNames = {
+    kLedOption,          kLedsOption,     kHeadroomOption,         kResistorOption,
+    kResistorCodeOption, kLedModelOption, kTemperatureRangeOption, kSpiceModelOption};
 
 // A preset's name (LedPresetFromName).
 //   "Weiß" -> weiss;  "lila" -> "\"lila\" is not one of ir, rot, orange, gelb,
@@ -61,6 +62,10 @@ OptionReading<LedModelKind> ReadLedModelOption(std::string_view text);
 //   "-40:85" -> [-40, 85];  "85:-40" -> "MIN 85 is greater than MAX -40"
 OptionReading<Interval> ReadTemperatureRangeOption(std::string_view text);
 
+// A SPICE .model line (ReadSpiceModelText).
+//   "IS=0.27n N=6.79 RS=5.65" -> the model;  "N=0" -> "\"N=0\" ist kein lesbares SPICE-Modell"
+OptionReading<DiodeModel> ReadSpiceModelOption(std::string_view text);
+
 // The texts given for the options, as typed.
 struct DesignTexts {
   std::optional<std::string> led;
@@ -70,6 +75,7 @@ struct DesignTexts {
   std::optional<std::string> resistorCode;
   std::optional<std::string> ledModel;
   std::optional<std::string> temperatureRange;
+  std::optional<std::string> spiceModel;
 };
 
 // Adds the options to `app`; parsing then stores each text given into

@@ -38,6 +38,7 @@ form::DesignerTexts DesignerTextsFrom(const ExtrasTexts& extras, const DesignTex
   Put(texts, DesignerInput::LedModel, design.ledModel);
   PutRange(texts, DesignerInput::TemperatureMin, DesignerInput::TemperatureMax,
            design.temperatureRange);
+  Put(texts, DesignerInput::SpiceModel, design.spiceModel);
   return texts;
 }
 

@@ -35,6 +35,8 @@ constexpr std::array<DesignerInputRow, kDesignerInputs> kRows = {{
      In::TemperatureMax},
     {In::TemperatureMax, "temperatureMax", Kind::RangeMax, kTemperatureRangeCaption, "", "25",
      In::TemperatureMin},
+    {In::SpiceModel, "spiceModel", Kind::Text, kSpiceModelCaption, "", kSpiceModelNone,
+     std::nullopt},
 }};
 
 }  // namespace

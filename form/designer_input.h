@@ -29,8 +29,9 @@ enum class DesignerInput {
   LedModel,
   TemperatureMin,
   TemperatureMax,
+  SpiceModel,
 };
-inline constexpr std::size_t kDesignerInputs = 15;
+inline constexpr std::size_t kDesignerInputs = 16;
 
 // One text per input, indexed by the DesignerInput's value: bytes as the core
 // reads them (form::FieldBytes); "" is an empty input.
@@ -49,6 +50,7 @@ enum class DesignerInputKind {
   Code,      // what is read off a resistor: a number, a letter code, a marking or bands
   CodeKind,  // which of those the code is (ResistorCodeKindName), or none
   LedModel,  // how the LEDs' voltage follows their current (LedModelKindName), or the curve
+  Text,      // a line of text: a pasted SPICE .model line
 };
 
 struct DesignerInputRow {
@@ -66,7 +68,7 @@ struct DesignerInputRow {
 // Every input in the order the card shows them and the command line's
 // options are listed: led, series, margin, supplyMin, supplyMax, forwardMin,
 // forwardMax, tolerance, leds, headroom, resistor, resistorCode, ledModel,
-// temperatureMin, temperatureMax.
+// temperatureMin, temperatureMax, spiceModel.
 std::span<const DesignerInputRow> DesignerInputs();
 
 const DesignerInputRow& DesignerInputOf(DesignerInput input);

@@ -4,6 +4,7 @@
 
 #include "core/circuit/german_texts.h"
 #include "core/circuit/nominal_in_range.h"
+#include "core/circuit/spice_model_text.h"
 #include "core/circuit/standard_series.h"
 
 namespace vorwiderstand::form {
@@ -181,6 +182,16 @@ DesignerReading ReadDesignerTexts(const DesignerTexts& texts,
   if (reading.preset) {
     request.led.shape = LedPresetShape(*reading.preset);
     request.led.maxCurrent = LedPresetMaxCurrent(*reading.preset);
+  }
+  // A pasted model is the person's own datasheet: it replaces the anchored curve.
+  if (!reader.empty(In::SpiceModel)) {
+    if (const std::optional<DiodeModel> pasted = ReadSpiceModelText(reader.text(In::SpiceModel))) {
+      request.led.pasted = pasted;
+    } else {
+      reader.message(In::SpiceModel,
+                     DesignerMessage{DesignerMessage::Kind::Problem, "unread_spice_model",
+                                     std::string{kUnreadSpiceModel}});
+    }
   }
   if (!reader.empty(In::TemperatureMin) || !reader.empty(In::TemperatureMax)) {
     if (reader.empty(In::TemperatureMin) || reader.empty(In::TemperatureMax)) {

@@ -141,6 +141,7 @@ std::string InputRow(const form::DesignerInputRow& row) {
       return SeriesRow(row);
     case form::DesignerInputKind::Number:
     case form::DesignerInputKind::Code:
+    case form::DesignerInputKind::Text:
       return NumberRow(row);
     case form::DesignerInputKind::CodeKind:
       return CodeKindRow(row);

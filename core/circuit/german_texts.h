@@ -157,6 +157,10 @@ inline constexpr std::string_view kLedModelConstantText = "feste Flussspannung";
 inline constexpr std::string_view kUnknownLedModel =
     "Unbekanntes LED-Modell: möglich sind kurve und konstant.";
 inline constexpr std::string_view kTemperatureRangeCaption = "Umgebungstemperatur [°C]";
+inline constexpr std::string_view kSpiceModelCaption = "SPICE-Modell der LED (.model-Zeile)";
+inline constexpr std::string_view kSpiceModelNone = "keines: die Kennlinie des LED-Typs";
+inline constexpr std::string_view kUnreadSpiceModel =
+    "Kein lesbares SPICE-Modell: nötig sind IS und N über 0 (etwa „IS=0.27n N=6.79 RS=5.65“).";
 // The report's line of the model: "Kennlinie der LED (SPICE: IS=… N=…), 25 bis 25 °C".
 inline constexpr std::string_view kLedModelSpice = "SPICE";
 inline constexpr std::string_view kAmbientCaption = "Umgebung";
