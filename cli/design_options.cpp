@@ -80,6 +80,18 @@ OptionReading<DiodeModel> ReadSpiceModelOption(std::string_view text) {
   return Problem<DiodeModel>(Quoted(text) + " ist kein lesbares SPICE-Modell (IS und N über 0)");
 }
 
+OptionReading<Interval> ReadSecondPointOption(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return Problem<Interval>(Quoted(text) + " is not VOLT:MA");
+  const RequestTextReading<Extended80> volts = ReadNumberText(text.substr(0, colon));
+  const RequestTextReading<Extended80> milliamps = ReadNumberText(text.substr(colon + 1));
+  if (!volts.value || !milliamps.value || !IsLess(kExtendedZero, *volts.value) ||
+      !IsLess(kExtendedZero, *milliamps.value)) {
+    return Problem<Interval>(Quoted(text) + " ist kein Punkt VOLT:MA mit Werten über 0");
+  }
+  return OptionReading<Interval>{Interval{*volts.value, *milliamps.value}, {}};
+}
+
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
                                            const DesignTexts& texts) {
   const std::optional<form::DesignerMessage>& message =
@@ -138,6 +150,11 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
       ".model-Zeile oder ihre Parameter (\"IS=0.27n N=6.79 RS=5.65\"); gelesen werden IS, N, "
       "RS, EG, XTI und TNOM, fehlende nach SPICE-Vorgabe",
       Check(&ReadSpiceModelOption), "TEXT");
+  add(kSecondPointOption, texts.secondPoint,
+      "ein zweiter Punkt der Kennlinie aus dem Datenblatt, Flussspannung VOLT bei Strom MA "
+      "(\"2.9:5\"): er legt die Steigung der Kennlinie durch --forward-voltage und "
+      "--forward-current fest",
+      Check(&ReadSecondPointOption), "VOLT:MA");
   add(kResistorCodeOption, texts.resistorCode,
       "with --resistor: read it as ohms, rkm (letter code), smd (marking) or bands",
       Check(&ReadResistorCodeOption), "KIND")

@@ -32,9 +32,11 @@ inline constexpr std::string_view kResistorCodeOption = "--resistor-code";
 inline constexpr std::string_view kLedModelOption = "--led-model";
 inline constexpr std::string_view kTemperatureRangeOption = "--temperature-range";
 inline constexpr std::string_view kSpiceModelOption = "--spice-model";
-inline constexpr std::array<std::string_view, 8> kDesignOptionNames = {
+inline constexpr std::string_view kSecondPointOption = "--second-point";
+inline constexpr std::array<std::string_view, 9> kDesignOptionNames = {
     kLedOption,          kLedsOption,     kHeadroomOption,         kResistorOption,
-    kResistorCodeOption, kLedModelOption, kTemperatureRangeOption, kSpiceModelOption};
+    kResistorCodeOption, kLedModelOption, kTemperatureRangeOption, kSpiceModelOption,
+    kSecondPointOption};
 
 // A preset's name (LedPresetFromName).
 //   "Weiß" -> weiss;  "lila" -> "\"lila\" is not one of ir, rot, orange, gelb,
@@ -66,6 +68,10 @@ OptionReading<Interval> ReadTemperatureRangeOption(std::string_view text);
 //   "IS=0.27n N=6.79 RS=5.65" -> the model;  "N=0" -> "\"N=0\" ist kein lesbares SPICE-Modell"
 OptionReading<DiodeModel> ReadSpiceModelOption(std::string_view text);
 
+// VOLT:MA, both numbers above 0: a second point of the LED's curve.
+//   "2.9:5" -> [2.9, 5];  "2.9" -> "\"2.9\" is not VOLT:MA"
+OptionReading<Interval> ReadSecondPointOption(std::string_view text);
+
 // The texts given for the options, as typed.
 struct DesignTexts {
   std::optional<std::string> led;
@@ -76,6 +82,7 @@ struct DesignTexts {
   std::optional<std::string> ledModel;
   std::optional<std::string> temperatureRange;
   std::optional<std::string> spiceModel;
+  std::optional<std::string> secondPoint;
 };
 
 // Adds the options to `app`; parsing then stores each text given into

@@ -39,6 +39,7 @@ form::DesignerTexts DesignerTextsFrom(const ExtrasTexts& extras, const DesignTex
   PutRange(texts, DesignerInput::TemperatureMin, DesignerInput::TemperatureMax,
            design.temperatureRange);
   Put(texts, DesignerInput::SpiceModel, design.spiceModel);
+  PutRange(texts, DesignerInput::SecondVoltage, DesignerInput::SecondCurrent, design.secondPoint);
   return texts;
 }
 

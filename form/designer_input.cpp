@@ -37,6 +37,10 @@ constexpr std::array<DesignerInputRow, kDesignerInputs> kRows = {{
      In::TemperatureMin},
     {In::SpiceModel, "spiceModel", Kind::Text, kSpiceModelCaption, "", kSpiceModelNone,
      std::nullopt},
+    {In::SecondVoltage, "secondVoltage", Kind::Number, kSecondVoltageCaption, "", kSecondPointNone,
+     std::nullopt},
+    {In::SecondCurrent, "secondCurrent", Kind::Number, kSecondCurrentCaption, "", kSecondPointNone,
+     std::nullopt},
 }};
 
 }  // namespace

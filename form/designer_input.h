@@ -30,8 +30,10 @@ enum class DesignerInput {
   TemperatureMin,
   TemperatureMax,
   SpiceModel,
+  SecondVoltage,
+  SecondCurrent,
 };
-inline constexpr std::size_t kDesignerInputs = 16;
+inline constexpr std::size_t kDesignerInputs = 18;
 
 // One text per input, indexed by the DesignerInput's value: bytes as the core
 // reads them (form::FieldBytes); "" is an empty input.
@@ -68,7 +70,7 @@ struct DesignerInputRow {
 // Every input in the order the card shows them and the command line's
 // options are listed: led, series, margin, supplyMin, supplyMax, forwardMin,
 // forwardMax, tolerance, leds, headroom, resistor, resistorCode, ledModel,
-// temperatureMin, temperatureMax, spiceModel.
+// temperatureMin, temperatureMax, spiceModel, secondVoltage, secondCurrent.
 std::span<const DesignerInputRow> DesignerInputs();
 
 const DesignerInputRow& DesignerInputOf(DesignerInput input);

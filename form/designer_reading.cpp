@@ -6,6 +6,8 @@
 #include "core/circuit/nominal_in_range.h"
 #include "core/circuit/spice_model_text.h"
 #include "core/circuit/standard_series.h"
+#include "core/number/math_error.h"
+#include "core/number/real48.h"
 
 namespace vorwiderstand::form {
 namespace {
@@ -182,6 +184,35 @@ DesignerReading ReadDesignerTexts(const DesignerTexts& texts,
   if (reading.preset) {
     request.led.shape = LedPresetShape(*reading.preset);
     request.led.maxCurrent = LedPresetMaxCurrent(*reading.preset);
+  }
+  // A second datasheet point fixes the slope of the curve through the first.
+  std::optional<Extended80> secondVolts, secondMilliamps;
+  reader.read(
+      In::SecondVoltage, [](std::string_view text) { return ReadNumberText(text); }, secondVolts);
+  reader.read(
+      In::SecondCurrent, [](std::string_view text) { return ReadNumberText(text); },
+      secondMilliamps);
+  if (secondVolts.has_value() != secondMilliamps.has_value()) {
+    reader.note(secondVolts ? In::SecondCurrent : In::SecondVoltage, "range_incomplete",
+                std::string{kRangeIncompleteNote});
+  } else if (secondVolts && pressed) {
+    const LedShape shape = request.led.shape
+                               ? *request.led.shape
+                               : LedShapeOfForwardVoltage(LoadReal48(pressed->ForwardVoltage));
+    std::optional<LedShape> fitted;
+    try {
+      fitted = ShapeThroughSecondPoint(shape, LoadReal48(pressed->ForwardVoltage),
+                                       LoadReal48(pressed->ForwardCurrent), *secondVolts,
+                                       *secondMilliamps);
+    } catch (const EMathError&) {
+    }
+    if (fitted) {
+      request.led.shape = fitted;
+    } else {
+      reader.message(In::SecondVoltage,
+                     DesignerMessage{DesignerMessage::Kind::Problem, "unfit_second_point",
+                                     std::string{kUnfitSecondPoint}});
+    }
   }
   // A pasted model is the person's own datasheet: it replaces the anchored curve.
   if (!reader.empty(In::SpiceModel)) {

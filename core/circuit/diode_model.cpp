@@ -1,5 +1,7 @@
 #include "core/circuit/diode_model.h"
 
+#include <utility>
+
 #include "core/number/extended80_exp_log.h"
 #include "core/number/trunc_to_integer.h"
 
@@ -39,6 +41,40 @@ Extended80 DiodeVoltage(const DiodeAtTemperature& diode, Extended80 amperes) {
 
 Extended80 DiodeCurrent(const DiodeAtTemperature& diode, Extended80 junctionVolts) {
   return Multiply(diode.is, ExpMinusOne(Divide(junctionVolts, diode.nvt)));
+}
+
+std::optional<LedShape> ShapeThroughSecondPoint(const LedShape& shape, Extended80 volts,
+                                                Extended80 milliamps, Extended80 secondVolts,
+                                                Extended80 secondMilliamps) {
+  for (const Extended80 x : {volts, milliamps, secondVolts, secondMilliamps}) {
+    if (!IsLess(kExtendedZero, x)) return std::nullopt;
+  }
+  // The points in the order of their currents.
+  Extended80 v1 = volts, i1 = milliamps, v2 = secondVolts, i2 = secondMilliamps;
+  if (IsLess(i2, i1)) {
+    std::swap(v1, v2);
+    std::swap(i1, i2);
+  }
+  if (!IsLess(i1, i2) || !IsLess(v1, v2)) return std::nullopt;
+  const Extended80 thousand = FromInt32(1000);
+  const Extended80 a1 = Divide(i1, thousand);
+  const Extended80 a2 = Divide(i2, thousand);
+  LedShape fitted = shape;
+  Extended80 rise = Subtract(Subtract(v2, v1), Multiply(Subtract(a2, a1), fitted.rs));
+  if (!IsLess(kExtendedZero, rise)) {
+    fitted.rs = kExtendedZero;
+    rise = Subtract(v2, v1);
+  }
+  const Extended80 vt = Multiply(kBoltzmannOverCharge, Kelvin(AnchorCelsius()));
+  constexpr int kSteps = 64;
+  for (int step = 0; step < kSteps; ++step) {
+    const std::optional<DiodeModel> anchored = AnchoredModel(fitted, volts, milliamps);
+    if (!anchored) return std::nullopt;
+    const Extended80 ratio =
+        Subtract(LogOnePlus(Divide(a2, anchored->is)), LogOnePlus(Divide(a1, anchored->is)));
+    fitted.n = Divide(rise, Multiply(vt, ratio));
+  }
+  return fitted;
 }
 
 LedShape InSeries(const LedShape& shape, Extended80 dies) {

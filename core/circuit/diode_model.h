@@ -57,6 +57,22 @@ struct LedShape {
   Extended80 xti;
 };
 
+// `shape` with its N fitted so that the curve anchored at (milliamps, volts)
+// also passes through a second datasheet point (secondMilliamps, secondVolts)
+// at the anchor's temperature: N = (V2 - V1 - (I2 - I1) * RS) / (Vt * ln((I2/IS
+// + 1) / (I1/IS + 1))), IS the anchor's for that N, taken 64 times from the
+// shape's own N: a fixed-point step that settles in a few steps for points far
+// apart and within 64 for points as close as 19 and 20 mA. Where the rise between the points
+// is not above what RS alone takes, RS is 0 and N comes from the rise alone.
+// Empty when the points do not rise with the current (the voltage at the
+// larger current not above the other), a current or voltage is not above 0,
+// or the currents are equal.
+//   blue shape, 3.2 V at 20 mA and 2.9 V at 5 mA -> N 6.6..., RS 14
+// Raises EMathError as the operations do.
+std::optional<LedShape> ShapeThroughSecondPoint(const LedShape& shape, Extended80 volts,
+                                                Extended80 milliamps, Extended80 secondVolts,
+                                                Extended80 secondMilliamps);
+
 // `dies` equal dies of `shape` in series as one LED: N, RS, XTI and the
 // coefficient times the count, so the voltage at every current and
 // temperature is the count times one die's.

@@ -157,6 +157,12 @@ inline constexpr std::string_view kLedModelConstantText = "feste Flussspannung";
 inline constexpr std::string_view kUnknownLedModel =
     "Unbekanntes LED-Modell: möglich sind kurve und konstant.";
 inline constexpr std::string_view kTemperatureRangeCaption = "Umgebungstemperatur [°C]";
+inline constexpr std::string_view kSecondVoltageCaption =
+    "Zweiter Datenblattpunkt: Flussspannung [V]";
+inline constexpr std::string_view kSecondCurrentCaption = "Zweiter Datenblattpunkt: Strom [mA]";
+inline constexpr std::string_view kSecondPointNone = "keiner: die Steigung des LED-Typs";
+inline constexpr std::string_view kUnfitSecondPoint =
+    "Kein zweiter Punkt der Kennlinie: die Spannung muss mit dem Strom steigen.";
 inline constexpr std::string_view kSpiceModelCaption = "SPICE-Modell der LED (.model-Zeile)";
 inline constexpr std::string_view kSpiceModelNone = "keines: die Kennlinie des LED-Typs";
 inline constexpr std::string_view kUnreadSpiceModel =

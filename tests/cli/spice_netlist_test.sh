@@ -44,6 +44,7 @@ run family-230V --supply 230 --forward-voltage 3.1 --series 20 --parallel 3 --e-
 run family-3V3 --supply 3.3 --forward-voltage 2.9 --e-series E6
 run pasted-model --supply 12 --forward-voltage 3.3 --series 2 --e-series E24 --leds 9 \
   --spice-model ".model NSPW500BS D(Is=.27n Rs=5.65 N=6.79 Cjo=42p Iave=30m Vpk=5 mfg=Nichia type=LED)"
+run second-point --supply 24 --forward-voltage 3.2 --series 5 --e-series E48 --second-point 2.9:5
 run ir-1000 --supply 48 --led ir --leds 1000
 run weiss-1000 --supply 48 --led weiss --leds 1000
 echo "$compared currents compared, $failures failures"

@@ -103,3 +103,42 @@ TEST(LedShapeOfForwardVoltage, FamiliesByVoltage) {
 
 }  // namespace
 }  // namespace vorwiderstand
+
+namespace vorwiderstand {
+namespace {
+
+// A second datasheet point fixes the slope: the curve through 3.2 V at 20 mA then passes
+// through 2.9 V at 5 mA too (and through 3.4 V at 30 mA in the other order); a point that
+// does not rise with the current gives no curve.
+TEST(ShapeThroughSecondPoint, TheCurvePassesThroughBothPoints) {
+  const LedShape blue = LedPresetShape(*LedPresetFromName("blau"));
+  struct Case {
+    const char* volts;
+    const char* milliamps;
+  };
+  for (const Case& c : {Case{"2.9", "5"}, Case{"3.4", "30"}, Case{"3.1", "19"}}) {
+    SCOPED_TRACE(std::string(c.volts) + " V at " + c.milliamps + " mA");
+    const std::optional<LedShape> fitted = ShapeThroughSecondPoint(
+        blue, Parsed("3.2"), FromInt32(20), Parsed(c.volts), Parsed(c.milliamps));
+    ASSERT_TRUE(fitted);
+    const DiodeAtTemperature at25 =
+        AtTemperature(*AnchoredModel(*fitted, Parsed("3.2"), FromInt32(20)), FromInt32(25));
+    EXPECT_NEAR(ApproximateDouble(DiodeVoltage(at25, Divide(Parsed(c.milliamps), FromInt32(1000)))),
+                std::stod(c.volts), 1e-9);
+    EXPECT_NEAR(ApproximateDouble(DiodeVoltage(at25, Parsed("0.02"))), 3.2, 1e-15);
+  }
+  // 3.21 V at 30 mA rises less than 10 mA through 14 ohms: RS gives way.
+  const std::optional<LedShape> steep =
+      ShapeThroughSecondPoint(blue, Parsed("3.2"), FromInt32(20), Parsed("3.21"), FromInt32(30));
+  ASSERT_TRUE(steep);
+  EXPECT_EQ(steep->rs, kExtendedZero);
+  EXPECT_FALSE(
+      ShapeThroughSecondPoint(blue, Parsed("3.2"), FromInt32(20), Parsed("3.3"), FromInt32(5)));
+  EXPECT_FALSE(
+      ShapeThroughSecondPoint(blue, Parsed("3.2"), FromInt32(20), Parsed("3.3"), FromInt32(20)));
+  EXPECT_FALSE(
+      ShapeThroughSecondPoint(blue, Parsed("3.2"), FromInt32(20), Parsed("0"), FromInt32(5)));
+}
+
+}  // namespace
+}  // namespace vorwiderstand
