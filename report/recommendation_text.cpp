@@ -20,7 +20,10 @@ std::string StandardChoiceText(const std::optional<StandardChoice>& choice, Stan
 }
 
 std::string LedModelText(const Recommendation& recommendation) {
-  if (!recommendation.diode) return std::string{kLedModelConstantText};
+  if (!recommendation.diode) {
+    return std::string{recommendation.ledModel == LedModelKind::Curve ? kLedModelCurveText
+                                                                      : kLedModelConstantText};
+  }
   const DiodeModel& d = *recommendation.diode;
   constexpr int kDigits = 6;
   return std::string{kLedModelCurveText} + " (" + std::string{kLedModelSpice} +

@@ -153,13 +153,20 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
 
 Recommendation Recommend(const std::optional<CircuitValues>& values,
                          const RecommendationRequest& request) {
-  if (!values) return NothingBecause(Because(ReasonCode::NoCalculation, kReasonNoCalculation));
+  // Even an answer without parts names the model and temperatures it was asked for.
+  const auto nothing = [&request](const Reason& reason) {
+    Recommendation answer = NothingBecause(reason);
+    answer.ledModel = request.led.kind;
+    answer.temperature = request.temperature.value_or(answer.temperature);
+    return answer;
+  };
+  if (!values) return nothing(Because(ReasonCode::NoCalculation, kReasonNoCalculation));
   if (values->ParallelCount < 1 || values->SeriesCount < 1) {
-    return NothingBecause(Because(ReasonCode::CountBelowOne, kReasonCountBelowOne));
+    return nothing(Because(ReasonCode::CountBelowOne, kReasonCountBelowOne));
   }
   // The calculation completed, so recomputing its resistor voltage cannot raise.
   const Extended80 resistorVoltage = LoadReal48(ResistorVoltage(*values));
-  if (const auto reason = Unbuildable(*values, resistorVoltage)) return NothingBecause(*reason);
+  if (const auto reason = Unbuildable(*values, resistorVoltage)) return nothing(*reason);
   const Extended80 resistance = LoadReal48(values->Resistance);
 
   Recommendation recommendation;
