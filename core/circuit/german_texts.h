@@ -184,8 +184,6 @@ inline constexpr std::string_view kWarningAboveMaxCurrent =
 inline constexpr std::string_view kReasonNoSoundArrangement =
     "keine Anordnung mit dem Spielraum hält den Strom unter dem Grenzwert der LED und die "
     "Stränge gleich hell";
-inline constexpr std::string_view kWarningStringsUnequal =
-    "die Stränge führen sichtbar verschiedene Ströme";
 
 // Where the power goes.
 inline constexpr std::string_view kSupplyCurrentCaption = "Stromaufnahme";

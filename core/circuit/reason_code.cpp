@@ -42,8 +42,6 @@ std::string_view ReasonCodeName(ReasonCode code) {
       return "current_not_controlled";
     case ReasonCode::AboveMaxCurrent:
       return "above_max_current";
-    case ReasonCode::StringsUnequal:
-      return "strings_unequal";
   }
   return "unknown";
 }

@@ -30,7 +30,6 @@ enum class ReasonCode {
   // Warnings: the part is there, but it does not do what it seems to.
   CurrentNotControlled,  // the worst case's currents span more than I_F
   AboveMaxCurrent,       // the worst case's highest current exceeds the LED's maximum
-  StringsUnequal,        // the planner's strings differ in current by more than a tenth of I_F
 };
 
 // The code as it stands in JSON, snake_case ASCII:
