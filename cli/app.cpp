@@ -169,6 +169,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     err << kProgram << ": " << report::ToUtf8(*problem) << kUsageHint << '\n';
     return kExitUsageError;
   }
+  if (const std::optional<form::DesignerMessage>& message =
+          answer.reading.message(form::DesignerInput::SecondVoltage);
+      message && message->kind == form::DesignerMessage::Kind::Problem) {
+    err << kProgram << ": " << kSecondPointOption << ": " << report::ToUtf8(message->text)
+        << " (try --help)\n";
+    return kExitUsageError;
+  }
   std::optional<report::ResistorCheck> resistorCheck;
   if (answer.reading.resistor && answer.resistorCheck) {
     resistorCheck = report::ResistorCheck{design.resistor.value_or(""), *answer.reading.resistor,

@@ -4,6 +4,7 @@
 
 #include "cli/option_check.h"
 #include "core/circuit/german_texts.h"
+#include "core/circuit/spice_model_text.h"
 
 namespace vorwiderstand::cli {
 
@@ -60,6 +61,36 @@ OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text) {
       NotReadText(text, "unknown_code_kind", kUnknownResistorCodeKind));
 }
 
+OptionReading<LedModelKind> ReadLedModelOption(std::string_view text) {
+  for (const LedModelKind kind : {LedModelKind::Curve, LedModelKind::Constant}) {
+    if (text == LedModelKindName(kind)) return OptionReading<LedModelKind>{kind, {}};
+  }
+  return Problem<LedModelKind>(Quoted(text) + " ist weder kurve noch konstant");
+}
+
+OptionReading<Interval> ReadTemperatureRangeOption(std::string_view text) {
+  return ReadRangeOption(text, &ReadTemperatureRangeTexts);
+}
+
+OptionReading<DiodeModel> ReadSpiceModelOption(std::string_view text) {
+  if (const std::optional<DiodeModel> model = ReadSpiceModelText(text)) {
+    return OptionReading<DiodeModel>{model, {}};
+  }
+  return Problem<DiodeModel>(Quoted(text) + " ist kein lesbares SPICE-Modell (IS und N über 0)");
+}
+
+OptionReading<Interval> ReadSecondPointOption(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return Problem<Interval>(Quoted(text) + " hat nicht die Form VOLT:MA");
+  const RequestTextReading<Extended80> volts = ReadNumberText(text.substr(0, colon));
+  const RequestTextReading<Extended80> milliamps = ReadNumberText(text.substr(colon + 1));
+  if (!volts.value || !milliamps.value || !IsLess(kExtendedZero, *volts.value) ||
+      !IsLess(kExtendedZero, *milliamps.value)) {
+    return Problem<Interval>(Quoted(text) + " ist kein Punkt VOLT:MA mit Werten über 0");
+  }
+  return OptionReading<Interval>{Interval{*volts.value, *milliamps.value}, {}};
+}
+
 std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
                                            const DesignTexts& texts) {
   const std::optional<form::DesignerMessage>& message =
@@ -102,8 +133,26 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
       "3 bis 6 Ringe); ein Text, der sich zweifach lesen lässt (\"471\"), wird für beide Lesarten "
       "beantwortet, bis --resistor-code sagt, welche gilt. Antwortet für die Rechnung mit dem "
       "Strom je LED, seiner Leistung und Belastbarkeit und einem Urteil (im JSON fits, "
-      "fits_dimmer, too_small, too_small_in_worst_case)",
+      "fits_dimmer, too_large, too_small, too_small_in_worst_case)",
       Check(&ReadResistorOption), "TEXT");
+  add(kLedModelOption, texts.ledModel,
+      "wie die Spannung der LEDs ihrem Strom folgt: kurve (Vorgabe; die Kennlinie der LED durch "
+      "Flussspannung und Strom, mit Reihenwiderstand und Temperaturgang) oder konstant (die "
+      "Flussspannung bleibt bei jedem Strom, wie in Lehrbüchern)",
+      Check(&ReadLedModelOption), "MODELL");
+  add(kTemperatureRangeOption, texts.temperatureRange,
+      "ungünstigster Fall: die Umgebungstemperatur liegt zwischen MIN und MAX °C (Vorgabe 25)",
+      Check(&ReadTemperatureRangeOption), "MIN:MAX");
+  add(kSpiceModelOption, texts.spiceModel,
+      "die Kennlinie aus dem SPICE-Modell des Datenblatts statt aus dem LED-Typ: eine "
+      ".model-Zeile oder ihre Parameter (\"IS=0.27n N=6.79 RS=5.65\"); gelesen werden IS, N, "
+      "RS, EG, XTI und TNOM, fehlende nach SPICE-Vorgabe",
+      Check(&ReadSpiceModelOption), "TEXT");
+  add(kSecondPointOption, texts.secondPoint,
+      "ein zweiter Punkt der Kennlinie aus dem Datenblatt, Flussspannung VOLT bei Strom MA "
+      "(\"2.9:5\"): er legt die Steigung der Kennlinie durch --forward-voltage und "
+      "--forward-current fest",
+      Check(&ReadSecondPointOption), "VOLT:MA");
   add(kResistorCodeOption, texts.resistorCode,
       "mit --resistor: ihn als ohms (Ohm), rkm (Buchstabencode), smd (Aufdruck) oder bands "
       "(Farbringe) lesen",

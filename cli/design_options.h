@@ -28,8 +28,15 @@ inline constexpr std::string_view kHeadroomOption = "--headroom";
 // The resistor in hand and the kind of its code.
 inline constexpr std::string_view kResistorOption = "--resistor";
 inline constexpr std::string_view kResistorCodeOption = "--resistor-code";
-inline constexpr std::array<std::string_view, 5> kDesignOptionNames = {
-    kLedOption, kLedsOption, kHeadroomOption, kResistorOption, kResistorCodeOption};
+// How the LEDs' voltage follows their current, and the ambient temperature.
+inline constexpr std::string_view kLedModelOption = "--led-model";
+inline constexpr std::string_view kTemperatureRangeOption = "--temperature-range";
+inline constexpr std::string_view kSpiceModelOption = "--spice-model";
+inline constexpr std::string_view kSecondPointOption = "--second-point";
+inline constexpr std::array<std::string_view, 9> kDesignOptionNames = {
+    kLedOption,          kLedsOption,     kHeadroomOption,         kResistorOption,
+    kResistorCodeOption, kLedModelOption, kTemperatureRangeOption, kSpiceModelOption,
+    kSecondPointOption};
 
 // A preset's name (LedPresetFromName).
 //   "Weiß" -> weiss;  "lila" -> "\"lila\" ist keine der Farben ir, rot, orange, gelb,
@@ -50,6 +57,22 @@ OptionReading<Extended80> ReadHeadroomOption(std::string_view text);
 //   Angabe: möglich sind ohms, rkm, smd und bands."
 OptionReading<ResistorCodeKind> ReadResistorCodeOption(std::string_view text);
 
+// kurve or konstant.
+//   "konstant" -> Constant;  "linear" -> "\"linear\" ist weder kurve noch konstant"
+OptionReading<LedModelKind> ReadLedModelOption(std::string_view text);
+
+// MIN:MAX in degrees Celsius, both above -273.15, MIN <= MAX.
+//   "-40:85" -> [-40, 85];  "85:-40" -> "MIN 85 is greater than MAX -40"
+OptionReading<Interval> ReadTemperatureRangeOption(std::string_view text);
+
+// A SPICE .model line (ReadSpiceModelText).
+//   "IS=0.27n N=6.79 RS=5.65" -> the model;  "N=0" -> "\"N=0\" ist kein lesbares SPICE-Modell"
+OptionReading<DiodeModel> ReadSpiceModelOption(std::string_view text);
+
+// VOLT:MA, both numbers above 0: a second point of the LED's curve.
+//   "2.9:5" -> [2.9, 5];  "2.9" -> "\"2.9\" is not VOLT:MA"
+OptionReading<Interval> ReadSecondPointOption(std::string_view text);
+
 // The texts given for the options, as typed.
 struct DesignTexts {
   std::optional<std::string> led;
@@ -57,6 +80,10 @@ struct DesignTexts {
   std::optional<std::string> headroom;
   std::optional<std::string> resistor;
   std::optional<std::string> resistorCode;
+  std::optional<std::string> ledModel;
+  std::optional<std::string> temperatureRange;
+  std::optional<std::string> spiceModel;
+  std::optional<std::string> secondPoint;
 };
 
 // Adds the options to `app`; parsing then stores each text given into

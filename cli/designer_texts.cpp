@@ -35,6 +35,11 @@ form::DesignerTexts DesignerTextsFrom(const ExtrasTexts& extras, const DesignTex
   Put(texts, DesignerInput::Headroom, design.headroom);
   Put(texts, DesignerInput::Resistor, design.resistor);
   Put(texts, DesignerInput::ResistorCode, design.resistorCode);
+  Put(texts, DesignerInput::LedModel, design.ledModel);
+  PutRange(texts, DesignerInput::TemperatureMin, DesignerInput::TemperatureMax,
+           design.temperatureRange);
+  Put(texts, DesignerInput::SpiceModel, design.spiceModel);
+  PutRange(texts, DesignerInput::SecondVoltage, DesignerInput::SecondCurrent, design.secondPoint);
   return texts;
 }
 

@@ -34,18 +34,19 @@ ein Widerstand mit 5 % aus E12:
   Vorwiderstand in Ohm: 135.0
   Leistung in Watt:     0.054
   Normreihe:            E12
-  Normwert darunter:    120 Ohm (braun-rot-braun-gold; 120R, SMD 121), 22.50 mA je LED, 0.061 W
-  Normwert darüber:     150 Ohm (braun-grün-braun-gold; 150R, SMD 151, EIA-96 18A), 18.00 mA je LED, 0.049 W (empfohlen)
+  Normwert darunter:    120 Ohm (braun-rot-braun-gold; 120R, SMD 121), 21.66 mA je LED, 0.056 W
+  Normwert darüber:     150 Ohm (braun-grün-braun-gold; 150R, SMD 151, EIA-96 18A), 18.58 mA je LED, 0.052 W (empfohlen)
   Widerstandsbereich:   142.50 bis 157.50 Ohm
-  Strombereich je LED:  10.16 bis 26.67 mA
-  Leistung höchstens:   0.101 W
+  Strombereich je LED:  13.05 bis 24.71 mA
+  Leistung höchstens:   0.087 W
   Belastbarkeit:        0.25 W
-  Stromaufnahme:        18.00 mA
-  Leistung der LEDs:    0.167 W
-  Leistung Widerstand:  0.049 W
-  Wirkungsgrad:         77.5 %
+  LED-Modell:           Kennlinie der LED (SPICE: IS=5.85401e-12 N=5 RS=14 EG=3.63737 XTI=3 TNOM=25), Umgebung 25 bis 25 °C
+  Stromaufnahme:        18.58 mA
+  Leistung der LEDs:    0.171 W
+  Leistung Widerstand:  0.052 W
+  Wirkungsgrad:         76.8 %
 Mit --json gibt derselbe Aufruf eine Zeile aus:
-  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"letter_code":"120R","smd":"121","eia96":null,"current":"22.50","power":"0.061"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"letter_code":"150R","smd":"151","eia96":"18A","current":"18.00","power":"0.049"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"10.16","current_max":"26.67","power_max":"0.101"},"rating":"0.25","reason":null,"reason_code":null,"efficiency":{"supply_current":"18.00","led_power":"0.167","resistor_power":"0.049","percent":"77.5"}}
+  {"VOLT":"12.0","V_F":"3.1","I_F":"20.0","D_P":"1","D_R":"3","R_V":"135.0","WATT":"0.054","notice":false,"error":null,"defaulted":[],"standard":{"series":"E12","below":{"ohms":"120","bands":["brown","red","brown","gold"],"letter_code":"120R","smd":"121","eia96":null,"current":"21.66","power":"0.056"},"above":{"ohms":"150","bands":["brown","green","brown","gold"],"letter_code":"150R","smd":"151","eia96":"18A","current":"18.58","power":"0.052"}},"worst_case":{"resistance_min":"142.50","resistance_max":"157.50","current_min":"13.05","current_max":"24.71","power_max":"0.087"},"rating":"0.25","reason":null,"reason_code":null,"efficiency":{"supply_current":"18.58","led_power":"0.171","resistor_power":"0.052","percent":"76.8"},"warnings":[],"led_model":{"kind":"kurve","is":"5.8540092240099497e-12","n":"5","rs":"14","eg":"3.6373722887973054","xti":"3","tnom":"25","temperature_min":"25","temperature_max":"25"}}
 Ohne --e-series, --power-margin, die drei Optionen des ungünstigsten Falls, --led und --leds
 besteht die Ausgabe nur aus den ersten sieben Zeilen (oder dem JSON bis "defaulted"). Jede
 von ihnen fügt die Belastbarkeit hinzu und wohin die Leistung geht, und jede, wonach sie fragt:
@@ -65,20 +66,7 @@ OptionReading<Extended80> ReadMarginOption(std::string_view text) {
 }
 
 OptionReading<Interval> ReadVoltageRangeOption(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) {
-    return OptionReading<Interval>{std::nullopt, Quoted(text) + " hat nicht die Form MIN:MAX"};
-  }
-  const std::string_view minText = text.substr(0, colon);
-  const std::string_view maxText = text.substr(colon + 1);
-  const RangeReading range = ReadRangeTexts(minText, maxText);
-  if (range.problem == RequestTextProblem::MinAboveMax) {
-    return OptionReading<Interval>{
-        std::nullopt, "MIN " + Shown(minText) + " ist größer als MAX " + Shown(maxText)};
-  }
-  const bool atMin = range.end == RangeEnd::Min;
-  return OptionReading<Interval>{
-      range.value, Phrase(range.problem, atMin ? minText : maxText, atMin ? "MIN " : "MAX ")};
+  return ReadRangeOption(text, &ReadRangeTexts);
 }
 
 OptionReading<Extended80> ReadToleranceOption(std::string_view text) {

@@ -47,6 +47,8 @@ std::string Phrase(RequestTextProblem problem, std::string_view text, std::strin
       return name + Shown(text) + " ist keine ganze Zahl";
     case RequestTextProblem::OutsideLedCount:
       return name + Shown(text) + " liegt nicht zwischen 1 und " + std::to_string(kMaxPlannedLeds);
+    case RequestTextProblem::BelowAbsoluteZero:
+      return name + Shown(text) + " liegt unter dem absoluten Nullpunkt (-273.15 °C)";
     case RequestTextProblem::MinAboveMax:
     case RequestTextProblem::NominalOutside:
     case RequestTextProblem::UnknownPreset:
@@ -59,6 +61,22 @@ OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view wha
   const RequestTextReading<Extended80> reading = ReadNumberText(text);
   const std::string named = what.empty() ? std::string{} : std::string{what} + ' ';
   return OptionReading<Extended80>{reading.value, Phrase(reading.problem, text, named)};
+}
+
+OptionReading<Interval> ReadRangeOption(std::string_view text, RangeReader read) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) {
+    return Problem<Interval>(Quoted(text) + " hat nicht die Form MIN:MAX");
+  }
+  const std::string_view minText = text.substr(0, colon);
+  const std::string_view maxText = text.substr(colon + 1);
+  const RangeReading range = read(minText, maxText);
+  if (range.problem == RequestTextProblem::MinAboveMax) {
+    return Problem<Interval>("MIN " + Shown(minText) + " ist größer als MAX " + Shown(maxText));
+  }
+  const bool atMin = range.end == RangeEnd::Min;
+  return OptionReading<Interval>{
+      range.value, Phrase(range.problem, atMin ? minText : maxText, atMin ? "MIN " : "MAX ")};
 }
 
 }  // namespace vorwiderstand::cli

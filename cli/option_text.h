@@ -50,4 +50,9 @@ OptionReading<T> Reading(const RequestTextReading<T>& reading, std::string_view 
 //   "2.5" -> 2.5;  "zwei" -> "\"zwei\" ist keine Zahl";  "1e5000" -> "1e5000 ist zu groß"
 OptionReading<Extended80> ReadNumber(std::string_view text, std::string_view what);
 
+// "MIN:MAX" read by `read`, one of the core's range readers, or why it is not a range.
+//   "11.5:12.5" -> [11.5, 12.5];  "12" -> "\"12\" hat nicht die Form MIN:MAX"
+using RangeReader = RangeReading (*)(std::string_view min, std::string_view max);
+OptionReading<Interval> ReadRangeOption(std::string_view text, RangeReader read);
+
 }  // namespace vorwiderstand::cli

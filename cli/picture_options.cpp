@@ -8,6 +8,7 @@
 #include "form/circuit_drawing.h"
 #include "form/designer_session.h"
 #include "form/supply_plot.h"
+#include "report/spice_netlist.h"
 #include "report/svg_writer.h"
 #include "report/utf8_text.h"
 
@@ -61,12 +62,18 @@ void AddPictureOptions(CLI::App& app, PictureFiles& files) {
                 "die Stückliste als CSV für eine deutsche Tabellenkalkulation in DATEI schreiben "
                 "(- für die Standardausgabe, die dann nur die Liste enthält); mit --json steht "
                 "sie auch im JSON, als \"parts_list\"");
+  AddFileOption(app, kSpiceOption, files.spice,
+                "die Berechnung (und mit --leds die empfohlene Anordnung) als "
+                "ngspice-Netzliste in DATEI schreiben (- für die Standardausgabe, die dann nur sie "
+                "trägt): die LEDs als SPICE-Modell ihrer Kennlinie, mit den erwarteten Strömen; "
+                "nur mit --led-model kurve");
   // The option named is the later one to "-" in the order of --help.
   app.callback([&files] {
     const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
         {kSvgCircuitOption, &files.circuit},
         {kSvgPlotOption, &files.svgPlot},
-        {kPartsListOption, &files.partsList}};
+        {kPartsListOption, &files.partsList},
+        {kSpiceOption, &files.spice}};
     bool taken = false;
     for (const auto& [option, file] : outputs) {
       if (*file != kStandardOutputName) continue;
@@ -105,6 +112,13 @@ PicturesWritten WritePictures(const PictureFiles& files, const form::DesignerAns
       Write(kPartsListOption, *files.partsList, report::PartsListCsv(rows), out, written);
     } else {
       SayNothing(kPartsListOption, "keine Teile für die Liste", answer, written);
+    }
+  }
+  if (files.spice) {
+    if (const std::optional<std::string> netlist = report::SpiceNetlist(PartsSourceOf(answer))) {
+      Write(kSpiceOption, *files.spice, *netlist, out, written);
+    } else {
+      SayNothing(kSpiceOption, "nichts zu simulieren", answer, written);
     }
   }
   return written;

@@ -24,8 +24,9 @@ namespace vorwiderstand::cli {
 inline constexpr std::string_view kSvgCircuitOption = "--svg-circuit";
 inline constexpr std::string_view kSvgPlotOption = "--svg-plot";
 inline constexpr std::string_view kPartsListOption = "--parts-list";
-inline constexpr std::array<std::string_view, 3> kPictureOptionNames = {
-    kSvgCircuitOption, kSvgPlotOption, kPartsListOption};
+inline constexpr std::string_view kSpiceOption = "--spice";
+inline constexpr std::array<std::string_view, 4> kPictureOptionNames = {
+    kSvgCircuitOption, kSvgPlotOption, kPartsListOption, kSpiceOption};
 inline constexpr std::string_view kStandardOutputName = "-";
 
 // The files given for the options, as typed.
@@ -33,11 +34,12 @@ struct PictureFiles {
   std::optional<std::string> circuit;
   std::optional<std::string> svgPlot;
   std::optional<std::string> partsList;
+  std::optional<std::string> spice;
 
   // Whether an output goes to standard output, which then carries nothing else.
   bool ToStandardOutput() const {
     return circuit == kStandardOutputName || svgPlot == kStandardOutputName ||
-           partsList == kStandardOutputName;
+           partsList == kStandardOutputName || spice == kStandardOutputName;
   }
 };
 

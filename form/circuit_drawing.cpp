@@ -428,7 +428,10 @@ Section CalculationSection(std::vector<Shape>& shapes, const Layout& layout, dou
   const double kRightBusX = layout.rightBusX;
   const Recommendation& recommendation = answer.recommendation;
   const std::optional<CircuitValues>& values = answer.calculated;
-  if (!values || values->ParallelCount < 1 || values->SeriesCount < 1) {
+  // A resistor of 0 ohms or less is no part to draw: the LEDs stay dark or
+  // nothing limits their current, and the reason says which.
+  if (!values || values->ParallelCount < 1 || values->SeriesCount < 1 ||
+      !IsLess(kExtendedZero, LoadReal48(values->Resistance))) {
     const double below = Heading(shapes, layout, y, kCircuitCalculation);
     const std::string reason{recommendation.reason.value_or(std::string{kReasonNoCalculation})};
     return {Paragraph(shapes, layout, below + 16, reason),
@@ -438,7 +441,17 @@ Section CalculationSection(std::vector<Shape>& shapes, const Layout& layout, dou
   const std::int32_t perString = values->SeriesCount;
   const std::string heading = CircuitCalculationHeading(strings, perString);
   const std::string volts = VoltsText(LoadReal48(values->SupplyVoltage));
-  const std::string current = CurrentText(LoadReal48(values->TotalCurrent));
+  const std::optional<StandardChoice>* above = nullptr;
+  if (recommendation.standard) above = &recommendation.standard->above;
+  const StandardChoice* standard = above && *above ? &**above : nullptr;
+  // The current of the resistor drawn: the standard value's, as the report
+  // gives it, when one is drawn; the calculation's exact one otherwise.
+  std::string current = CurrentText(LoadReal48(values->TotalCurrent));
+  if (standard) {
+    current = recommendation.efficiency
+                  ? recommendation.efficiency->supplyCurrent
+                  : CurrentText(Multiply(standard->currentPerLed, FromInt32(strings)));
+  }
 
   // The one resistor on the top rail, between the supply and the strings; its words keep left
   // of the left bus, where the strings below the first hang.
@@ -449,9 +462,6 @@ Section CalculationSection(std::vector<Shape>& shapes, const Layout& layout, dou
   // from the rail there.
   const double aboveLeft = layout.narrow ? kSupplyX + 4 : labelsLeft;
   const std::string exact = OhmsText(LoadReal48(values->Resistance));
-  const std::optional<StandardChoice>* above = nullptr;
-  if (recommendation.standard) above = &recommendation.standard->above;
-  const StandardChoice* standard = above && *above ? &**above : nullptr;
   // Without a standard value there are no bands, and the series does not matter.
   const StandardSeries series = standard ? recommendation.standard->series : StandardSeries::E24;
   const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};

@@ -24,9 +24,11 @@ inline constexpr int kStringsDrawnInFull = 3;
 // The circuit diagram the designer answers with, in IEC 60617 symbols (the cell for the supply,
 // the rectangle for a resistor, the triangle with a bar and two arrows for an LED) and German
 // words, from top to bottom:
-//   - The calculation, when one completed with at least one string of at least one LED: the
-//     supply with its voltage and current, the one resistor with its exact value (and, when a
-//     series was chosen, the standard value above it with its colour bands drawn and named),
+//   - The calculation, when one completed with at least one string of at least one LED and a
+//     resistor above 0 ohms: the supply with its voltage and the current of the resistor drawn
+//     (the report's supply current of the standard value when one is drawn), the one resistor
+//     with its exact value (and, when a series was chosen, the standard value above it with
+//     its colour bands drawn and named),
 //     and D_P strings of D_R LEDs behind it. With D_P > 1 the planner's reason for one
 //     resistor per string is written below. Otherwise the reason nothing is recommended.
 //   - The planner's recommended arrangement, when a plan was asked for: every string with its

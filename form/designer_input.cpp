@@ -29,6 +29,18 @@ constexpr std::array<DesignerInputRow, kDesignerInputs> kRows = {{
     {In::Resistor, "resistor", Kind::Code, kResistorInHandCaption, "", kNoSeriesText, std::nullopt},
     {In::ResistorCode, "resistorCode", Kind::CodeKind, kResistorCodeCaption, "",
      kResistorCodeAutomatic, std::nullopt},
+    {In::LedModel, "ledModel", Kind::LedModel, kLedModelCaption, "", kLedModelCurveText,
+     std::nullopt},
+    {In::TemperatureMin, "temperatureMin", Kind::RangeMin, kTemperatureRangeCaption, "", "25",
+     In::TemperatureMax},
+    {In::TemperatureMax, "temperatureMax", Kind::RangeMax, kTemperatureRangeCaption, "", "25",
+     In::TemperatureMin},
+    {In::SpiceModel, "spiceModel", Kind::Text, kSpiceModelCaption, "", kSpiceModelNone,
+     std::nullopt},
+    {In::SecondVoltage, "secondVoltage", Kind::Number, kSecondVoltageCaption, "", kSecondPointNone,
+     std::nullopt},
+    {In::SecondCurrent, "secondCurrent", Kind::Number, kSecondCurrentCaption, "", kSecondPointNone,
+     std::nullopt},
 }};
 
 }  // namespace

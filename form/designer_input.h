@@ -26,8 +26,14 @@ enum class DesignerInput {
   Headroom,
   Resistor,
   ResistorCode,
+  LedModel,
+  TemperatureMin,
+  TemperatureMax,
+  SpiceModel,
+  SecondVoltage,
+  SecondCurrent,
 };
-inline constexpr std::size_t kDesignerInputs = 12;
+inline constexpr std::size_t kDesignerInputs = 18;
 
 // One text per input, indexed by the DesignerInput's value: bytes as the core
 // reads them (form::FieldBytes); "" is an empty input.
@@ -45,6 +51,8 @@ enum class DesignerInputKind {
   RangeMax,  // the upper end of a range whose lower end is `otherEnd`
   Code,      // what is read off a resistor: a number, a letter code, a marking or bands
   CodeKind,  // which of those the code is (ResistorCodeKindName), or none
+  LedModel,  // how the LEDs' voltage follows their current (LedModelKindName), or the curve
+  Text,      // a line of text: a pasted SPICE .model line
 };
 
 struct DesignerInputRow {
@@ -61,7 +69,8 @@ struct DesignerInputRow {
 
 // Every input in the order the card shows them and the command line's
 // options are listed: led, series, margin, supplyMin, supplyMax, forwardMin,
-// forwardMax, tolerance, leds, headroom, resistor, resistorCode.
+// forwardMax, tolerance, leds, headroom, resistor, resistorCode, ledModel,
+// temperatureMin, temperatureMax, spiceModel, secondVoltage, secondCurrent.
 std::span<const DesignerInputRow> DesignerInputs();
 
 const DesignerInputRow& DesignerInputOf(DesignerInput input);

@@ -4,7 +4,10 @@
 
 #include "core/circuit/german_texts.h"
 #include "core/circuit/nominal_in_range.h"
+#include "core/circuit/spice_model_text.h"
 #include "core/circuit/standard_series.h"
+#include "core/number/math_error.h"
+#include "core/number/real48.h"
 
 namespace vorwiderstand::form {
 namespace {
@@ -124,6 +127,8 @@ std::string_view ProblemCodeName(RequestTextProblem problem) {
       return "outside_led_count";
     case RequestTextProblem::NominalOutside:
       return "nominal_outside";
+    case RequestTextProblem::BelowAbsoluteZero:
+      return "below_absolute_zero";
   }
   return "unknown";
 }
@@ -166,6 +171,78 @@ DesignerReading ReadDesignerTexts(const DesignerTexts& texts,
       In::Headroom, [](std::string_view text) { return ReadHeadroomText(text); }, headroom);
 
   ReadResistorInHand(reader, reading);
+
+  // The LEDs on their curve unless the constant model is asked for; a preset
+  // gives the curve its shape and the LEDs their largest current.
+  request.led.kind = LedModelKind::Curve;
+  if (!reader.empty(In::LedModel)) {
+    const std::string& model = reader.text(In::LedModel);
+    if (model == LedModelKindName(LedModelKind::Constant)) {
+      request.led.kind = LedModelKind::Constant;
+    } else if (model != LedModelKindName(LedModelKind::Curve)) {
+      reader.message(In::LedModel,
+                     DesignerMessage{DesignerMessage::Kind::Problem, "unknown_led_model",
+                                     std::string{kUnknownLedModel}});
+    }
+  }
+  if (reading.preset) {
+    request.led.shape = LedPresetShape(*reading.preset);
+    request.led.maxCurrent = LedPresetMaxCurrent(*reading.preset);
+  }
+  // A second datasheet point fixes the slope of the curve through the first.
+  std::optional<Extended80> secondVolts, secondMilliamps;
+  reader.read(
+      In::SecondVoltage, [](std::string_view text) { return ReadNumberText(text); }, secondVolts);
+  reader.read(
+      In::SecondCurrent, [](std::string_view text) { return ReadNumberText(text); },
+      secondMilliamps);
+  if (secondVolts.has_value() != secondMilliamps.has_value()) {
+    reader.note(secondVolts ? In::SecondCurrent : In::SecondVoltage, "range_incomplete",
+                std::string{kRangeIncompleteNote});
+  } else if (secondVolts && pressed) {
+    const LedShape shape = request.led.shape
+                               ? *request.led.shape
+                               : LedShapeOfForwardVoltage(LoadReal48(pressed->ForwardVoltage));
+    std::optional<LedShape> fitted;
+    try {
+      fitted = ShapeThroughSecondPoint(shape, LoadReal48(pressed->ForwardVoltage),
+                                       LoadReal48(pressed->ForwardCurrent), *secondVolts,
+                                       *secondMilliamps);
+    } catch (const EMathError&) {
+    }
+    if (fitted) {
+      request.led.shape = fitted;
+    } else {
+      reader.message(In::SecondVoltage,
+                     DesignerMessage{DesignerMessage::Kind::Problem, "unfit_second_point",
+                                     std::string{kUnfitSecondPoint}});
+    }
+  }
+  // A pasted model is the person's own datasheet: it replaces the anchored curve.
+  if (!reader.empty(In::SpiceModel)) {
+    if (const std::optional<DiodeModel> pasted = ReadSpiceModelText(reader.text(In::SpiceModel))) {
+      request.led.pasted = pasted;
+    } else {
+      reader.message(In::SpiceModel,
+                     DesignerMessage{DesignerMessage::Kind::Problem, "unread_spice_model",
+                                     std::string{kUnreadSpiceModel}});
+    }
+  }
+  if (!reader.empty(In::TemperatureMin) || !reader.empty(In::TemperatureMax)) {
+    if (reader.empty(In::TemperatureMin) || reader.empty(In::TemperatureMax)) {
+      reader.note(reader.empty(In::TemperatureMin) ? In::TemperatureMin : In::TemperatureMax,
+                  "range_incomplete", std::string{kRangeIncompleteNote});
+    } else {
+      const RangeReading range = ReadTemperatureRangeTexts(reader.text(In::TemperatureMin),
+                                                           reader.text(In::TemperatureMax));
+      if (range.value) {
+        request.temperature = range.value;
+      } else {
+        reader.problem(range.end == RangeEnd::Min ? In::TemperatureMin : In::TemperatureMax,
+                       range.problem);
+      }
+    }
+  }
 
   if (reading.preset && !forwardRangeGiven) {
     request.forwardVoltage = LedPresetRange(*reading.preset);

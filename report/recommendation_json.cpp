@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/number/format_scientific.h"
 #include "report/part_json.h"
 
 namespace vorwiderstand::report {
@@ -45,6 +46,30 @@ void AppendRecommendationJson(Json& json, const Recommendation& recommendation,
   json["reason"] = TextOrNull(recommendation.reason);
   json["reason_code"] = ReasonCodesJson(recommendation.reason, recommendation.reasonCodes);
   json["efficiency"] = EfficiencyJson(recommendation.efficiency);
+  Json warnings = Json::array();
+  for (const Reason& warning : recommendation.warnings) {
+    Json entry = Json::object();
+    entry["code"] = TextJson(ReasonCodeName(warning.code));
+    entry["text"] = TextJson(warning.text);
+    warnings.push_back(std::move(entry));
+  }
+  json["warnings"] = std::move(warnings);
+  Json model = Json::object();
+  model["kind"] = TextJson(LedModelKindName(recommendation.ledModel));
+  if (recommendation.diode) {
+    // 17 digits: a netlist written from them gives back the same currents.
+    constexpr int kDigits = 17;
+    const DiodeModel& d = *recommendation.diode;
+    model["is"] = TextJson(FormatScientific(d.is, kDigits));
+    model["n"] = TextJson(FormatScientific(d.n, kDigits));
+    model["rs"] = TextJson(FormatScientific(d.rs, kDigits));
+    model["eg"] = TextJson(FormatScientific(d.eg, kDigits));
+    model["xti"] = TextJson(FormatScientific(d.xti, kDigits));
+    model["tnom"] = TextJson(FormatScientific(d.tnom, kDigits));
+  }
+  model["temperature_min"] = TextJson(FormatScientific(recommendation.temperature.min, 6));
+  model["temperature_max"] = TextJson(FormatScientific(recommendation.temperature.max, 6));
+  json["led_model"] = std::move(model);
 }
 
 }  // namespace vorwiderstand::report

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/circuit/german_texts.h"
+#include "core/number/format_scientific.h"
 #include "report/report_line.h"
 #include "report/units.h"
 #include "report/value_codes.h"
@@ -16,6 +17,22 @@ std::string StandardChoiceText(const std::optional<StandardChoice>& choice, Stan
   ohms += ValueCodesText(choice->value, series) + ")";
   return ohms + ", " + WithUnit(choice->current, kMilliampereUnit) + " je LED, " +
          WithUnit(choice->power, kWattUnit);
+}
+
+std::string LedModelText(const Recommendation& recommendation) {
+  if (!recommendation.diode) {
+    return std::string{recommendation.ledModel == LedModelKind::Curve ? kLedModelCurveText
+                                                                      : kLedModelConstantText};
+  }
+  const DiodeModel& d = *recommendation.diode;
+  constexpr int kDigits = 6;
+  return std::string{kLedModelCurveText} + " (" + std::string{kLedModelSpice} +
+         ": IS=" + FormatScientific(d.is, kDigits) + " N=" + FormatScientific(d.n, kDigits) +
+         " RS=" + FormatScientific(d.rs, kDigits) + " EG=" + FormatScientific(d.eg, kDigits) +
+         " XTI=" + FormatScientific(d.xti, kDigits) + " TNOM=" + FormatScientific(d.tnom, kDigits) +
+         "), " + std::string{kAmbientCaption} + ' ' +
+         FormatScientific(recommendation.temperature.min, kDigits) + ' ' + std::string{kRangeTo} +
+         ' ' + FormatScientific(recommendation.temperature.max, kDigits) + " °C";
 }
 
 std::string RenderRecommendationText(const Recommendation& recommendation,
@@ -39,7 +56,7 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
         StandardChoiceText(standard ? standard->above : std::nullopt, *request.series);
     if (standard && standard->above) {
       above += ' ';
-      above += kRecommendedMark;
+      above += recommendation.warnings.empty() ? kRecommendedMark : kRecommendedWithWarningMark;
     }
     AppendReportLine(out, kAboveCaption, above, captionWidth);
   }
@@ -73,6 +90,10 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
   if (recommendation.reason) {
     AppendReportLine(out, kReasonCaption, *recommendation.reason, captionWidth);
   }
+  if (!recommendation.warnings.empty()) {
+    AppendReportLine(out, kWarningCaption, TextOf(recommendation.warnings), captionWidth);
+  }
+  AppendReportLine(out, kLedModelCaption, LedModelText(recommendation), captionWidth);
   return out + RenderEfficiencyText(recommendation.efficiency, captionWidth);
 }
 

@@ -15,6 +15,12 @@ namespace vorwiderstand::report {
 //   "390 Ohm (orange-weiß-braun-silber; 390R, SMD 391), 18.97 mA je LED, 0.140 W"
 std::string StandardChoiceText(const std::optional<StandardChoice>& choice, StandardSeries series);
 
+// The LEDs' model in one line: "feste Flussspannung"; "Kennlinie der LED" alone where
+// nothing could be recommended; or on the curve
+// "Kennlinie der LED (SPICE: IS=6.68771e-13 N=3 RS=9 EG=2.30941 XTI=3 TNOM=25),
+// Umgebung 25 bis 25 °C" (6 significant digits, FormatScientific).
+std::string LedModelText(const Recommendation& recommendation);
+
 // The lines for what `request` asked, each standard value with its colour
 // bands, and the power balance at the end:
 //   Normreihe:            E12

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/led_load.h"
 #include "core/circuit/led_preset.h"
 #include "core/circuit/resistor_code_reading.h"
 #include "core/circuit/standard_series.h"
@@ -125,6 +126,13 @@ std::string CodeKindRow(const form::DesignerInputRow& row) {
   return SelectRow(row, options);
 }
 
+// The LEDs' model; empty is the curve.
+std::string LedModelRow(const form::DesignerInputRow& row) {
+  return SelectRow(
+      row, Option("", row.emptyMeans, true) +
+               Option(LedModelKindName(LedModelKind::Constant), kLedModelConstantText, false));
+}
+
 std::string InputRow(const form::DesignerInputRow& row) {
   switch (row.kind) {
     case form::DesignerInputKind::Preset:
@@ -133,9 +141,12 @@ std::string InputRow(const form::DesignerInputRow& row) {
       return SeriesRow(row);
     case form::DesignerInputKind::Number:
     case form::DesignerInputKind::Code:
+    case form::DesignerInputKind::Text:
       return NumberRow(row);
     case form::DesignerInputKind::CodeKind:
       return CodeKindRow(row);
+    case form::DesignerInputKind::LedModel:
+      return LedModelRow(row);
     case form::DesignerInputKind::RangeMin:
       return RangeRow(row);
     case form::DesignerInputKind::RangeMax:

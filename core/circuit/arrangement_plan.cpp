@@ -55,7 +55,8 @@ PlannedGroup PlanGroup(const CircuitValues& values, const RecommendationRequest&
   // The resistor voltage is positive here, so there is no notice to show.
   Calculate(string, [](std::string_view, std::string_view) {});
   const Extended80 exact = LoadReal48(string.Resistance);
-  PlannedGroup planned{group, OhmsText(exact), std::nullopt, std::nullopt, std::nullopt};
+  PlannedGroup planned{group,        OhmsText(exact), std::nullopt,
+                       std::nullopt, std::nullopt,    std::nullopt};
   if (!IsPositive(exact)) {
     reasons.Add(ReasonCode::ResistanceBelowRange, kReasonResistanceBelowRange);
     return planned;
@@ -65,12 +66,13 @@ PlannedGroup PlanGroup(const CircuitValues& values, const RecommendationRequest&
     reasons.Add(ReasonCode::AboveLargest, kReasonAboveLargest);
     return planned;
   }
-  const Extended80 resistorVoltage = LoadReal48(ResistorVoltage(string));
-  planned.resistor = ChooseStandard(*above, series, resistors.tolerancePercent, resistorVoltage, 1);
+  planned.resistor = ChooseStandard(*above, series, resistors.tolerancePercent,
+                                    NominalCircuitOf(string, resistors));
   ResistorAssessment assessment =
       AssessResistor(string, resistors, StandardValueOhms(*above), planned.resistor->watts);
   planned.rating = std::move(assessment.rating);
   planned.worstCase = std::move(assessment.worstCase);
+  planned.worst = assessment.worst;
   for (Reason& reason : assessment.reasons) reasons.Add(std::move(reason));
   return planned;
 }
@@ -84,8 +86,10 @@ Arrangement PlanArrangement(const CircuitValues& values, const ArrangementReques
     arrangement.perString = std::max(arrangement.perString, group.length);
     PlannedGroup planned = PlanGroup(values, request.resistors, series, group, reasons);
     if (planned.resistor) {
+      std::optional<Extended80> ledVolts;
+      if (request.resistors.led.kind == LedModelKind::Curve) ledVolts = planned.resistor->ledVolts;
       branches.push_back(ResistorBranch{group.count, group.length, planned.resistor->currentPerLed,
-                                        planned.resistor->watts});
+                                        planned.resistor->watts, ledVolts});
     }
     arrangement.groups.push_back(std::move(planned));
   }
@@ -96,6 +100,23 @@ Arrangement PlanArrangement(const CircuitValues& values, const ArrangementReques
     }
   }
   return arrangement;
+}
+
+// Whether `arrangement` may be recommended: see PlanArrangements.
+bool IsSound(const Arrangement& arrangement, Extended80 target,
+             std::optional<Extended80> maxCurrent) {
+  std::optional<Extended80> lowest, highest;
+  for (const PlannedGroup& group : arrangement.groups) {
+    if (!group.resistor) continue;  // its own reason says why; nothing to judge
+    const Extended80 current = group.resistor->currentPerLed;
+    if (!lowest || IsLess(current, *lowest)) lowest = current;
+    if (!highest || IsLess(*highest, current)) highest = current;
+    const Extended80 peak = group.worst ? group.worst->currentMax : current;
+    if (maxCurrent && IsLess(*maxCurrent, peak)) return false;
+  }
+  const Extended80 allowed =
+      Divide(Multiply(target, FromInt32(kUnequalStringsPercent)), FromInt32(100));
+  return !lowest || !IsLess(allowed, Subtract(*highest, *lowest));
 }
 
 void Plan(const CircuitValues& values, const ArrangementRequest& request, ArrangementPlan& plan,
@@ -124,7 +145,19 @@ void Plan(const CircuitValues& values, const ArrangementRequest& request, Arrang
   }
   std::optional<std::int32_t> recommendedStrings;
   if (longestKeepingHeadroom > 0) {
-    recommendedStrings = CeilDiv(request.leds, longestKeepingHeadroom);
+    Reasons ignored;
+    const Extended80 target = LoadReal48(values.ForwardCurrent);
+    for (std::int32_t s = longestKeepingHeadroom; s >= 1 && !recommendedStrings; --s) {
+      const std::int32_t strings = CeilDiv(request.leds, s);
+      if (s < longestKeepingHeadroom && strings == CeilDiv(request.leds, s + 1)) continue;
+      if (IsSound(PlanArrangement(values, request, plan.series, strings, ignored), target,
+                  request.resistors.led.maxCurrent)) {
+        recommendedStrings = strings;
+      }
+    }
+    if (!recommendedStrings) {
+      reasons.Add(ReasonCode::AboveMaxCurrent, kReasonNoSoundArrangement);
+    }
   } else {
     reasons.Add(ReasonCode::NoHeadroom, NoHeadroomReason(plan.headroom));
   }

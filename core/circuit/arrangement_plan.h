@@ -23,6 +23,7 @@ namespace vorwiderstand {
 
 inline constexpr std::int32_t kMaxPlannedLeds = 1000;
 inline constexpr std::size_t kMaxArrangements = 6;
+inline constexpr std::int32_t kUnequalStringsPercent = 10;
 // The series of the resistors when the person names none: fine enough that the
 // value above the exact one is never far off, and stocked everywhere.
 inline constexpr StandardSeries kPlannerDefaultSeries = StandardSeries::E24;
@@ -69,6 +70,7 @@ struct PlannedGroup {
                                            // its current is the string's
   std::optional<std::string> rating;
   std::optional<WorstCaseTexts> worstCase;
+  std::optional<WorstCase> worst;  // the figures behind `worstCase`
 };
 
 struct Arrangement {
@@ -106,7 +108,15 @@ struct ArrangementPlan {
 //   - The balance: BalancePower, one branch per group with the string's
 //     current and the resistor's power.
 //   - Recommended: the largest s <= the longest usable with
-//     U_low - s * V_high >= headroom; its arrangement is kept in the list.
+//     U_low - s * V_high >= headroom whose arrangement is sound: no group's worst-case current
+//     exceeds the LEDs' maximum (when known), and the currents of its strings with a resistor
+//     differ by at most
+//     kUnequalStringsPercent of I_F (one string of one LED each always keeps
+//     them equal, so an even arrangement that keeps the headroom exists
+//     whenever any does); it is kept in the list. When no s keeping the
+//     headroom is sound, nothing is recommended (reason AboveMaxCurrent).
+//     A tenth of I_F: the eye sees a tenth less current as hardly dimmer
+//     alone, but side by side in one fixture strings beyond it look uneven.
 // Every figure is rounded after each operation.
 // Worked example, 10 LEDs of 2.0 V at 20 mA on 9 V, E24, headroom 1:
 //   longest usable 4 (9 - 4 * 2 = 1 > 0, 9 - 5 * 2 < 0), recommended s = 4;

@@ -58,6 +58,8 @@ std::string_view RequestTextProblemText(RequestTextProblem problem) {
       return "Nicht zwischen 1 und 1000.";
     case RequestTextProblem::NominalOutside:
       return "Der Wert im Feld oben liegt nicht in diesem Bereich.";
+    case RequestTextProblem::BelowAbsoluteZero:
+      return "Unter dem absoluten Nullpunkt (-273.15 °C).";
   }
   return {};
 }
@@ -245,6 +247,9 @@ std::string FitVerdictText(FitVerdict verdict, std::string_view percent) {
     case FitVerdict::TooSmallInWorstCase:
       return "Zu klein im ungünstigsten Fall: der Strom je LED liegt dann bis zu " + by +
              " über dem Sollwert.";
+    case FitVerdict::TooLarge:
+      return "Zu groß: die LEDs leuchten deutlich dunkler; der Strom je LED liegt " + by +
+             " unter dem Sollwert.";
   }
   return {};
 }

@@ -161,6 +161,41 @@ inline constexpr std::string_view kLedPresetTypical = "typisch";
 inline constexpr std::string_view kLedPresetNote =
     "Richtwerte für 5-mm-LEDs bei 20 mA; maßgeblich ist das Datenblatt der LED";
 
+// The LEDs' model and the ambient temperature of the worst case.
+inline constexpr std::string_view kLedModelCaption = "LED-Modell";
+inline constexpr std::string_view kLedModelCurveText = "Kennlinie der LED";
+inline constexpr std::string_view kLedModelConstantText = "feste Flussspannung";
+inline constexpr std::string_view kUnknownLedModel =
+    "Unbekanntes LED-Modell: möglich sind kurve und konstant.";
+inline constexpr std::string_view kTemperatureRangeCaption = "Umgebungstemperatur [°C]";
+inline constexpr std::string_view kSecondVoltageCaption =
+    "Zweiter Datenblattpunkt: Flussspannung [V]";
+inline constexpr std::string_view kSecondCurrentCaption = "Zweiter Datenblattpunkt: Strom [mA]";
+inline constexpr std::string_view kSecondPointNone = "keiner: die Steigung des LED-Typs";
+inline constexpr std::string_view kUnfitSecondPoint =
+    "Kein zweiter Punkt der Kennlinie: die Spannung muss mit dem Strom steigen.";
+inline constexpr std::string_view kSpiceModelCaption = "SPICE-Modell der LED (.model-Zeile)";
+inline constexpr std::string_view kSpiceModelNone = "keines: die Kennlinie des LED-Typs";
+inline constexpr std::string_view kUnreadSpiceModel =
+    "Kein lesbares SPICE-Modell: nötig sind IS und N über 0 (etwa „IS=0.27n N=6.79 RS=5.65“).";
+// The report's line of the model: "Kennlinie der LED (SPICE: IS=… N=…), 25 bis 25 °C".
+inline constexpr std::string_view kLedModelSpice = "SPICE";
+inline constexpr std::string_view kAmbientCaption = "Umgebung";
+
+// Warnings beside a recommendation, and the mark of a value recommended with one.
+inline constexpr std::string_view kWarningCaption = "Warnung";
+inline constexpr std::string_view kRecommendedWithWarningMark =
+    "(nur mit Vorbehalt, siehe Warnung)";
+inline constexpr std::string_view kWarningCurrentNotControlled =
+    "Strom nicht unter Kontrolle: der Widerstand hält zu wenig der Spannung, im ungünstigsten "
+    "Fall schwankt der Strom um mehr als den Sollwert; Abhilfe schaffen mehr Versorgungsspannung, "
+    "weniger LEDs je Strang oder eine Konstantstromquelle";
+inline constexpr std::string_view kWarningAboveMaxCurrent =
+    "im ungünstigsten Fall mehr Strom, als die LED dauerhaft verträgt (Grenzwert des Datenblatts)";
+inline constexpr std::string_view kReasonNoSoundArrangement =
+    "keine Anordnung mit dem Spielraum hält den Strom unter dem Grenzwert der LED und die "
+    "Stränge gleich hell";
+
 // Where the power goes.
 inline constexpr std::string_view kSupplyCurrentCaption = "Stromaufnahme";
 inline constexpr std::string_view kLedPowerCaption = "Leistung der LEDs";

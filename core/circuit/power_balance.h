@@ -17,11 +17,14 @@ namespace vorwiderstand {
 // `resistorPower`. The window's circuit is one branch of SeriesCount LEDs
 // carrying the total current of all its strings; the planner's arrangement is
 // one branch per string length, each string with its own resistor.
+// `ledVolts`, when given, is the voltage of each LED at that current (on the
+// LED's curve it differs from branch to branch); else the common forward voltage.
 struct ResistorBranch {
   std::int32_t count = 1;
   std::int32_t length = 1;
   Extended80 current;        // mA through the resistor
   Extended80 resistorPower;  // W
+  std::optional<Extended80> ledVolts{};
 };
 
 struct PowerBalance {
@@ -38,7 +41,9 @@ struct PowerBalance {
 // where meanLength, the LEDs per string weighted by current, is the shortest
 // length plus sum(count * (length - shortest) * current) / supplyCurrent:
 // exactly the length when all branches have one length, so a share that is a
-// short decimal comes out exactly (16 V, one LED of 1 V: 6.25 %).
+// short decimal comes out exactly (16 V, one LED of 1 V: 6.25 %). When a
+// branch gives its own LED voltage, each branch's LEDs count with theirs and
+// the share is 100 * ledPower * 1000 / (supply * supplyCurrent).
 //   9 V, 1.6 V, one branch of 1 LED at 20 mA, 0.148 W
 //     -> 20 mA, 0.032 W, 0.148 W, 17.777... %
 //   12 V, 3.0 V, 2 branches of 3 LEDs at 10 mA (0.03 W) and 1 of 2 at 12 mA (0.072 W)

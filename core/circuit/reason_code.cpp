@@ -38,6 +38,10 @@ std::string_view ReasonCodeName(ReasonCode code) {
       return "resistor_not_positive";
     case ReasonCode::FitFault:
       return "fit_fault";
+    case ReasonCode::CurrentNotControlled:
+      return "current_not_controlled";
+    case ReasonCode::AboveMaxCurrent:
+      return "above_max_current";
   }
   return "unknown";
 }

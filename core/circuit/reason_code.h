@@ -27,6 +27,9 @@ enum class ReasonCode {
   NoHeadroom,            // no arrangement keeps the headroom
   ResistorNotPositive,   // the resistor in hand has 0 ohms: nothing limits the current
   FitFault,              // the current through the resistor in hand cannot be computed
+  // Warnings: the part is there, but it does not do what it seems to.
+  CurrentNotControlled,  // the worst case's currents span more than I_F
+  AboveMaxCurrent,       // the worst case's highest current exceeds the LED's maximum
 };
 
 // The code as it stands in JSON, snake_case ASCII:

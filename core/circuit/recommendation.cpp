@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "core/circuit/current_warnings.h"
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
+#include "core/circuit/led_preset.h"
 #include "core/circuit/power_rating.h"
 #include "core/circuit/resistor_load.h"
 #include "core/circuit/resistor_voltage.h"
@@ -30,16 +32,16 @@ Reason Because(ReasonCode code, std::string_view text) {
 }
 
 StandardChoices PickStandard(const RecommendationRequest& request, Extended80 resistance,
-                             Extended80 resistorVoltage, std::int32_t parallelCount) {
+                             const NominalCircuit& circuit) {
   const StandardNeighbours neighbours = FindStandardNeighbours(*request.series, resistance);
   StandardChoices choices{*request.series, std::nullopt, std::nullopt};
   if (neighbours.below) {
-    choices.below = ChooseStandard(*neighbours.below, *request.series, request.tolerancePercent,
-                                   resistorVoltage, parallelCount);
+    choices.below =
+        ChooseStandard(*neighbours.below, *request.series, request.tolerancePercent, circuit);
   }
   if (neighbours.above) {
-    choices.above = ChooseStandard(*neighbours.above, *request.series, request.tolerancePercent,
-                                   resistorVoltage, parallelCount);
+    choices.above =
+        ChooseStandard(*neighbours.above, *request.series, request.tolerancePercent, circuit);
   }
   return choices;
 }
@@ -65,31 +67,56 @@ std::optional<Reason> Unbuildable(const CircuitValues& values, Extended80 resist
 
 }  // namespace
 
+NominalCircuit NominalCircuitOf(const CircuitValues& values, const RecommendationRequest& request) {
+  NominalCircuit circuit{LoadReal48(values.SupplyVoltage),
+                         LoadReal48(values.ForwardVoltage),
+                         LoadReal48(ResistorVoltage(values)),
+                         values.SeriesCount,
+                         values.ParallelCount,
+                         request.led};
+  circuit.led.designCurrent = LoadReal48(values.ForwardCurrent);
+  if (circuit.led.kind == LedModelKind::Curve && !circuit.led.shape) {
+    circuit.led.shape = LedShapeOfForwardVoltage(circuit.forwardVoltage);
+  }
+  return circuit;
+}
+
+LedLoad NominalLoad(const NominalCircuit& circuit, Extended80 ohms) {
+  if (ModelOf(circuit.led, circuit.forwardVoltage)) {
+    return LoadOf(circuit.led, circuit.supply, circuit.forwardVoltage, circuit.seriesCount,
+                  circuit.parallelCount, ohms, AnchorCelsius());
+  }
+  return LedLoad{CurrentPerLed(circuit.resistorVoltage, ohms, circuit.parallelCount),
+                 ResistorPower(circuit.resistorVoltage, ohms), circuit.forwardVoltage};
+}
+
 StandardChoice ChooseStandard(StandardValue value, StandardSeries series,
                               std::optional<Extended80> tolerancePercent,
-                              Extended80 resistorVoltage, std::int32_t parallelCount) {
-  const Extended80 ohms = StandardValueOhms(value);
-  const Extended80 current = CurrentPerLed(resistorVoltage, ohms, parallelCount);
-  const Extended80 power = ResistorPower(resistorVoltage, ohms);
+                              const NominalCircuit& circuit) {
+  const LedLoad load = NominalLoad(circuit, StandardValueOhms(value));
   return StandardChoice{StandardValueText(value),
-                        CurrentText(current),
-                        PowerText(power),
+                        CurrentText(load.current),
+                        PowerText(load.power),
                         ColourBands(value, series, tolerancePercent),
                         value,
-                        current,
-                        power};
+                        load.current,
+                        load.power,
+                        load.ledVolts};
 }
 
 WorstCaseCircuit WorstCaseCircuitOf(const CircuitValues& values,
                                     const RecommendationRequest& request, Extended80 ohms) {
   const Extended80 supply = LoadReal48(values.SupplyVoltage);
   const Extended80 forwardVoltage = LoadReal48(values.ForwardVoltage);
+  const Extended80 standard = AnchorCelsius();
   return WorstCaseCircuit{request.supply.value_or(Interval{supply, supply}),
                           request.forwardVoltage.value_or(Interval{forwardVoltage, forwardVoltage}),
                           values.ParallelCount,
                           values.SeriesCount,
                           ohms,
-                          request.tolerancePercent.value_or(kExtendedZero)};
+                          request.tolerancePercent.value_or(kExtendedZero),
+                          NominalCircuitOf(values, request).led,
+                          request.temperature.value_or(Interval{standard, standard})};
 }
 
 ResistorAssessment AssessResistor(const CircuitValues& values, const RecommendationRequest& request,
@@ -99,8 +126,12 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
   if (request.WorstCaseAsked()) {
     ratedPower.reset();
     try {
-      const WorstCase worst = ComputeWorstCase(WorstCaseCircuitOf(values, request, ohms));
+      const WorstCaseCircuit circuit = WorstCaseCircuitOf(values, request, ohms);
+      const WorstCase worst = ComputeWorstCase(circuit);
       assessment.worstCase = TextsOf(worst);
+      assessment.worst = worst;
+      assessment.warnings =
+          CurrentWarnings(worst, LoadReal48(values.ForwardCurrent), circuit.led.maxCurrent);
       ratedPower = worst.powerMax;
     } catch (const EMathError& e) {
       assessment.reasons.push_back(
@@ -122,13 +153,20 @@ ResistorAssessment AssessResistor(const CircuitValues& values, const Recommendat
 
 Recommendation Recommend(const std::optional<CircuitValues>& values,
                          const RecommendationRequest& request) {
-  if (!values) return NothingBecause(Because(ReasonCode::NoCalculation, kReasonNoCalculation));
+  // Even an answer without parts names the model and temperatures it was asked for.
+  const auto nothing = [&request](const Reason& reason) {
+    Recommendation answer = NothingBecause(reason);
+    answer.ledModel = request.led.kind;
+    answer.temperature = request.temperature.value_or(answer.temperature);
+    return answer;
+  };
+  if (!values) return nothing(Because(ReasonCode::NoCalculation, kReasonNoCalculation));
   if (values->ParallelCount < 1 || values->SeriesCount < 1) {
-    return NothingBecause(Because(ReasonCode::CountBelowOne, kReasonCountBelowOne));
+    return nothing(Because(ReasonCode::CountBelowOne, kReasonCountBelowOne));
   }
   // The calculation completed, so recomputing its resistor voltage cannot raise.
   const Extended80 resistorVoltage = LoadReal48(ResistorVoltage(*values));
-  if (const auto reason = Unbuildable(*values, resistorVoltage)) return NothingBecause(*reason);
+  if (const auto reason = Unbuildable(*values, resistorVoltage)) return nothing(*reason);
   const Extended80 resistance = LoadReal48(values->Resistance);
 
   Recommendation recommendation;
@@ -138,10 +176,19 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
   std::optional<Extended80> ohms = resistance;
   std::optional<Extended80> power = LoadReal48(values->Power);
   std::optional<Extended80> totalCurrent = LoadReal48(values->TotalCurrent);
+  // What the LEDs take at that current; with the curve the resistor in hand
+  // is the exact one, which keeps the forward voltage where it was typed.
+  std::optional<Extended80> ledVolts;
+  const NominalCircuit nominal = NominalCircuitOf(*values, request);
+  recommendation.ledModel = nominal.led.kind;
+  // The model of stored figures: AnchoredModel cannot fault on them.
+  recommendation.diode = ModelOf(nominal.led, nominal.forwardVoltage);
+  recommendation.temperature = request.temperature.value_or(recommendation.temperature);
+  const bool onCurve = recommendation.diode.has_value();
+  if (onCurve) ledVolts = nominal.forwardVoltage;
 
   if (request.series) {
-    StandardChoices standard =
-        PickStandard(request, resistance, resistorVoltage, values->ParallelCount);
+    StandardChoices standard = PickStandard(request, resistance, nominal);
     if (!standard.below)
       reasons.push_back(Because(ReasonCode::BelowSmallest, kReasonBelowSmallest));
     ohms.reset();
@@ -150,7 +197,12 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
     if (standard.above) {
       ohms = StandardValueOhms(standard.above->value);
       power = standard.above->watts;
-      totalCurrent = CurrentPerLed(resistorVoltage, *ohms, 1);
+      if (onCurve) {
+        totalCurrent = Multiply(standard.above->currentPerLed, FromInt32(values->ParallelCount));
+        ledVolts = standard.above->ledVolts;
+      } else {
+        totalCurrent = CurrentPerLed(resistorVoltage, *ohms, 1);
+      }
     } else {
       reasons.push_back(Because(ReasonCode::AboveLargest, kReasonAboveLargest));
     }
@@ -160,7 +212,7 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
   if (ohms) {
     // Figures of stored quantities and a resistor of 0.1 ohm or more stay far
     // inside the Extended80 range: this cannot raise.
-    const ResistorBranch branch{1, values->SeriesCount, *totalCurrent, *power};
+    const ResistorBranch branch{1, values->SeriesCount, *totalCurrent, *power, ledVolts};
     if (const auto balance = BalancePower(LoadReal48(values->SupplyVoltage),
                                           LoadReal48(values->ForwardVoltage), {&branch, 1})) {
       recommendation.efficiency = TextsOf(*balance);
@@ -168,6 +220,7 @@ Recommendation Recommend(const std::optional<CircuitValues>& values,
     ResistorAssessment assessment = AssessResistor(*values, request, *ohms, *power);
     recommendation.worstCase = std::move(assessment.worstCase);
     recommendation.rating = std::move(assessment.rating);
+    recommendation.warnings = std::move(assessment.warnings);
     for (Reason& reason : assessment.reasons) reasons.push_back(std::move(reason));
   }
 

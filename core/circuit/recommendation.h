@@ -24,10 +24,35 @@ struct RecommendationRequest {
   std::optional<Interval> supply;              // volts; the stored supply at both ends if empty
   std::optional<Interval> forwardVoltage;      // volts per LED; the stored one if empty
   std::optional<Extended80> tolerancePercent;  // of the resistor; 0 if empty
+  std::optional<Interval> temperature;         // ambient, degrees Celsius; 25 if empty
+  LedCurve led;                                // the LEDs' model; its design current is I_F
 
-  // A worst case is worked out when any of its three inputs is given.
-  bool WorstCaseAsked() const { return supply || forwardVoltage || tolerancePercent; }
+  // A worst case is worked out when any of its four inputs is given.
+  bool WorstCaseAsked() const {
+    return supply || forwardVoltage || tolerancePercent || temperature;
+  }
 };
+
+// The circuit a standard value goes into, at its nominal values: the stored
+// supply, forward voltage and resistor voltage U_R (what the constant model
+// divides, so its figures are the calculation's bit for bit), the counts, and
+// the LEDs of the request with their design current, the stored I_F, and
+// their shape, the family of the stored forward voltage where none is given.
+struct NominalCircuit {
+  Extended80 supply;
+  Extended80 forwardVoltage;
+  Extended80 resistorVoltage;
+  std::int32_t seriesCount = 1;
+  std::int32_t parallelCount = 1;
+  LedCurve led;
+};
+NominalCircuit NominalCircuitOf(const CircuitValues& values, const RecommendationRequest& request);
+
+// What a resistor of `ohms` does in `circuit` at 25 degrees: in the constant
+// model current CurrentPerLed(U_R, ohms, parallelCount) and power
+// ResistorPower(U_R, ohms); on the curve LoadOf's operating point.
+// Raises EMathError as the operations do.
+LedLoad NominalLoad(const NominalCircuit& circuit, Extended80 ohms);
 
 // A standard value as shown: ohms as a plain decimal, the current per LED in
 // mA with 2 decimals and the resistor's power in W with 3, and its colour
@@ -41,16 +66,17 @@ struct StandardChoice {
   StandardValue value;
   Extended80 currentPerLed;  // mA
   Extended80 watts;
+  Extended80 ledVolts;  // per LED at that current
 };
 
-// The standard `value` of `series` fitted to a circuit whose resistor takes
-// `resistorVoltage` volts: CurrentPerLed(U_R, value, parallelCount),
-// ResistorPower(U_R, value), and ColourBands(value, series, tolerancePercent).
-//   390 ohms of E12, 7.4 V, 1 string -> "390", "18.97", "0.140", orange white brown silver
+// The standard `value` of `series` fitted to `circuit`: NominalLoad's current
+// and power, and ColourBands(value, series, tolerancePercent).
+//   390 ohms of E12, constant model, 7.4 V, 1 string
+//     -> "390", "18.97", "0.140", orange white brown silver
 // Raises EMathError as the operations do.
 StandardChoice ChooseStandard(StandardValue value, StandardSeries series,
                               std::optional<Extended80> tolerancePercent,
-                              Extended80 resistorVoltage, std::int32_t parallelCount);
+                              const NominalCircuit& circuit);
 
 struct StandardChoices {
   StandardSeries series;
@@ -69,11 +95,22 @@ struct Recommendation {
   std::optional<PowerBalanceTexts> efficiency;
   std::optional<std::string> reason;
   std::vector<ReasonCode> reasonCodes;  // one per reason in `reason`, in its order
+  // What the worst case says of the resistor to buy (CurrentWarnings); with
+  // one, the value is not simply recommended.
+  std::vector<Reason> warnings;
+  // The LEDs' model every figure above used: its kind, the SPICE model of the
+  // curve at the nominal forward voltage (empty for the constant model, or
+  // when nothing can be recommended), and the worst case's temperatures.
+  LedModelKind ledModel = LedModelKind::Constant;
+  std::optional<DiodeModel> diode;
+  Interval temperature{FromInt32(25), FromInt32(25)};
 };
 
 // The circuit whose worst case `request` asks about, with a resistor of
 // `ohms`: the request's supply and forward-voltage ranges, each the stored
-// value at both ends where it is left out, and its tolerance, 0 where left out.
+// value at both ends where it is left out, its tolerance, 0 where left out,
+// its temperature range, 25 degrees where left out, and its LEDs as
+// NominalCircuitOf resolves them.
 WorstCaseCircuit WorstCaseCircuitOf(const CircuitValues& values,
                                     const RecommendationRequest& request, Extended80 ohms);
 
@@ -88,6 +125,8 @@ struct ResistorAssessment {
   std::optional<WorstCaseTexts> worstCase;
   std::optional<std::string> rating;
   std::vector<Reason> reasons;
+  std::optional<WorstCase> worst;  // the figures behind `worstCase`
+  std::vector<Reason> warnings;    // CurrentWarnings of the worst case
 };
 ResistorAssessment AssessResistor(const CircuitValues& values, const RecommendationRequest& request,
                                   Extended80 ohms, Extended80 power);

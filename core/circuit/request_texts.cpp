@@ -97,4 +97,23 @@ RangeReading ReadRangeTexts(std::string_view minText, std::string_view maxText) 
   return {Interval{*min.value, *max.value}, RequestTextProblem::None, RangeEnd::Min};
 }
 
+RangeReading ReadTemperatureRangeTexts(std::string_view minText, std::string_view maxText) {
+  const auto problem = [](RequestTextProblem kind, RangeEnd end) {
+    return RangeReading{std::nullopt, kind, end};
+  };
+  const RequestTextReading<Extended80> min = ReadNumberText(minText);
+  if (!min.value) return problem(min.problem, RangeEnd::Min);
+  const RequestTextReading<Extended80> max = ReadNumberText(maxText);
+  if (!max.value) return problem(max.problem, RangeEnd::Max);
+  // -273.15, the nearest value.
+  constexpr Extended80 kAbsoluteZero = Extended80::FromBits(0xC007, 0x8893'3333'3333'3333);
+  if (!IsLess(kAbsoluteZero, *min.value))
+    return problem(RequestTextProblem::BelowAbsoluteZero, RangeEnd::Min);
+  if (!IsLess(kAbsoluteZero, *max.value))
+    return problem(RequestTextProblem::BelowAbsoluteZero, RangeEnd::Max);
+  if (IsLess(*max.value, *min.value))
+    return problem(RequestTextProblem::MinAboveMax, RangeEnd::Min);
+  return {Interval{*min.value, *max.value}, RequestTextProblem::None, RangeEnd::Min};
+}
+
 }  // namespace vorwiderstand

@@ -17,18 +17,19 @@ namespace vorwiderstand {
 
 enum class RequestTextProblem {
   None,
-  NotANumber,       // the text is not a number at all
-  TooLarge,         // it reads as infinity, or overflows while it is read
-  BelowOne,         // a power margin below 1
-  AboveHundred,     // a power margin above kMaxPowerMargin
-  Negative,         // a tolerance or one end of a voltage range below 0
-  NotBelowHundred,  // a tolerance of 100 percent or more
-  UnknownSeries,    // not one of E3 ... E192
-  UnknownPreset,    // not the name of an LED preset
-  MinAboveMax,      // a range whose lower end exceeds its upper end
-  NotWhole,         // a count with a fraction
-  OutsideLedCount,  // a count of LEDs to plan outside 1 to kMaxPlannedLeds
-  NominalOutside,   // a range that leaves out the value its field holds
+  NotANumber,         // the text is not a number at all
+  TooLarge,           // it reads as infinity, or overflows while it is read
+  BelowOne,           // a power margin below 1
+  AboveHundred,       // a power margin above kMaxPowerMargin
+  Negative,           // a tolerance or one end of a voltage range below 0
+  NotBelowHundred,    // a tolerance of 100 percent or more
+  UnknownSeries,      // not one of E3 ... E192
+  UnknownPreset,      // not the name of an LED preset
+  MinAboveMax,        // a range whose lower end exceeds its upper end
+  NotWhole,           // a count with a fraction
+  OutsideLedCount,    // a count of LEDs to plan outside 1 to kMaxPlannedLeds
+  NominalOutside,     // a range that leaves out the value its field holds
+  BelowAbsoluteZero,  // a temperature at or below -273.15 degrees Celsius
 };
 
 template <typename T>
@@ -82,5 +83,10 @@ struct RangeReading {
   RangeEnd end = RangeEnd::Min;
 };
 RangeReading ReadRangeTexts(std::string_view min, std::string_view max);
+
+// Two texts in degrees Celsius, both numbers above -273.15, min <= max; the
+// checks in the order of ReadRangeTexts.
+//   ("-40", "85") -> [-40, 85];  ("-300", "20") -> BelowAbsoluteZero at Min
+RangeReading ReadTemperatureRangeTexts(std::string_view min, std::string_view max);
 
 }  // namespace vorwiderstand

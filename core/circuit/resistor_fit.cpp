@@ -61,6 +61,8 @@ std::string_view FitVerdictName(FitVerdict verdict) {
       return "too_small";
     case FitVerdict::TooSmallInWorstCase:
       return "too_small_in_worst_case";
+    case FitVerdict::TooLarge:
+      return "too_large";
   }
   return "unknown";
 }
@@ -96,8 +98,9 @@ ResistorFit CheckResistorFit(const std::optional<CircuitValues>& values,
       return NoVerdict(std::move(fit), ReasonCode::ResistorNotPositive,
                        std::string{kReasonResistorNotPositive});
     }
-    fit.currentPerLed = CurrentPerLed(resistorVoltage, resistor.ohms, values->ParallelCount);
-    fit.watts = ResistorPower(resistorVoltage, resistor.ohms);
+    const LedLoad load = NominalLoad(NominalCircuitOf(*values, asked), resistor.ohms);
+    fit.currentPerLed = load.current;
+    fit.watts = load.power;
     fit.deviationPercent = DeviationPercent(fit.currentPerLed, target);
     if (asked.WorstCaseAsked()) {
       // AssessResistor below reports a fault of the worst case; here it only
@@ -128,6 +131,8 @@ ResistorFit CheckResistorFit(const std::optional<CircuitValues>& values,
   } else if (fit.worstDeviation && IsPositive(ValueOf(*fit.worstDeviation))) {
     fit.verdict = FitVerdict::TooSmallInWorstCase;
     percent = *fit.worstDeviation;
+  } else if (IsLess(shown, FromInt32(-kTooLargePercent))) {
+    fit.verdict = FitVerdict::TooLarge;
   } else if (IsLess(shown, FromInt32(-kDimmerPercent))) {
     fit.verdict = FitVerdict::FitsDimmer;
   } else {

@@ -22,8 +22,12 @@ namespace vorwiderstand {
 //   TooSmall:            the nominal current lies above the target;
 //   TooSmallInWorstCase: the nominal current does not, the worst case's
 //                        highest current does (only when a worst case is asked);
-//   FitsDimmer:          the nominal current lies more than kDimmerPercent
-//                        below the target: the LEDs are visibly dimmer;
+//   TooLarge:            the nominal current lies more than kTooLargePercent
+//                        below the target (0 mA included): the LEDs are
+//                        clearly darker, and the resistor does not fit;
+//   FitsDimmer:          the nominal current lies more than kDimmerPercent,
+//                        and at most kTooLargePercent, below the target: the
+//                        LEDs are visibly dimmer;
 //   Fits:                the nominal current lies between kDimmerPercent below
 //                        the target and the target.
 // Any current above the target is "too small": the target is what the person
@@ -32,10 +36,16 @@ namespace vorwiderstand {
 // the current): the next E24 value above the exact resistor always fits, and
 // a tenth less current is hardly seen, since the eye judges brightness by
 // ratios.
-enum class FitVerdict { Fits, FitsDimmer, TooSmall, TooSmallInWorstCase };
+// kTooLargePercent: at 70 % of the current an LED gives about 70 % of its
+// light (its intensity follows the current nearly in proportion), a step the
+// eye sees at once beside an LED at the target; and three E12 steps (about
+// 22 % each) below the exact value lie beyond it, so a resistor called "fits"
+// is never more than two steps too large.
+enum class FitVerdict { Fits, FitsDimmer, TooSmall, TooSmallInWorstCase, TooLarge };
 inline constexpr std::int32_t kDimmerPercent = 10;
+inline constexpr std::int32_t kTooLargePercent = 30;
 
-// "fits", "fits_dimmer", "too_small", "too_small_in_worst_case".
+// "fits", "fits_dimmer", "too_small", "too_small_in_worst_case", "too_large".
 std::string_view FitVerdictName(FitVerdict verdict);
 
 // The resistor in hand: its value, and its tolerance when its bands carry one.

@@ -60,9 +60,11 @@ std::optional<Extended80> RatingWatts(const Recommendation& recommendation) {
 
 SweepPoint PointAt(const SupplySweep& sweep, Extended80 supply, Extended80 nominalForward) {
   const WorstCaseCircuit& c = sweep.circuit;
-  return SweepPoint{supply, LoadAtCorner(c, supply, nominalForward, c.ohms),
-                    LoadAtCorner(c, supply, c.forwardVoltage.max, sweep.worstCase.resistanceMax),
-                    LoadAtCorner(c, supply, c.forwardVoltage.min, sweep.worstCase.resistanceMin),
+  return SweepPoint{supply, LoadAtCorner(c, supply, nominalForward, c.ohms, AnchorCelsius()),
+                    LoadAtCorner(c, supply, c.forwardVoltage.max, sweep.worstCase.resistanceMax,
+                                 c.temperature.min),
+                    LoadAtCorner(c, supply, c.forwardVoltage.min, sweep.worstCase.resistanceMin,
+                                 c.temperature.max),
                     false};
 }
 

@@ -1,17 +1,14 @@
 #include "core/circuit/worst_case.h"
 
 #include "core/circuit/figure_texts.h"
-#include "core/circuit/resistor_load.h"
 
 namespace vorwiderstand {
 
 CornerLoad LoadAtCorner(const WorstCaseCircuit& circuit, Extended80 supply,
-                        Extended80 forwardVoltage, Extended80 ohms) {
-  const Extended80 resistorVoltage =
-      Subtract(supply, Multiply(forwardVoltage, FromInt32(circuit.seriesCount)));
-  if (!IsLess(kExtendedZero, resistorVoltage)) return CornerLoad{kExtendedZero, kExtendedZero};
-  return CornerLoad{CurrentPerLed(resistorVoltage, ohms, circuit.parallelCount),
-                    ResistorPower(resistorVoltage, ohms)};
+                        Extended80 forwardVoltage, Extended80 ohms, Extended80 celsius) {
+  const LedLoad load = LoadOf(circuit.led, supply, forwardVoltage, circuit.seriesCount,
+                              circuit.parallelCount, ohms, celsius);
+  return CornerLoad{load.current, load.power};
 }
 
 WorstCase ComputeWorstCase(const WorstCaseCircuit& circuit) {
@@ -19,10 +16,10 @@ WorstCase ComputeWorstCase(const WorstCaseCircuit& circuit) {
   WorstCase result;
   result.resistanceMin = Multiply(circuit.ohms, Subtract(kExtendedOne, fraction));
   result.resistanceMax = Multiply(circuit.ohms, Add(kExtendedOne, fraction));
-  const CornerLoad low =
-      LoadAtCorner(circuit, circuit.supply.min, circuit.forwardVoltage.max, result.resistanceMax);
-  const CornerLoad high =
-      LoadAtCorner(circuit, circuit.supply.max, circuit.forwardVoltage.min, result.resistanceMin);
+  const CornerLoad low = LoadAtCorner(circuit, circuit.supply.min, circuit.forwardVoltage.max,
+                                      result.resistanceMax, circuit.temperature.min);
+  const CornerLoad high = LoadAtCorner(circuit, circuit.supply.max, circuit.forwardVoltage.min,
+                                       result.resistanceMin, circuit.temperature.max);
   result.currentMin = low.current;
   result.currentMax = high.current;
   result.powerMax = high.power;

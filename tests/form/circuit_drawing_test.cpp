@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/circuit/german_texts.h"
 #include "form/session.h"
 #include "tests/form/drawing_boxes.h"
 
@@ -126,6 +127,9 @@ struct Case {
 //   48 V, 3.2 V, 1000 LEDs: 14 per string (48 - 44.8 = 3.2; 15 leaves 0), 72 strings:
 //     1000 = 72 * 13 + 64, so 64 of 14 and 8 of 13, both folded and elided.
 //   24 V, 2 V, 100 LEDs: 10 per string (24 - 22 < 1), 10 strings of 10.
+//   100 V, 2 V, 10 LEDs: all 10 in one string (100 - 20 >= 1).
+// The calculations of 25 x 40 LEDs of 2 V on 24 V and of 1000 x 1000 on 48 V need a negative
+// resistor: none is drawn.
 // Each at the width of a desktop's card and at the widths of a 360 px and a 320 px phone's.
 const double kWidths[] = {kCircuitDrawingWidth, 328, kNarrowestCircuitDrawingWidth};
 
@@ -137,7 +141,13 @@ TEST_P(CircuitDrawingLayout, DrawsEachGroupOnceOrInFullAndWritesTheCountsLeftOut
   const std::string all = AllText(drawing);
   SCOPED_TRACE(all);
 
-  EXPECT_EQ(Groups(drawing, "circuit-calc-resistor").size(), 1u) << "one resistor for every string";
+  // A calculation whose supply lies below its LEDs draws no resistor (it would be negative),
+  // only the reason.
+  EXPECT_EQ(Groups(drawing, "circuit-calc-resistor").size(), c.calcStrings > 0 ? 1u : 0u)
+      << "one resistor for every string";
+  if (c.calcStrings == 0) {
+    EXPECT_NE(all.find(std::string{kReasonLedsStayDark}), std::string::npos);
+  }
   const std::vector<const Group*> calcStrings = Groups(drawing, "circuit-calc-string-");
   ASSERT_EQ(calcStrings.size(), static_cast<std::size_t>(c.calcStrings));
   for (std::size_t i = 0; i < calcStrings.size(); ++i) {
@@ -187,19 +197,27 @@ INSTANTIATE_TEST_SUITE_P(
             Case{{"12", "2", "2", "3", "10", "E12"}, 2, {3, 3}, "", "", {5, 5}, {}, {}},
             Case{{"9", "1.5", "4", "5", "20", "E24"}, 1, {5}, "", "× 4", {5}, {"× 4"}, {}},
             Case{{"9", "1.5", "1", "5", "7", "E24"}, 1, {5}, "", "", {4, 3}, {}, {}},
-            Case{{"24", "2", "25", "40", "100", "E96"},
+            Case{{"100", "2", "25", "40", "10", "E24"},
                  1,
                  {3},
                  "… 37 weitere LED …",
                  "× 25",
                  {3},
+                 {},
+                 {"… 7 weitere LED …"}},
+            Case{{"24", "2", "25", "40", "100", "E96"},
+                 0,
+                 {},
+                 "",
+                 "",
+                 {3},
                  {"× 10"},
                  {"… 7 weitere LED …"}},
             Case{{"48", "3.2", "1000", "1000", "1000", "E192"},
-                 1,
-                 {3},
-                 "… 997 weitere LED …",
-                 "× 1000",
+                 0,
+                 {},
+                 "",
+                 "",
                  {3, 3},
                  {"× 64", "× 8"},
                  {"… 11 weitere LED …", "… 10 weitere LED …"}}),
@@ -280,6 +298,24 @@ TEST(CircuitDrawing, WithoutACircuitWritesTheReasonInstead) {
   EXPECT_TRUE(Groups(dark, "circuit-plan-").empty());
   EXPECT_NE(AllText(dark).find("keine Anordnung möglich"), std::string::npos);
   EXPECT_NE(AllText(dark).find("die LEDs leuchten nicht"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorwiderstand::form
+
+namespace vorwiderstand::form {
+namespace {
+
+// The current beside the resistor drawn is that resistor's: E12's 390 ohms on the defaults
+// carry what the report says (19.01 mA on the curve), not the exact 370 ohms' 20.00 mA.
+TEST(CircuitDrawing, TheCurrentIsTheDrawnResistors) {
+  const DesignerAnswer answer = AnswerFor({"9", "1.6", "1", "1", "", "E12"});
+  ASSERT_TRUE(answer.recommendation.efficiency);
+  const std::string current = answer.recommendation.efficiency->supplyCurrent;
+  EXPECT_EQ(current, "19.01");
+  const std::string all = AllText(CircuitDrawing(answer));
+  EXPECT_NE(all.find("Stromaufnahme " + current + " mA"), std::string::npos) << all;
+  EXPECT_EQ(all.find("20.00 mA"), std::string::npos) << all;
 }
 
 }  // namespace

@@ -60,10 +60,12 @@ TEST(DesignerSession, APressThatRaisesLeavesTheFieldsToThePlanner) {
   EXPECT_FALSE(answer.plan->arrangements.empty());  // two LEDs of 1.6 V on 9 V
 }
 
-// 7.4 V over the resistor in hand; the target is 20 mA.
+// 7.4 V over the resistor in hand; the target is 20 mA. In the constant
+// model, so the figures are worked by hand.
 TEST(DesignerSession, TellsWhetherTheResistorInHandFits) {
   Session window("Vorwiderstand");
   DesignerSession designer;
+  designer.SetText(In::LedModel, "konstant");
   designer.SetText(In::Resistor, "330R");
   // Before any press there is nothing to fit into.
   ASSERT_TRUE(designer.Answer().resistorCheck);
@@ -105,12 +107,29 @@ TEST(DesignerSession, TellsWhetherTheResistorInHandFits) {
   EXPECT_TRUE(answer.reading.HasProblem());
 }
 
+// Without a word the LEDs are on their curve: 330 ohms on the defaults (9 V,
+// 1.6 V, the red family's shape) gives 22.33 mA (a separate solve of the same
+// curve at 40 digits: 22.3347777 mA), where the constant model says 22.42.
+TEST(DesignerSession, TheCurveIsTheDefault) {
+  Session window("Vorwiderstand");
+  DesignerSession designer;
+  designer.SetText(In::Resistor, "330R");
+  designer.NotePress(window.values(), window.Start().press);
+  ASSERT_TRUE(designer.Answer().resistorCheck);
+  EXPECT_EQ(designer.Answer().resistorCheck->current, "22.33");
+  designer.SetText(In::LedModel, "konstant");
+  EXPECT_EQ(designer.Answer().resistorCheck->current, "22.42");
+  designer.SetText(In::LedModel, "linear");
+  EXPECT_TRUE(designer.Answer().reading.HasProblem());
+}
+
 TEST(DesignerSession, APresetIsTypedIntoV_FAndCalculated) {
   Session window("Vorwiderstand");
   DesignerSession designer;
   designer.NotePress(window.values(), window.Start().press);
   EXPECT_FALSE(designer.TypePreset(window));  // no preset chosen
 
+  designer.SetText(In::LedModel, "konstant");  // the worst case below is worked by hand
   designer.SetText(In::Led, "weiss");
   EXPECT_EQ(designer.PresetForwardVoltage(), "3.2");
   const std::optional<PresetTyping> typing = designer.TypePreset(window);

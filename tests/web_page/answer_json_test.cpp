@@ -163,6 +163,9 @@ TEST(DesignerJson, SaysWhatEachInputMeansAndStillAnswers) {
   for (const CardCase& c : cases) {
     SCOPED_TRACE(c.name);
     Page page;
+    // The constant model, whose figures are worked by hand above; the curve's
+    // are the core's, held to ngspice there.
+    page.designer.SetText(In::LedModel, "konstant");
     for (const auto& [input, text] : c.texts) page.designer.SetText(input, text);
     const json answer = json::parse(DesignerJson(page.designer.Answer(), page.designer.texts()));
     EXPECT_EQ(answer.at("messages"), json::parse(c.messages));
@@ -225,6 +228,7 @@ TEST(DesignerJson, BeforeAnyCalculationTheResistorReadsButGetsNoVerdict) {
 
 TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
   Page page;
+  page.designer.SetText(In::LedModel, "konstant");  // the worst case below is worked by hand
   page.designer.SetText(In::Led, "weiss");
   const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
   const json answer = json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing,

@@ -55,7 +55,8 @@ TEST(DesignerMarkup, StartsWithTheInitialTexts) {
   EXPECT_NE(TagWithId(html, "margin").find("value=\"2\""), std::string::npos);
   EXPECT_NE(TagWithId(html, "tolerance").find("value=\"\""), std::string::npos);
   EXPECT_NE(html.find("<option value=\"E12\" selected>"), std::string::npos);
-  EXPECT_EQ(Count(html, " selected"), 3u);  // E12, no preset, the code read automatically
+  // E12, no preset, the code read automatically, the LEDs on their curve
+  EXPECT_EQ(Count(html, " selected"), 4u);
 }
 
 }  // namespace

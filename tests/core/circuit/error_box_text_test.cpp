@@ -1,10 +1,10 @@
-#include "core/circuit/german_texts.h"
 #include "core/circuit/error_box_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
+#include "core/circuit/german_texts.h"
 #include "core/number/math_error.h"
 
 namespace vorwiderstand {

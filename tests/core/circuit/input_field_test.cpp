@@ -1,4 +1,3 @@
-#include "core/circuit/german_texts.h"
 #include "core/circuit/input_field.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/commit_field.h"
+#include "core/circuit/german_texts.h"
 
 namespace vorwiderstand {
 namespace {
