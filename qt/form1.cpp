@@ -24,9 +24,9 @@
 namespace vorwiderstand {
 namespace {
 
-const QPoint kOuterPosition(form::Window().outerLeft, form::Window().outerTop);
-const QSize kOuterSize(form::Window().outerWidth, form::Window().outerHeight);
-const QSize kControlsExtent(form::Window().extentWidth, form::Window().extentHeight);
+const QPoint kOuterPosition(form::FormSettings().outerLeft, form::FormSettings().outerTop);
+const QSize kOuterSize(form::FormSettings().outerWidth, form::FormSettings().outerHeight);
+const QSize kControlsExtent(form::FormSettings().extentWidth, form::FormSettings().extentHeight);
 
 }  // namespace
 
@@ -35,11 +35,11 @@ const QSize kControlsExtent(form::Window().extentWidth, form::Window().extentHei
 // within a few pixels of their intended widths.
 QFont WindowFont() {
   QFont font;
-  font.setFamilies({QString::fromUtf8(form::Window().fontFamily.data(),
-                                      static_cast<qsizetype>(form::Window().fontFamily.size())),
+  font.setFamilies({QString::fromUtf8(form::FormSettings().fontFamily.data(),
+                                      static_cast<qsizetype>(form::FormSettings().fontFamily.size())),
                     QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(form::Window().fontPixelHeight);
+  font.setPixelSize(form::FormSettings().fontPixelHeight);
   font.setWeight(QFont::Normal);
   return font;
 }
@@ -115,8 +115,8 @@ QWidget* Realise(const form::ControlRow& entry, QWidget* parent, const QImage& r
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), session_(ApplicationTitle().toStdString()) {
-  setObjectName(FromUtf8(form::Window().name));
-  setWindowTitle(FromUtf8(form::Window().caption));
+  setObjectName(FromUtf8(form::FormSettings().name));
+  setWindowTitle(FromUtf8(form::FormSettings().caption));
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   form::Session session{std::string{}};
   const form::StartAnswer start = session.Start();
   // The browser's tab shows what the window's title bar shows.
-  const bool filled = Fill(page, "TITLE", report::XmlEscaped(form::Window().caption)) &&
+  const bool filled = Fill(page, "TITLE", report::XmlEscaped(form::FormSettings().caption)) &&
                       Fill(page, "STYLE", web::WindowPlacementCss() + style) &&
                       Fill(page, "WINDOW", web::WindowMarkup(start)) &&
                       Fill(page, "LOADING", report::XmlEscaped(kPageLoadingText)) &&

@@ -125,7 +125,7 @@ TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(ti
   const WindowFont font = CreateWindowFont(dpi);
   font_ = font.font;
   textHeight_ = font.layoutTextHeight;
-  const form::WindowSettings& entry = form::Window();
+  const form::WindowSettings& entry = form::FormSettings();
   const form::Rect extent =
       form::Scaled({0, 0, entry.extentWidth, entry.extentHeight}, textHeight_);
   extent_ = {extent.width, extent.height};

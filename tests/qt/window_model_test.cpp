@@ -326,7 +326,7 @@ class Window : public model::Driver {
   QPoint pointOf(const Spot& spot) const {
     if (!spot.control) {
       // The background, beyond the controls.
-      return {form::Window().extentWidth + 10, form::Window().extentHeight + 10};
+      return {form::FormSettings().extentWidth + 10, form::FormSettings().extentHeight + 10};
     }
     QWidget* widget = WidgetOf(*form_, *spot.control);
     switch (spot.kind) {

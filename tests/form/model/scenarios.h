@@ -1,0 +1,36 @@
+#pragma once
+
+// The window's scripted scenarios, as one table that every driver plays (form::Window with no
+// platform, the Qt window, the Win32 window, the page): each a few user actions and what the
+// window shows afterwards, worked out by hand from the window's rules, not by the model.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/circuit/input_field.h"
+#include "tests/form/model/action.h"
+#include "tests/form/model/driver.h"
+
+namespace vorwiderstand::model {
+
+struct Scenario {
+  std::string name;
+  std::vector<Action> actions;
+  // What the window shows after the last action; only what is set is compared.
+  std::map<InputField, std::u16string> texts;
+  std::optional<std::string> resistance;   // R_V
+  std::optional<std::string> power;        // WATT
+  std::optional<std::string> focus;        // the focused control (during a box: the one held)
+  std::optional<std::u16string> selected;  // in the focused field
+  std::optional<std::string> box;          // the open box's text; "" for none
+};
+
+const std::vector<Scenario>& Scenarios();
+
+// Plays the scenario on a new window (from `driver`) and returns the differences, one line
+// each; empty when the window shows what the scenario says.
+std::string Play(const Scenario& scenario, Driver& driver);
+
+}  // namespace vorwiderstand::model
