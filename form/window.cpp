@@ -144,7 +144,7 @@ Answer Window::KeyDown(const ControlRow& on, Stroke stroke) {
     case KeyEffect::Nothing:
       return {};
     case KeyEffect::Press:
-      return press();
+      return {{On(Effect::Kind::Push, on)}, false};
     case KeyEffect::NextStop:
     case KeyEffect::PreviousStop: {
       const KeyFocusMove move = FocusMoveOf(&on, effect, ends_);

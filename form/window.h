@@ -48,6 +48,9 @@ struct Effect {
     ShowResults,
     // The mouse press that reached the control goes no further: a box took it.
     DropPress,
+    // Push the button `control` as the platform's button is pushed, which reports back as
+    // BerechnenClick: Enter on it.
+    Push,
   };
   Kind kind = Kind::SetText;
   const ControlRow* control = nullptr;

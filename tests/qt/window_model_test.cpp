@@ -34,6 +34,7 @@
 #include "qt/form1.h"
 #include "tests/form/model/driver.h"
 #include "tests/form/model/random_run.h"
+#include "tests/form/model/scenarios.h"
 #include "tests/form/model/shown.h"
 
 namespace form = vorwiderstand::form;
@@ -364,10 +365,24 @@ int main(int argc, char** argv) {
     return "QT_QPA_PLATFORM=offscreen build/tests/window_model_test --seed " +
            std::to_string(seed) + " --actions 1 --longest " + std::to_string(options.longest);
   };
+  // --scenarios: the window's scripted scenarios (tests/form/model/scenarios.h) instead.
+  const bool scenarios = argc > 1 && std::string(argv[1]) == "--scenarios";
   int status = 1;
   std::thread checks([&] {
     try {
-      status = model::RunRandomUse(options, use, std::cout);
+      if (scenarios) {
+        status = 0;
+        for (const model::Scenario& scenario : model::Scenarios()) {
+          const std::string differences = model::Play(scenario, *use.open());
+          if (differences.empty()) continue;
+          std::cout << "scenario \"" << scenario.name << "\":\n" << differences;
+          status = 1;
+        }
+        std::cout << "scenarios: " << model::Scenarios().size() << " played, "
+                  << (status == 0 ? "all as they say" : "DIFFERENCE FOUND") << "\n";
+      } else {
+        status = model::RunRandomUse(options, use, std::cout);
+      }
     } catch (const std::exception& error) {
       std::cout << "window model: stopped: " << error.what() << "\n";
     }

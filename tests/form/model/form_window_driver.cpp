@@ -193,6 +193,11 @@ class FormWindowDriver : public Driver {
           break;
         case form::Effect::Kind::DropPress:
           break;
+        case form::Effect::Kind::Push: {
+          const form::Answer pushed = window_.BerechnenClick(false);
+          apply(pushed.effects, [this, effects, then, i] { apply(effects, then, i + 1); });
+          return;
+        }
       }
     }
     if (then) then();
