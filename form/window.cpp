@@ -114,7 +114,6 @@ Answer Window::FormCreate() {
 }
 
 Answer Window::Activate() {
-  if (boxOpen_) return {};
   Answer answer;
   if (!activated_) {
     activated_ = true;
@@ -129,7 +128,8 @@ Answer Window::Activate() {
       return answer;
     }
   }
-  // Activated again: the focus comes back to the control held, which moves nothing.
+  // Activated again (also as a box closes): the focus comes back to the control held, which
+  // moves nothing.
   if (focused_) answer.effects.push_back(Focus(*focused_, FocusMove::Keyboard));
   return answer;
 }
