@@ -2,14 +2,17 @@
 // no platform.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/form/model/form_window_driver.h"
 #include "tests/form/model/scenarios.h"
 
 namespace model = vorwiderstand::model;
 
 TEST(WindowScenarios, EachShowsWhatItSays) {
-  for (const model::Scenario& scenario : model::Scenarios()) {
-    const auto window = model::OpenFormWindow("window_scenarios_test");
-    EXPECT_EQ(model::Play(scenario, *window), "") << scenario.name;
-  }
+  std::ostringstream report;
+  EXPECT_EQ(
+      model::PlayScenarios([] { return model::OpenFormWindow("window_scenarios_test"); }, report),
+      0)
+      << report.str();
 }

@@ -371,15 +371,7 @@ int main(int argc, char** argv) {
   std::thread checks([&] {
     try {
       if (scenarios) {
-        status = 0;
-        for (const model::Scenario& scenario : model::Scenarios()) {
-          const std::string differences = model::Play(scenario, *use.open());
-          if (differences.empty()) continue;
-          std::cout << "scenario \"" << scenario.name << "\":\n" << differences;
-          status = 1;
-        }
-        std::cout << "scenarios: " << model::Scenarios().size() << " played, "
-                  << (status == 0 ? "all as they say" : "DIFFERENCE FOUND") << "\n";
+        status = model::PlayScenarios(use.open, std::cout);
       } else {
         status = model::RunRandomUse(options, use, std::cout);
       }

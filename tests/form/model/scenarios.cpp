@@ -262,4 +262,17 @@ std::string Play(const Scenario& scenario, Driver& driver) {
   return out.str();
 }
 
+int PlayScenarios(const std::function<std::unique_ptr<Driver>()>& open, std::ostream& out) {
+  int status = 0;
+  for (const Scenario& scenario : Scenarios()) {
+    const std::string differences = Play(scenario, *open());
+    if (differences.empty()) continue;
+    out << "scenario \"" << scenario.name << "\":\n" << differences;
+    status = 1;
+  }
+  out << "scenarios: " << Scenarios().size() << " played, "
+      << (status == 0 ? "all as they say" : "DIFFERENCE FOUND") << "\n";
+  return status;
+}
+
 }  // namespace vorwiderstand::model

@@ -4,8 +4,11 @@
 // platform, the Qt window, the Win32 window, the page): each a few user actions and what the
 // window shows afterwards, worked out by hand from the window's rules, not by the model.
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,5 +35,11 @@ const std::vector<Scenario>& Scenarios();
 // Plays the scenario on a new window (from `driver`) and returns the differences, one line
 // each; empty when the window shows what the scenario says.
 std::string Play(const Scenario& scenario, Driver& driver);
+
+// Plays every scenario, each on a new window from `open`, and reports to `out` the scenarios
+// that differ and one line at the end:
+//   scenarios: 22 played, all as they say
+// Returns 0 when every scenario showed what it says, 1 otherwise.
+int PlayScenarios(const std::function<std::unique_ptr<Driver>()>& open, std::ostream& out);
 
 }  // namespace vorwiderstand::model
