@@ -13,18 +13,12 @@
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
 #include "core/circuit/standard_series.h"
+#include "core/circuit/units.h"
 #include "core/number/real48.h"
 #include "form/drawing_text.h"
-#include "report/units.h"
 
 namespace vorwiderstand::form {
 namespace {
-
-using report::kMilliampereUnit;
-using report::kOhmUnit;
-using report::kTimesSign;
-using report::kVoltUnit;
-using report::WithUnit;
 
 // The columns every part of the diagram shares, from the left: the supply's voltage, the supply,
 // the resistors with their labels, the strings, their right ends joined on the right bus, and
