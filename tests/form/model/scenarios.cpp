@@ -81,7 +81,8 @@ const std::vector<Scenario>& Scenarios() {
        std::nullopt,
        "VOLT",
        u"9.0",
-       ""},
+       "",
+       true},
       {"shift tab from VOLT to I_F",
        {Press(Key::ShiftTab)},
        {},
@@ -89,7 +90,8 @@ const std::vector<Scenario>& Scenarios() {
        std::nullopt,
        "I_F",
        u"20.0",
-       ""},
+       "",
+       true},
       {"arrows on the button",
        {Press(Key::Tab), Press(Key::Tab), Press(Key::Tab), Press(Key::Right)},
        {},
@@ -256,21 +258,28 @@ std::string Play(const Scenario& scenario, Driver& driver) {
   }
   if (scenario.resistance) differ("R_V", s.resistance, *scenario.resistance);
   if (scenario.power) differ("WATT", s.power, *scenario.power);
-  if (scenario.focus) differ("focus", s.focus.value_or("?"), *scenario.focus);
+  // While a box is open a window may not tell where the focus goes back to (Shown::focus).
+  if (scenario.focus && (s.focus || !s.box)) {
+    differ("focus", s.focus.value_or("?"), *scenario.focus);
+  }
   if (scenario.selected) differ("selection", ToUtf8(s.selected), ToUtf8(*scenario.selected));
   if (scenario.box) differ("box", s.box ? s.box->text : "", *scenario.box);
   return out.str();
 }
 
-int PlayScenarios(const std::function<std::unique_ptr<Driver>()>& open, std::ostream& out) {
+int PlayScenarios(const std::function<std::unique_ptr<Driver>()>& open, std::ostream& out,
+                  form::TabEnds ends) {
   int status = 0;
+  std::size_t played = 0;
   for (const Scenario& scenario : Scenarios()) {
+    if (scenario.roundTheEnd && ends == form::TabEnds::ToPage) continue;
+    ++played;
     const std::string differences = Play(scenario, *open());
     if (differences.empty()) continue;
     out << "scenario \"" << scenario.name << "\":\n" << differences;
     status = 1;
   }
-  out << "scenarios: " << Scenarios().size() << " played, "
+  out << "scenarios: " << played << " played, "
       << (status == 0 ? "all as they say" : "DIFFERENCE FOUND") << "\n";
   return status;
 }
