@@ -18,11 +18,13 @@
 #include "report/markup_text.h"
 #include "web/designer_markup.h"
 #include "web/form_rules_json.h"
+#include "web/page_texts.h"
 #include "web/window_markup.h"
 
 namespace {
 
 using namespace vorwiderstand;
+using namespace vorwiderstand::web;
 
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
