@@ -105,8 +105,11 @@
   }
 
   const tabStops = () => Array.from(client.querySelectorAll('input, button'));
-  // The window's first tab stop takes the focus with its text selected, as at start-up.
+  // The window's first tab stop takes the focus with its text selected, as at start-up;
+  // not when the person has put the focus anywhere already (start.js, vwEarly): on a slow
+  // connection they may have clicked into another field long before.
   function enterFirst() {
+    if (window.vwEarly?.placed) return;
     const first = tabStops()[0];
     first.focus({ preventScroll: true });
     first.select();
@@ -611,7 +614,11 @@
     fieldIndex.set(field, Number(field.dataset.field));
     field.addEventListener('blur', leave);
     field.addEventListener('focus', enteredByMouse);
-    rest(field, field.value.length);
+    if (document.activeElement !== field) rest(field, field.value.length);
+  }
+  // What the person did before this script was read waits for the module with the rest.
+  for (const done of window.vwEarly?.take() ?? []) {
+    held.push(done.press ? { press: true } : { field: $(done.left), text: done.text });
   }
   if (window.vwFromLink) {
     client.inert = true;
