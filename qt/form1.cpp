@@ -238,50 +238,6 @@ QWidget* TForm1::widgetOf(const form::ControlRow& control) const {
   return control.kind == form::ControlKind::Button ? Berechnen : nullptr;
 }
 
-namespace {
-
-// Qt's key event as the window takes it.
-form::Stroke StrokeOf(const QKeyEvent& event) {
-  using N = form::Stroke::Name;
-  form::Stroke stroke;
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      stroke.name = N::Enter;
-      break;
-    case Qt::Key_Escape:
-      stroke.name = N::Escape;
-      break;
-    case Qt::Key_Space:
-      stroke.name = N::Space;
-      break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      stroke.name = N::Tab;
-      break;
-    case Qt::Key_Left:
-      stroke.name = N::Left;
-      break;
-    case Qt::Key_Right:
-      stroke.name = N::Right;
-      break;
-    case Qt::Key_Up:
-      stroke.name = N::Up;
-      break;
-    case Qt::Key_Down:
-      stroke.name = N::Down;
-      break;
-    default:
-      break;
-  }
-  stroke.shift = event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
-  stroke.control = event.modifiers() & Qt::ControlModifier;
-  stroke.alt = event.modifiers() & Qt::AltModifier;
-  return stroke;
-}
-
-}  // namespace
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const form::ControlRow* row = controlRow(qobject_cast<QWidget*>(watched));
   if (!row) return QWidget::eventFilter(watched, event);
@@ -305,7 +261,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::KeyPress: {
-      const form::Answer answer = window_.KeyDown(*row, StrokeOf(*static_cast<QKeyEvent*>(event)));
+      const form::Answer answer =
+          window_.KeyDown(*row, vcl::StrokeOf(*static_cast<QKeyEvent*>(event)));
       if (answer.own) break;
       carryOut(answer);
       event->accept();
