@@ -9,22 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/circuit/band_colour_table.h"
 #include "core/circuit/colour_bands.h"
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
 #include "core/circuit/standard_series.h"
+#include "core/circuit/units.h"
 #include "core/number/real48.h"
 #include "form/drawing_text.h"
-#include "report/units.h"
 
 namespace vorwiderstand::form {
 namespace {
-
-using report::kMilliampereUnit;
-using report::kOhmUnit;
-using report::kTimesSign;
-using report::kVoltUnit;
-using report::WithUnit;
 
 // The columns every part of the diagram shares, from the left: the supply's voltage, the supply,
 // the resistors with their labels, the strings, their right ends joined on the right bus, and
@@ -116,35 +111,7 @@ double Heading(std::vector<Shape>& shapes, const Layout& layout, double y, std::
 }
 
 std::string_view BandFill(BandColour colour) {
-  switch (colour) {
-    case BandColour::Black:
-      return "#000000";
-    case BandColour::Brown:
-      return "#8b4513";
-    case BandColour::Red:
-      return "#d7191c";
-    case BandColour::Orange:
-      return "#ff8c00";
-    case BandColour::Yellow:
-      return "#ffd700";
-    case BandColour::Green:
-      return "#1a9641";
-    case BandColour::Blue:
-      return "#1f5fbf";
-    case BandColour::Violet:
-      return "#8a2be2";
-    case BandColour::Grey:
-      return "#808080";
-    case BandColour::White:
-      return "#ffffff";
-    case BandColour::Gold:
-      return "#c5a028";
-    case BandColour::Silver:
-      return "#c0c0c0";
-    case BandColour::Pink:
-      return "#ff9fb5";
-  }
-  return "#ffffff";
+  return BandColourRowOf(colour).paint;
 }
 
 // The IEC rectangle centred on the wire at `centre`, with the bands painted on its body as

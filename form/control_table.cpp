@@ -134,7 +134,7 @@ std::span<const InputField> StartupOrder() {
   return order;
 }
 
-const WindowSettings& Window() {
+const WindowSettings& FormSettings() {
   static constexpr WindowSettings window{
       "Form1",
       "Vorwiderstand berechnen \u2013 \u00a9 The Vorwiderstand authors",

@@ -81,7 +81,7 @@ struct WindowSettings {
   int fontPixelHeight;            // 11: 8 points at 96 dpi
   int designTextHeight;           // 13: the height of "0" the layout was made for
 };
-const WindowSettings& Window();
+const WindowSettings& FormSettings();
 
 // The families a front end asks for, in this order, for the window's font: the classic
 // dialog sans serif where the system has it, then its nearest free match in metrics.

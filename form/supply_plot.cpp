@@ -8,6 +8,7 @@
 
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
+#include "core/circuit/units.h"
 #include "core/number/format_fixed.h"
 #include "core/number/scale_by_power_of_ten.h"
 #include "form/drawing_text.h"
@@ -32,12 +33,6 @@ constexpr double kFiguresBelow = 18;
 constexpr double kSampleWidth = 30;
 constexpr double kLegendText = kMargin + kSampleWidth + 8;
 constexpr double kLine = kLabelSize * kLineSpacing;
-
-// The units as the rest of the answer writes them after a figure.
-constexpr std::string_view kOhmText = "Ohm";
-constexpr std::string_view kVoltText = "V";
-constexpr std::string_view kMilliampereText = "mA";
-constexpr std::string_view kWattText = "W";
 
 constexpr std::string_view kInk = "#000";
 constexpr std::string_view kGrid = "#d0d0d0";
@@ -66,10 +61,6 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string> 
     }
   }
   return text;
-}
-
-std::string WithUnit(std::string figure, std::string_view unit) {
-  return figure + ' ' + std::string{unit};
 }
 
 std::string RangeText(const std::string& low, const std::string& high, std::string_view unit) {
@@ -275,9 +266,9 @@ Group CurrentPanel(const SupplySweep& sweep, const Axis& x, double top, double w
     const Extended80 low = sweep.worstCase.currentMin;
     const Extended80 high = sweep.worstCase.currentMax;
     Mark(group, panel, panel.At(ToDouble(c.supply.min), ToDouble(low)),
-         WithUnit(CurrentText(low), kMilliampereText), false);
+         WithUnit(CurrentText(low), kMilliampereUnit), false);
     Mark(group, panel, panel.At(ToDouble(c.supply.max), ToDouble(high)),
-         WithUnit(CurrentText(high), kMilliampereText), true);
+         WithUnit(CurrentText(high), kMilliampereUnit), true);
   }
   return group;
 }
@@ -303,7 +294,7 @@ Group PowerPanel(const SupplySweep& sweep, const Axis& x, double top, double wid
   if (sweep.worstCaseAsked) {
     const Extended80 highest = sweep.worstCase.powerMax;
     Mark(group, panel, panel.At(ToDouble(sweep.circuit.supply.max), ToDouble(highest)),
-         WithUnit(PowerText(highest), kWattText), true);
+         WithUnit(PowerText(highest), kWattUnit), true);
   }
   group.shapes.push_back(
       Label(Point{kLeft + panel.width / 2, panel.Bottom() + kFiguresBelow + kLine},
@@ -346,7 +337,7 @@ std::string Spread(const std::string& low, const std::string& high, std::string_
 }
 
 std::string VoltsFigure(Extended80 volts) {
-  return WithUnit(PlainText(volts), kVoltText);
+  return WithUnit(PlainText(volts), kVoltUnit);
 }
 
 Group Legend(const SupplySweep& sweep, double width, double& y) {
@@ -359,19 +350,19 @@ Group Legend(const SupplySweep& sweep, double width, double& y) {
     y = LegendWords(
         group, width, y,
         Filled(kPlotWorstCaseRanges,
-               {Spread(PlainText(c.forwardVoltage.min), PlainText(c.forwardVoltage.max), kVoltText),
+               {Spread(PlainText(c.forwardVoltage.min), PlainText(c.forwardVoltage.max), kVoltUnit),
                 Spread(OhmsText(sweep.worstCase.resistanceMin),
-                       OhmsText(sweep.worstCase.resistanceMax), kOhmText)}));
+                       OhmsText(sweep.worstCase.resistanceMax), kOhmUnit)}));
   }
   y = LegendLine(group, width, y, Line(1.5, Dash::Dotted), "",
-                 Filled(kPlotTarget, {WithUnit(PlainText(sweep.targetCurrent), kMilliampereText)}));
+                 Filled(kPlotTarget, {WithUnit(PlainText(sweep.targetCurrent), kMilliampereUnit)}));
   y = LegendLine(group, width, y, Line(1.2, Dash::Solid, kMuted), "",
                  Filled(kPlotNominalSupply, {VoltsFigure(sweep.nominalSupply)}));
   if (sweep.givenSupply) {
     y = LegendLine(
         group, width, y, Line(0, Dash::Solid, kRange), kRange,
         Filled(kPlotSupplyRange, {RangeText(PlainText(sweep.givenSupply->min),
-                                            PlainText(sweep.givenSupply->max), kVoltText)}));
+                                            PlainText(sweep.givenSupply->max), kVoltUnit)}));
   }
   y = LegendLine(group, width, y, Line(2.5, Dash::Solid), "", kPlotPowerNominal);
   if (sweep.worstCaseAsked) {
@@ -379,7 +370,7 @@ Group Legend(const SupplySweep& sweep, double width, double& y) {
   }
   if (sweep.rating) {
     y = LegendLine(group, width, y, Line(2, Dash::Dotted), "",
-                   Filled(kPlotRating, {WithUnit(PlainText(*sweep.rating), kWattText)}));
+                   Filled(kPlotRating, {WithUnit(PlainText(*sweep.rating), kWattUnit)}));
   }
   return group;
 }
@@ -390,29 +381,29 @@ std::string Description(const SupplySweep& sweep) {
     if (p.supply == sweep.nominalSupply) nominal = &p;
   }
   std::string text =
-      Filled(kPlotResistorHeading, {WithUnit(PlainText(sweep.ohms), kOhmText)}) + ". ";
+      Filled(kPlotResistorHeading, {WithUnit(PlainText(sweep.ohms), kOhmUnit)}) + ". ";
   if (nominal) {
     text +=
         Filled(kPlotSaysNominal, {VoltsFigure(sweep.nominalSupply),
-                                  WithUnit(CurrentText(nominal->nominal.current), kMilliampereText),
-                                  WithUnit(PowerText(nominal->nominal.power), kWattText)});
+                                  WithUnit(CurrentText(nominal->nominal.current), kMilliampereUnit),
+                                  WithUnit(PowerText(nominal->nominal.power), kWattUnit)});
   }
   if (sweep.worstCaseAsked) {
     text += ' ';
     const std::string low = VoltsFigure(sweep.circuit.supply.min);
     const std::string high = VoltsFigure(sweep.circuit.supply.max);
     const std::string currentMin =
-        WithUnit(CurrentText(sweep.worstCase.currentMin), kMilliampereText);
+        WithUnit(CurrentText(sweep.worstCase.currentMin), kMilliampereUnit);
     const std::string currentMax =
-        WithUnit(CurrentText(sweep.worstCase.currentMax), kMilliampereText);
-    const std::string powerMax = WithUnit(PowerText(sweep.worstCase.powerMax), kWattText);
+        WithUnit(CurrentText(sweep.worstCase.currentMax), kMilliampereUnit);
+    const std::string powerMax = WithUnit(PowerText(sweep.worstCase.powerMax), kWattUnit);
     // Without a supply range the worst case is at the one supply.
     text += low == high ? Filled(kPlotSaysWorstCaseAt, {low, currentMin, currentMax, powerMax})
                         : Filled(kPlotSaysWorstCase, {low, high, currentMin, currentMax, powerMax});
   }
   if (sweep.rating) {
     text += ' ';
-    text += Filled(kPlotSaysRating, {WithUnit(PlainText(*sweep.rating), kWattText)});
+    text += Filled(kPlotSaysRating, {WithUnit(PlainText(*sweep.rating), kWattUnit)});
   }
   return text;
 }
@@ -442,7 +433,7 @@ Drawing SupplyPlot(const SupplySweep& sweep, double width) {
     y += kHeadingSize * kLineSpacing;
   }
   const std::string subheading =
-      Filled(kPlotSubheading, {WithUnit(PlainText(sweep.ohms), kOhmText)});
+      Filled(kPlotSubheading, {WithUnit(PlainText(sweep.ohms), kOhmUnit)});
   for (std::string& line : Wrapped(subheading, width - 2 * kMargin, kLabelSize)) {
     drawing.shapes.push_back(Label(Point{kMargin, y}, std::move(line)));
     y += kLine;

@@ -1,32 +1,38 @@
 #include "qt/form1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
 #include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/circuit/input_field.h"
 #include "form/control_table.h"
 #include "form/field_text.h"
 #include "form/focus.h"
 #include "form/keys.h"
+#include "form/window.h"
 #include "qt/boxes/message_boxes.h"
 #include "qt/boxes/run_handler.h"
 #include "qt/program/application_title.h"
 #include "qt/program/pictures.h"
+#include "qt/widgets/form_key.h"
 
 namespace vorwiderstand {
 namespace {
 
-const QPoint kOuterPosition(form::Window().outerLeft, form::Window().outerTop);
-const QSize kOuterSize(form::Window().outerWidth, form::Window().outerHeight);
-const QSize kControlsExtent(form::Window().extentWidth, form::Window().extentHeight);
+const QPoint kOuterPosition(form::FormSettings().outerLeft, form::FormSettings().outerTop);
+const QSize kOuterSize(form::FormSettings().outerWidth, form::FormSettings().outerHeight);
+const QSize kControlsExtent(form::FormSettings().extentWidth, form::FormSettings().extentHeight);
 
 }  // namespace
 
@@ -35,11 +41,12 @@ const QSize kControlsExtent(form::Window().extentWidth, form::Window().extentHei
 // within a few pixels of their intended widths.
 QFont WindowFont() {
   QFont font;
-  font.setFamilies({QString::fromUtf8(form::Window().fontFamily.data(),
-                                      static_cast<qsizetype>(form::Window().fontFamily.size())),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+  font.setFamilies(
+      {QString::fromUtf8(form::FormSettings().fontFamily.data(),
+                         static_cast<qsizetype>(form::FormSettings().fontFamily.size())),
+       QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(form::Window().fontPixelHeight);
+  font.setPixelSize(form::FormSettings().fontPixelHeight);
   font.setWeight(QFont::Normal);
   return font;
 }
@@ -114,9 +121,9 @@ QWidget* Realise(const form::ControlRow& entry, QWidget* parent, const QImage& r
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), session_(ApplicationTitle().toStdString()) {
-  setObjectName(FromUtf8(form::Window().name));
-  setWindowTitle(FromUtf8(form::Window().caption));
+TForm1::TForm1(QWidget* parent) : QWidget(parent), window_(ApplicationTitle().toStdString()) {
+  setObjectName(FromUtf8(form::FormSettings().name));
+  setWindowTitle(FromUtf8(form::FormSettings().caption));
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -210,65 +217,105 @@ void TForm1::wireHandlers() {
   connect(Berechnen, &vcl::Button::pushed, this,
           [this](QObject* sender) { RunHandler(*this, &TForm1::BerechnenClick, sender); });
   connect(VOLT, &vcl::Edit::exited, this,
-          [this](QObject* sender) { runExit(&TForm1::VOLTExit, sender); });
+          [this](QObject* sender) { RunHandler(*this, &TForm1::VOLTExit, sender); });
   connect(V_F, &vcl::Edit::exited, this,
-          [this](QObject* sender) { runExit(&TForm1::V_FExit, sender); });
+          [this](QObject* sender) { RunHandler(*this, &TForm1::V_FExit, sender); });
   connect(I_F, &vcl::Edit::exited, this,
-          [this](QObject* sender) { runExit(&TForm1::I_FExit, sender); });
+          [this](QObject* sender) { RunHandler(*this, &TForm1::I_FExit, sender); });
   connect(D_P, &vcl::Edit::exited, this,
-          [this](QObject* sender) { runExit(&TForm1::D_PExit, sender); });
+          [this](QObject* sender) { RunHandler(*this, &TForm1::D_PExit, sender); });
   connect(D_R, &vcl::Edit::exited, this,
-          [this](QObject* sender) { runExit(&TForm1::D_RExit, sender); });
+          [this](QObject* sender) { RunHandler(*this, &TForm1::D_RExit, sender); });
   for (QWidget* control : tabStops()) control->installEventFilter(this);
-}
-
-void TForm1::runExit(void (TForm1::*handler)(QObject*), QObject* sender) {
-  const form::FocusMove move =
-      focusMovedByMouse_ ? form::FocusMove::Mouse : form::FocusMove::Keyboard;
-  faulted_ = false;
-  if (RunHandler(*this, handler, sender) && !faulted_) return;
-  // The box took the activation in the middle of the move: the control being entered gets the
-  // focus back only as the window is activated again, which selects nothing by itself.
-  const form::ControlRow* holding = controlRow(focusWidget());
-  if (!holding) {
-    cancelPress_ = move == form::FocusMove::Mouse;
-    return;
-  }
-  const form::FocusAfterBox after = form::AfterBox(*holding, move);
-  // A press taken by the box must not go on to the control once the box is closed: the user
-  // releases the mouse button on the box.
-  cancelPress_ = after.pressTaken;
-  if (auto* entered = qobject_cast<vcl::Edit*>(focusWidget()); entered && after.selectText) {
-    entered->selectAll();
-  }
 }
 
 const form::ControlRow* TForm1::controlRow(const QWidget* control) const {
   return control ? form::FindControl(control->objectName().toStdString()) : nullptr;
 }
 
+QWidget* TForm1::widgetOf(const form::ControlRow& control) const {
+  if (control.field) return editOf(*control.field);
+  return control.kind == form::ControlKind::Button ? Berechnen : nullptr;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const form::ControlRow* row = controlRow(qobject_cast<QWidget*>(watched));
+  if (!row) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::FocusOut: {
-      // Losing the activation (a box opening, another program) is no focus move.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        focusMovedByMouse_ = reason == Qt::MouseFocusReason;
-        cancelPress_ = false;
+    case QEvent::FocusOut:
+      // A field's exit handler hands its leaving on (leave); the button has none.
+      if (row->kind == form::ControlKind::Button) {
+        const std::optional<form::FocusMove> move =
+            vcl::FocusMoveOf(static_cast<QFocusEvent*>(event)->reason());
+        if (move) {
+          carryOut(window_.FocusLeaves(*row, {}, controlRow(QApplication::focusWidget()), *move));
+        }
       }
       break;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      if (cancelPress_) {
-        cancelPress_ = false;
+      // Qt has moved the focus to the control already, and its field has been left.
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+          carryOut(window_.MousePress(*row))) {
         return true;
       }
       break;
+    case QEvent::KeyPress: {
+      const form::Answer answer =
+          window_.KeyDown(*row, vcl::StrokeOf(*static_cast<QKeyEvent*>(event)));
+      if (answer.own) break;
+      carryOut(answer);
+      event->accept();
+      return true;
+    }
     default:
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::carryOut(const form::Answer& answer) {
+  bool dropPress = false;
+  for (const form::Effect& effect : answer.effects) {
+    switch (effect.kind) {
+      case form::Effect::Kind::SetText:
+        // Writing a text from the program runs no handler.
+        editOf(*effect.control->field)->setText(FromCore(effect.text));
+        break;
+      case form::Effect::Kind::Focus: {
+        QWidget* to = widgetOf(*effect.control);
+        if (focusWidget() != to) {
+          to->setFocus(effect.move == form::FocusMove::Mouse ? Qt::MouseFocusReason
+                                                             : Qt::TabFocusReason);
+        }
+        break;
+      }
+      case form::Effect::Kind::SelectAll:
+        editOf(*effect.control->field)->selectAll();
+        break;
+      case form::Effect::Kind::KeepCaret:
+        break;  // a field given the focus back by the activation keeps its caret
+      case form::Effect::Kind::ShowBox:
+        if (effect.box.icon == form::Box::Icon::Stop) {
+          ShowErrorBox(effect.box);
+        } else {
+          ShowNoticeBox(FromUtf8(effect.box.text), FromUtf8(effect.box.caption));
+        }
+        dropPress = carryOut(window_.BoxClosed()) || dropPress;
+        break;
+      case form::Effect::Kind::ShowResults:
+        R_V->setCaption(FromCore(effect.results.Resistance));
+        WATT->setCaption(FromCore(effect.results.Power));
+        break;
+      case form::Effect::Kind::DropPress:
+        dropPress = true;
+        break;
+      case form::Effect::Kind::Push:
+        Berechnen->click();
+        break;
+    }
+  }
+  return dropPress;
 }
 
 TForm1::~TForm1() {
@@ -284,25 +331,21 @@ std::array<QWidget*, 6> TForm1::tabStops() const {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-  // Entering a field this way selects its text (vcl::Edit::focusInEvent, by the form's rule).
-  const form::KeyFocusMove move = form::FocusMoveOf(
-      controlRow(focusWidget()), next ? form::KeyEffect::NextStop : form::KeyEffect::PreviousStop);
-  tabStops_[static_cast<std::size_t>(move.to->tabOrder)]->setFocus(next ? Qt::TabFocusReason
-                                                                        : Qt::BacktabFocusReason);
+  // Tab and Shift+Tab reach the filter first; this is Qt moving the focus on its own.
+  const form::ControlRow* from = controlRow(focusWidget());
+  if (from) {
+    form::Stroke stroke;
+    stroke.name = form::Stroke::Name::Tab;
+    stroke.shift = !next;
+    carryOut(window_.KeyDown(*from, stroke));
+  }
   return true;
 }
 
 bool TForm1::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::WindowActivate:
-      if (!activated_) {
-        activated_ = true;
-        fitOuterFrame();
-        if (!focusWidget()) VOLT->setFocus(Qt::TabFocusReason);
-      }
-      break;
-    default:
-      break;
+  if (event->type() == QEvent::WindowActivate) {
+    if (!std::exchange(frameFitted_, true)) fitOuterFrame();
+    carryOut(window_.Activate());
   }
   return QWidget::event(event);
 }
@@ -321,29 +364,12 @@ void TForm1::fitOuterFrame() {
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-  const form::StartAnswer start = session_.Start();
-  // Writing a text from the program runs no handler.
-  for (const InputField field : form::StartupOrder()) {
-    editOf(field)->setText(FromCore(start.fields[form::FieldIndex(field)]));
-  }
-  // The first calculation, exactly as a press of Berechnen.
-  showPress(start.press);
+  carryOut(window_.FormCreate());
 }
 
 void TForm1::BerechnenClick(QObject* /*Sender*/) {
-  showPress(session_.Press());
-}
-
-void TForm1::showPress(const form::PressAnswer& answer) {
-  // The notice comes first, while the labels still show the old results.
-  if (answer.notice) ShowNoticeBox(FromUtf8(answer.notice->text), FromUtf8(answer.notice->caption));
-  if (answer.results) {
-    R_V->setCaption(FromCore(answer.results->Resistance));
-    WATT->setCaption(FromCore(answer.results->Power));
-  } else if (answer.error) {
-    faulted_ = true;  // the labels keep their texts
-    ShowErrorBox(*answer.error);
-  }
+  // A press that a box took never reaches the button, so no click of the mouse follows one.
+  carryOut(window_.BerechnenClick(false));
 }
 
 void TForm1::VOLTExit(QObject* /*Sender*/) {
@@ -364,13 +390,8 @@ void TForm1::D_RExit(QObject* /*Sender*/) {
 
 void TForm1::leave(InputField field) {
   vcl::Edit* edit = editOf(field);
-  const form::LeaveAnswer answer = session_.Leave(field, ToCore(edit->text()));
-  if (answer.shown) {
-    edit->setText(FromCore(*answer.shown));
-  } else if (answer.error) {
-    faulted_ = true;  // the field keeps what was typed
-    ShowErrorBox(*answer.error);
-  }
+  carryOut(window_.FocusLeaves(form::FieldControl(field), ToCore(edit->text()),
+                               controlRow(QApplication::focusWidget()), edit->leftBy()));
 }
 
 vcl::Edit* TForm1::editOf(InputField field) const {

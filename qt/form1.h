@@ -7,7 +7,7 @@
 #include "core/circuit/circuit_values.h"
 #include "core/circuit/input_field.h"
 #include "form/control_table.h"
-#include "form/session.h"
+#include "form/window.h"
 #include "qt/widgets/vcl_button.h"
 #include "qt/widgets/vcl_edit.h"
 #include "qt/widgets/vcl_image.h"
@@ -70,9 +70,9 @@ class TForm1 : public QWidget {
   // The scroll area that fills the client area; its widget is the canvas of the controls.
   QScrollArea* clientArea() const { return clientArea_; }
 
-  // Event handlers; each takes the control that raised the event and ignores it, asks the
-  // session and moves texts. A fault the session answers is shown in the error box; anything
-  // else that escapes is reported by RunHandler, so no error ever reaches Qt.
+  // Event handlers: each hands its event on to the window's state machine (form::Window) and
+  // carries out what it answers. A fault is answered with its error box; anything else that
+  // escapes is reported by RunHandler, so no error ever reaches Qt.
   void BerechnenClick(QObject* Sender);
   void I_FExit(QObject* Sender);
   void V_FExit(QObject* Sender);
@@ -85,7 +85,7 @@ class TForm1 : public QWidget {
   void ShowNoticeBox(const QString& text, const QString& caption);
 
   // The quantities the window holds, as committed and calculated so far.
-  const CircuitValues& circuitValues() const { return session_.values(); }
+  const CircuitValues& circuitValues() const { return window_.values(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -96,23 +96,21 @@ class TForm1 : public QWidget {
  private:
   void fitOuterFrame();
   void wireHandlers();
-  void runExit(void (TForm1::*handler)(QObject*), QObject* sender);
-  // Commits the field the focus leaves and shows what the session answers.
+  // The focus leaves `field` for the control that has it now.
   void leave(InputField field);
-  // Shows a press of Berechnen: the notice first, then the results or the error box.
-  void showPress(const form::PressAnswer& answer);
+  // Carries out what the window answered, in order; a box is shown modally and what follows
+  // it is carried out once it is closed. Returns whether a press is to go no further.
+  bool carryOut(const form::Answer& answer);
   vcl::Edit* editOf(InputField field) const;
+  QWidget* widgetOf(const form::ControlRow& control) const;
   // The row of the form's table that `control` realises; nullptr for none.
   const form::ControlRow* controlRow(const QWidget* control) const;
 
-  form::Session session_;
+  form::Window window_;
   std::array<vcl::Edit*, 5> edits_{};   // by InputField
   std::array<QWidget*, 6> tabStops_{};  // in tab order
   QScrollArea* clientArea_ = nullptr;
-  bool activated_ = false;
-  bool focusMovedByMouse_ = false;  // the focus move under way began with a mouse press
-  bool cancelPress_ = false;        // the press that began it was answered by an error box
-  bool faulted_ = false;            // the handler that ran last showed an error box
+  bool frameFitted_ = false;  // the outer frame is fitted once, when the window manager framed it
 };
 
 }  // namespace vorwiderstand

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/units.h"
 #include "report/group_line.h"
 #include "report/report_line.h"
-#include "report/units.h"
 #include "report/utf8_text.h"
 
 namespace vorwiderstand::report {

@@ -1,7 +1,7 @@
 #include "report/group_line.h"
 
 #include "core/circuit/german_texts.h"
-#include "report/units.h"
+#include "core/circuit/units.h"
 #include "report/value_codes.h"
 
 namespace vorwiderstand::report {

@@ -5,9 +5,9 @@
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
 #include "core/circuit/supply_sweep.h"
+#include "core/circuit/units.h"
 #include "core/number/real48.h"
 #include "report/part_json.h"
-#include "report/units.h"
 
 namespace vorwiderstand::report {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/units.h"
 #include "core/number/format_scientific.h"
 #include "report/report_line.h"
-#include "report/units.h"
 #include "report/value_codes.h"
 
 namespace vorwiderstand::report {

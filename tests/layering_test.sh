@@ -26,6 +26,9 @@ for layer in core form; do
 done
 forbid core/number '#include *"(core/circuit|form)/' "numbers know no circuit"
 forbid core/circuit '#include *"form/' "the circuit knows no window"
+# The report writes the form's drawings, so the form must not lean on the report: what both
+# need (units, signs, the core's texts) lies in the core.
+forbid form '#include *"report/' "the report is above the form"
 # The report writes the designer's answers for the command line and the page alike.
 forbid report "$platform" "the report is below the front ends"
 forbid report "$front_ends" "the report is below the front ends"

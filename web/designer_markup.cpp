@@ -8,19 +8,13 @@
 #include "core/circuit/led_preset.h"
 #include "core/circuit/resistor_code_reading.h"
 #include "core/circuit/standard_series.h"
+#include "core/circuit/units.h"
 #include "form/designer_input.h"
 #include "report/markup_text.h"
-#include "report/units.h"
 #include "web/window_markup.h"
 
 namespace vorwiderstand::web {
 namespace {
-
-using report::kMilliampereUnit;
-using report::kOhmUnit;
-using report::kPercentUnit;
-using report::kVoltUnit;
-using report::kWattUnit;
 
 // A unit after a figure: " mA", with a no-break space, so that a line never
 // breaks between the figure and its unit.

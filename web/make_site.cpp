@@ -19,11 +19,13 @@
 #include "report/markup_text.h"
 #include "web/designer_markup.h"
 #include "web/form_rules_json.h"
+#include "web/page_texts.h"
 #include "web/window_markup.h"
 
 namespace {
 
 using namespace vorwiderstand;
+using namespace vorwiderstand::web;
 
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
   form::Session session{std::string{}};
   const form::StartAnswer start = session.Start();
   // The browser's tab shows what the window's title bar shows.
-  const bool filled = Fill(page, "TITLE", report::XmlEscaped(form::Window().caption)) &&
+  const bool filled = Fill(page, "TITLE", report::XmlEscaped(form::FormSettings().caption)) &&
                       Fill(page, "STYLE", web::WindowPlacementCss() + style) &&
                       Fill(page, "WINDOW", web::WindowMarkup(start)) &&
                       Fill(page, "LOADING", report::XmlEscaped(kPageLoadingText)) &&

@@ -135,7 +135,7 @@ std::string WindowMarkup(const form::StartAnswer& startAnswer) {
   }
   std::stable_sort(placed.begin(), placed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  const form::WindowSettings& window = form::Window();
+  const form::WindowSettings& window = form::FormSettings();
   std::string out = "<section class=\"window\" id=\"" + report::XmlEscaped(window.name) +
                     "\" aria-labelledby=\"" + report::XmlEscaped(window.name) + "Caption\">\n";
   out += "<h1 class=\"titlebar\" id=\"" + report::XmlEscaped(window.name) + "Caption\">" +
@@ -151,7 +151,7 @@ std::string WindowMarkup(const form::StartAnswer& startAnswer) {
 }
 
 std::string WindowPlacementCss() {
-  const form::WindowSettings& window = form::Window();
+  const form::WindowSettings& window = form::FormSettings();
   const int clientWidth = window.outerWidth - 2 * kFrameWidth;
   const int clientHeight = window.outerHeight - 2 * kFrameWidth - kTitleBarHeight;
   std::string css;

@@ -9,6 +9,7 @@
 
 #include "form/focus.h"
 #include "form/keys.h"
+#include "form/window.h"
 #include "win32/controls.h"
 #include "win32/message_boxes.h"
 #include "win32/surrogate_editing.h"
@@ -80,30 +81,42 @@ bool KeyHeld(int key) {
   return GetKeyState(key) < 0;
 }
 
-// The key as the form names it; none for a key the form gives no meaning. Tab with Ctrl or
-// Alt is no Tab; other modifiers do not change the key.
-std::optional<form::Key> FormKey(WPARAM key) {
+// The key as the window takes it, with the modifiers held.
+form::Stroke StrokeOf(WPARAM key) {
+  using N = form::Stroke::Name;
+  form::Stroke stroke;
   switch (key) {
     case VK_RETURN:  // the keypad's Enter too
-      return form::Key::Enter;
+      stroke.name = N::Enter;
+      break;
     case VK_ESCAPE:
-      return form::Key::Escape;
+      stroke.name = N::Escape;
+      break;
     case VK_SPACE:
-      return form::Key::Space;
+      stroke.name = N::Space;
+      break;
     case VK_TAB:
-      if (KeyHeld(VK_CONTROL) || KeyHeld(VK_MENU)) return std::nullopt;
-      return KeyHeld(VK_SHIFT) ? form::Key::ShiftTab : form::Key::Tab;
+      stroke.name = N::Tab;
+      break;
     case VK_LEFT:
-      return form::Key::Left;
+      stroke.name = N::Left;
+      break;
     case VK_RIGHT:
-      return form::Key::Right;
+      stroke.name = N::Right;
+      break;
     case VK_UP:
-      return form::Key::Up;
+      stroke.name = N::Up;
+      break;
     case VK_DOWN:
-      return form::Key::Down;
+      stroke.name = N::Down;
+      break;
     default:
-      return std::nullopt;
+      break;
   }
+  stroke.shift = KeyHeld(VK_SHIFT);
+  stroke.control = KeyHeld(VK_CONTROL);
+  stroke.alt = KeyHeld(VK_MENU);
+  return stroke;
 }
 
 // Writes a text from the program into a field: no handler runs, and the caret goes to the
@@ -116,7 +129,7 @@ void SetFieldText(HWND edit, const std::wstring& text) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(title)) {
+TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : behaviour_(Utf8(title)) {
   RegisterFormClass(instance, WindowProc);
   RegisterPanelClass(instance);
   HDC screen = GetDC(nullptr);
@@ -125,7 +138,7 @@ TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(ti
   const WindowFont font = CreateWindowFont(dpi);
   font_ = font.font;
   textHeight_ = font.layoutTextHeight;
-  const form::WindowSettings& entry = form::Window();
+  const form::WindowSettings& entry = form::FormSettings();
   const form::Rect extent =
       form::Scaled({0, 0, entry.extentWidth, entry.extentHeight}, textHeight_);
   extent_ = {extent.width, extent.height};
@@ -144,7 +157,6 @@ TForm1::TForm1(HINSTANCE instance, const std::wstring& title) : session_(Utf8(ti
 TForm1::~TForm1() {
   if (window_) {
     // Destroying the controls must run no handler on a window that is half gone.
-    focused_ = nullptr;
     for (HWND control : controls_) {
       if (control) RemoveWindowSubclass(control, ControlProc, 0);
     }
@@ -272,21 +284,10 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam)) return 0;
-      if (!activated_) {
-        // The first activation: the focus goes to the first tab stop, its text selected.
-        activated_ = true;
-        if (!focused_) {
-          focused_ = tabStops_.front();
-          SetFocus(focused_);
-          SendMessageW(focused_, EM_SETSEL, 0, -1);
-          return 0;
-        }
-      }
-      // Activated again: the focus goes back to the control held, which is no focus move.
-      if (focused_) SetFocus(focused_);
+      carryOut(behaviour_.Activate());
       return 0;
     case WM_SETFOCUS:
-      if (focused_) SetFocus(focused_);
+      if (HWND held = focused()) SetFocus(held);
       return 0;
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lParam) == Berechnen && HIWORD(wParam) == BN_CLICKED) {
@@ -339,30 +340,18 @@ LRESULT TForm1::handleControl(HWND control, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      // The press moves the focus here first; an error box opened by the commit of the field
-      // it leaves takes the press with it (the user lets go of the mouse on the box).
-      if (control != focused_ && !moveFocus(control, How::Mouse)) return 0;
+      // The press moves the focus here first; then it reaches the control, unless the box of
+      // the commit that move caused took it.
+      if (control != focused()) moveFocus(control, form::FocusMove::Mouse);
+      if (carryOut(behaviour_.MousePress(rowOf(control)))) return 0;
       break;
     case WM_KEYDOWN: {
-      const std::optional<form::Key> key = FormKey(wParam);
-      const form::KeyEffect effect =
-          key ? form::EffectOf(rowOf(control).kind, *key) : form::KeyEffect::Own;
-      switch (effect) {
-        case form::KeyEffect::Nothing:
-          return 0;
-        case form::KeyEffect::Press:
-          run(&TForm1::BerechnenClick, control);
-          return 0;
-        case form::KeyEffect::NextStop:
-        case form::KeyEffect::PreviousStop:
-          moveAlongTabOrder(control, effect, How::Keyboard);
-          return 0;
-        case form::KeyEffect::PressOnRelease:  // the BUTTON presses on Space's release
-        case form::KeyEffect::Own:
-          break;
+      const form::Answer answer = behaviour_.KeyDown(rowOf(control), StrokeOf(wParam));
+      if (!answer.own) {
+        carryOut(answer);
+        return 0;
       }
-      // Tab with Ctrl or Alt moves no focus and reaches no control.
-      if (wParam == VK_TAB) return 0;
+      // The control's own key; the BUTTON presses on Space's release.
       if (field) return FieldKeyDown(control, wParam, lParam);
       break;
     }
@@ -396,36 +385,59 @@ LRESULT TForm1::handleControl(HWND control, UINT message, WPARAM wParam, LPARAM 
   return DefSubclassProc(control, message, wParam, lParam);
 }
 
-bool TForm1::moveFocus(HWND to, How how) {
-  HWND from = focused_;
-  // From here on the window holds `to` as focused: a box opened by the commit below gives
-  // the focus back to it.
-  focused_ = to;
-  faulted_ = false;
-  if (from != to && isField(from)) {
-    // A field the focus leaves shows no selection any more; its caret stays where it was.
-    const DWORD caret = CaretOf(from);
-    SendMessageW(from, EM_SETSEL, caret, static_cast<LPARAM>(caret));
-    runExit(from);
-  }
-  const form::FocusMove move =
-      how == How::Keyboard ? form::FocusMove::Keyboard : form::FocusMove::Mouse;
-  const form::ControlRow& entered = rowOf(to);
-  bool selectText = form::SelectsTextOnEntry(entered.kind, move);
-  bool pressTaken = false;
-  if (faulted_) {
-    const form::FocusAfterBox after = form::AfterBox(entered, move);
-    selectText = after.selectText;
-    pressTaken = after.pressTaken;
-  }
-  SetFocus(to);
-  if (selectText) SendMessageW(to, EM_SETSEL, 0, -1);
-  return !pressTaken;
+HWND TForm1::focused() const {
+  const form::ControlRow* held = behaviour_.focused();
+  return held ? control(held->name) : nullptr;
 }
 
-void TForm1::moveAlongTabOrder(HWND from, form::KeyEffect effect, How how) {
-  // A field reached this way is selected by moveFocus, by the same rule FocusMoveOf states.
-  moveFocus(control(form::FocusMoveOf(&rowOf(from), effect).to->name), how);
+void TForm1::moveFocus(HWND to, form::FocusMove how) {
+  HWND from = focused();
+  if (from && from != to) {
+    if (isField(from)) {
+      // A field the focus leaves shows no selection any more; its caret stays where it was.
+      const DWORD caret = CaretOf(from);
+      SendMessageW(from, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+      leaving_ = {to, how};
+      runExit(from);
+    } else {
+      carryOut(behaviour_.FocusLeaves(rowOf(from), {}, &rowOf(to), how));
+    }
+  }
+  if (GetFocus() != to) SetFocus(to);
+}
+
+bool TForm1::carryOut(const form::Answer& answer) {
+  bool dropPress = false;
+  for (const form::Effect& effect : answer.effects) {
+    switch (effect.kind) {
+      case form::Effect::Kind::SetText:
+        SetFieldText(editOf(*effect.control->field), FieldTextOf(effect.text));
+        break;
+      case form::Effect::Kind::Focus:
+        moveFocus(control(effect.control->name), effect.move);
+        break;
+      case form::Effect::Kind::SelectAll:
+        SendMessageW(editOf(*effect.control->field), EM_SETSEL, 0, -1);
+        break;
+      case form::Effect::Kind::KeepCaret:
+        break;  // the EDIT keeps its caret where it was
+      case form::Effect::Kind::ShowBox:
+        ShowBox(effect.box);
+        dropPress = carryOut(behaviour_.BoxClosed()) || dropPress;
+        break;
+      case form::Effect::Kind::ShowResults:
+        SetWindowTextW(R_V, FieldTextOf(effect.results.Resistance).c_str());
+        SetWindowTextW(WATT, FieldTextOf(effect.results.Power).c_str());
+        break;
+      case form::Effect::Kind::DropPress:
+        dropPress = true;
+        break;
+      case form::Effect::Kind::Push:
+        run(&TForm1::BerechnenClick, Berechnen);
+        break;
+    }
+  }
+  return dropPress;
 }
 
 const form::ControlRow& TForm1::rowOf(HWND control) const {
@@ -446,18 +458,14 @@ HWND TForm1::editOf(InputField field) const {
   return edits_[form::FieldIndex(field)];
 }
 
-bool TForm1::run(void (TForm1::*handler)(HWND), HWND sender) noexcept {
-  faulted_ = false;
+void TForm1::run(void (TForm1::*handler)(HWND), HWND sender) noexcept {
   try {
     (this->*handler)(sender);
   } catch (const std::exception& error) {
-    faulted_ = true;
     ReportEventError(error);
   } catch (...) {
-    faulted_ = true;
     ReportUnknownError();
   }
-  return !faulted_;
 }
 
 void TForm1::runExit(HWND field) {
@@ -467,29 +475,12 @@ void TForm1::runExit(HWND field) {
 }
 
 void TForm1::FormCreate(HWND /*Sender*/) {
-  const form::StartAnswer start = session_.Start();
-  // Writing a text from the program runs no handler.
-  for (const InputField field : form::StartupOrder()) {
-    SetFieldText(editOf(field), FieldTextOf(start.fields[form::FieldIndex(field)]));
-  }
-  // The first calculation, exactly as a press of Berechnen.
-  showPress(start.press);
+  carryOut(behaviour_.FormCreate());
 }
 
 void TForm1::BerechnenClick(HWND /*Sender*/) {
-  showPress(session_.Press());
-}
-
-void TForm1::showPress(const form::PressAnswer& answer) {
-  // The notice comes first, while the labels still show the old results.
-  if (answer.notice) ShowBox(*answer.notice);
-  if (answer.results) {
-    SetWindowTextW(R_V, FieldTextOf(answer.results->Resistance).c_str());
-    SetWindowTextW(WATT, FieldTextOf(answer.results->Power).c_str());
-  } else if (answer.error) {
-    faulted_ = true;  // the labels keep their texts
-    ShowBox(*answer.error);
-  }
+  // A press that a box took never reaches the BUTTON, so no click of the mouse follows one.
+  carryOut(behaviour_.BerechnenClick(false));
 }
 
 void TForm1::VOLTExit(HWND /*Sender*/) {
@@ -510,13 +501,9 @@ void TForm1::D_RExit(HWND /*Sender*/) {
 
 void TForm1::leave(InputField field) {
   HWND edit = editOf(field);
-  const form::LeaveAnswer answer = session_.Leave(field, FieldBytesOf(WindowText(edit)));
-  if (answer.shown) {
-    SetFieldText(edit, FieldTextOf(*answer.shown));
-  } else if (answer.error) {
-    faulted_ = true;  // the field keeps what was typed
-    ShowBox(*answer.error);
-  }
+  HWND to = std::exchange(leaving_.to, nullptr);
+  carryOut(behaviour_.FocusLeaves(form::FieldControl(field), FieldBytesOf(WindowText(edit)),
+                               to ? &rowOf(to) : nullptr, leaving_.how));
 }
 
 }  // namespace vorwiderstand::win32

@@ -7,7 +7,7 @@
 #include "core/circuit/input_field.h"
 #include "form/control_table.h"
 #include "form/keys.h"
-#include "form/session.h"
+#include "form/window.h"
 #include "win32/scrolling.h"
 #include "win32/windows_api.h"
 
@@ -19,10 +19,11 @@ namespace vorwiderstand::win32 {
 // the window's font is not the one the layout was made for); resizing moves no control and
 // only brings scroll bars while the client area is smaller than the controls' extent.
 //
-// The window holds one control as focused. Every move of the focus between its controls
-// goes through moveFocus, which runs the exit handler of the field being left before the
-// other control is entered; losing and regaining the activation moves nothing, and the
-// focus comes back to the control held.
+// Every event goes on to the window's state machine (form::Window), and the window carries
+// out what it answers. Every move of the focus between its controls goes through moveFocus,
+// which hands the control being left on (a field's exit handler) before the other control is
+// entered; losing and regaining the activation moves nothing, and the focus comes back to the
+// control the state machine holds.
 class TForm1 {
  public:
   // Creates the window, hidden, with its controls and runs FormCreate. `title` captions the
@@ -60,8 +61,8 @@ class TForm1 {
   HWND WATT = nullptr;
   HWND Label6 = nullptr;
 
-  // Event handlers; each takes the control that raised the event and ignores it, asks the
-  // session and moves texts. A fault the session answers is shown in the error box.
+  // Event handlers: each hands its event on to form::Window and carries out what it answers.
+  // A fault is answered with its error box.
   void BerechnenClick(HWND Sender);
   void I_FExit(HWND Sender);
   void V_FExit(HWND Sender);
@@ -75,13 +76,13 @@ class TForm1 {
   // The controls the Tab key visits, in tab order.
   const std::array<HWND, 6>& tabStops() const { return tabStops_; }
   // The control the window holds as focused.
-  HWND focused() const { return focused_; }
+  HWND focused() const;
   // The text height the layout is scaled by: 13 as designed.
   int textHeight() const { return textHeight_; }
   // The controls' extent in client coordinates: scroll bars appear below it.
   SIZE extent() const { return extent_; }
   // The quantities the window holds, as committed and calculated so far.
-  const CircuitValues& circuitValues() const { return session_.values(); }
+  const CircuitValues& circuitValues() const { return behaviour_.values(); }
 
   // Shows the window as the program was asked to at its start (normal, maximised or
   // minimised without activation).
@@ -96,29 +97,25 @@ class TForm1 {
 
   void createControls(HINSTANCE instance);
 
-  enum class How { Keyboard, Mouse };
-  // Moves the focus to `to`: the field being left commits first, and a field entered has its
-  // text selected as the form says. Returns false when the error box that commit opened took
-  // the mouse press that began the move.
-  bool moveFocus(HWND to, How how);
-  // A key of effect NextStop or PreviousStop on `from`.
-  void moveAlongTabOrder(HWND from, form::KeyEffect effect, How how);
+  // Moves the focus to `to`: the control being left is handed on first (a field's exit
+  // handler), then `to` is entered.
+  void moveFocus(HWND to, form::FocusMove how);
+  // Carries out what the window answered, in order; a box is shown modally and what follows
+  // it is carried out once it is closed. Returns whether a press is to go no further.
+  bool carryOut(const form::Answer& answer);
   // The row of the form's table that `control` realises.
   const form::ControlRow& rowOf(HWND control) const;
   bool isField(HWND control) const;
   InputField fieldOf(HWND control) const;
   HWND editOf(InputField field) const;
 
-  // Runs one handler; an error that escapes it is shown in the error box. Returns whether it
-  // ran to its end without showing one.
-  bool run(void (TForm1::*handler)(HWND), HWND sender) noexcept;
+  // Runs one handler; an error that escapes it is shown in the error box.
+  void run(void (TForm1::*handler)(HWND), HWND sender) noexcept;
   void runExit(HWND field);
-  // Commits the field the focus leaves and shows what the session answers.
+  // The focus leaves `field`.
   void leave(InputField field);
-  // Shows a press of Berechnen: the notice first, then the results or the error box.
-  void showPress(const form::PressAnswer& answer);
 
-  form::Session session_;
+  form::Window behaviour_;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
   int textHeight_ = 0;
@@ -127,9 +124,11 @@ class TForm1 {
   std::array<HWND, 24> controls_{};  // in the order of the form's table
   std::array<HWND, 5> edits_{};      // by InputField
   std::array<HWND, 6> tabStops_{};   // in tab order
-  HWND focused_ = nullptr;
-  bool activated_ = false;
-  bool faulted_ = false;  // the handler that ran last showed an error box
+  // The focus move under way while an exit handler runs: where it goes and how it began.
+  struct Leaving {
+    HWND to = nullptr;
+    form::FocusMove how = form::FocusMove::Keyboard;
+  } leaving_;
 };
 
 }  // namespace vorwiderstand::win32

@@ -38,7 +38,7 @@ auto WithFont(HFONT font, Use use) {
 }  // namespace
 
 WindowFont CreateWindowFont(int dpi) {
-  const form::WindowSettings& window = form::Window();
+  const form::WindowSettings& window = form::FormSettings();
   std::wstring family;
   HDC dc = GetDC(nullptr);
   for (const std::string_view candidate : form::FontFamilies()) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/circuit/band_colour_table.h"
+
 namespace vorwiderstand {
 
 namespace {
@@ -43,35 +45,7 @@ bool SameValue(Extended80 a, Extended80 b) {
 }  // namespace
 
 std::string_view BandColourName(BandColour colour) {
-  switch (colour) {
-    case BandColour::Black:
-      return "black";
-    case BandColour::Brown:
-      return "brown";
-    case BandColour::Red:
-      return "red";
-    case BandColour::Orange:
-      return "orange";
-    case BandColour::Yellow:
-      return "yellow";
-    case BandColour::Green:
-      return "green";
-    case BandColour::Blue:
-      return "blue";
-    case BandColour::Violet:
-      return "violet";
-    case BandColour::Grey:
-      return "grey";
-    case BandColour::White:
-      return "white";
-    case BandColour::Gold:
-      return "gold";
-    case BandColour::Silver:
-      return "silver";
-    case BandColour::Pink:
-      return "pink";
-  }
-  return "";
+  return BandColourRowOf(colour).english;
 }
 
 std::optional<BandColour> ToleranceBand(Extended80 percent) {

@@ -1,5 +1,7 @@
 #include "core/circuit/german_texts.h"
 
+#include "core/circuit/band_colour_table.h"
+
 namespace vorwiderstand {
 
 std::string_view FaultMessage(MathErrorKind kind) {
@@ -78,35 +80,7 @@ std::string JoinedReasons(std::span<const std::string> reasons) {
 }
 
 std::string_view BandColourGermanName(BandColour colour) {
-  switch (colour) {
-    case BandColour::Black:
-      return "schwarz";
-    case BandColour::Brown:
-      return "braun";
-    case BandColour::Red:
-      return "rot";
-    case BandColour::Orange:
-      return "orange";
-    case BandColour::Yellow:
-      return "gelb";
-    case BandColour::Green:
-      return "grün";
-    case BandColour::Blue:
-      return "blau";
-    case BandColour::Violet:
-      return "violett";
-    case BandColour::Grey:
-      return "grau";
-    case BandColour::White:
-      return "weiß";
-    case BandColour::Gold:
-      return "gold";
-    case BandColour::Silver:
-      return "silber";
-    case BandColour::Pink:
-      return "rosa";
-  }
-  return {};
+  return BandColourRowOf(colour).german;
 }
 
 std::string ColourBandsText(std::span<const BandColour> bands) {

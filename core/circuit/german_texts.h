@@ -13,9 +13,11 @@
 #include "core/circuit/resistor_fit.h"
 #include "core/number/math_error.h"
 
-// Every German text the user reads, in one place: the window, the command line
-// and the web page take their words from here. UTF-8 throughout. The number
-// layer below knows faults only by their kind.
+// The German texts of the window and of every answer the core gives, in one place: the
+// windows, the command line, the card and the drawings take these words from here. UTF-8
+// throughout. The number layer below knows faults only by their kind. A front end's words
+// about itself stay with it: the command line's options and messages in cli/, the page's
+// status line, link and update words in web/page_texts.h.
 namespace vorwiderstand {
 
 // The fixed message of a fault, without a closing period (the error box adds it):
@@ -101,35 +103,6 @@ inline constexpr std::string_view kHeadroomCaption = "Reserve am Vorwiderstand [
 inline constexpr std::string_view kOhmsColumn = "Widerstand [Ohm]";
 inline constexpr std::string_view kCurrentColumn = "Strom je LED [mA]";
 inline constexpr std::string_view kPowerColumn = "Leistung [W]";
-// What the page says while it cannot calculate: before its program has loaded,
-// and where the browser runs no WebAssembly or no scripts.
-inline constexpr std::string_view kPageLoadingText = "Rechenkern wird geladen …";
-inline constexpr std::string_view kPageUnsupportedText =
-    "Dieser Browser kann den Rechenkern nicht ausführen (JavaScript und WebAssembly nötig).";
-// The page's address keeps its inputs, so that it can be sent on and survives a reload: the
-// button that copies it, what the page says then, and what it says when an address's inputs
-// cannot be taken (broken, too long, or a text whose commit faults) and it starts with the
-// defaults instead.
-inline constexpr std::string_view kCopyLinkCaption = "Link kopieren";
-inline constexpr std::string_view kLinkCopiedText = "Link mit allen Eingaben kopiert.";
-inline constexpr std::string_view kLinkNotCopiedText =
-    "Kopieren nicht möglich: der Link mit allen Eingaben steht in der Adresszeile.";
-inline constexpr std::string_view kLinkRefusedText =
-    "Die Eingaben aus dem Link ließen sich nicht übernehmen; die Seite beginnt mit den "
-    "Voreinstellungen.";
-// An address taken in part: what could be taken is, and each input refused is named, with its
-// text, in one line:
-//   "Aus dem Link nicht übernommen: VOLT: 1e39 ist zu groß; series: E13 gibt es nicht."
-// A broken pair or a text that cannot be read, a name given more than once, a choice the card
-// does not offer, a field whose commit faults; after four, how many more ("{}" is the count).
-inline constexpr std::string_view kLinkPartlyText = "Aus dem Link nicht übernommen:";
-inline constexpr std::string_view kLinkBrokenText = "ist nicht lesbar";
-inline constexpr std::string_view kLinkTwiceText = "steht mehrmals im Link";
-inline constexpr std::string_view kLinkUnknownText = "gibt es nicht";
-inline constexpr std::string_view kLinkTooLargeText = "ist zu groß";
-inline constexpr std::string_view kLinkMoreText = "und {} weitere";
-// Offered while the page is open, once a newer version of it has arrived.
-inline constexpr std::string_view kNewVersionCaption = "Neue Version verfügbar – neu laden";
 
 // What "Bauteile wählen" says beside an input that is fine but should be known:
 // a range with one end empty is left out, as the card's intro says of empty

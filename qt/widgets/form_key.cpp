@@ -31,6 +31,45 @@ std::optional<form::Key> FormKey(const QKeyEvent& event) {
   }
 }
 
+form::Stroke StrokeOf(const QKeyEvent& event) {
+  using N = form::Stroke::Name;
+  form::Stroke stroke;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      stroke.name = N::Enter;
+      break;
+    case Qt::Key_Escape:
+      stroke.name = N::Escape;
+      break;
+    case Qt::Key_Space:
+      stroke.name = N::Space;
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      stroke.name = N::Tab;
+      break;
+    case Qt::Key_Left:
+      stroke.name = N::Left;
+      break;
+    case Qt::Key_Right:
+      stroke.name = N::Right;
+      break;
+    case Qt::Key_Up:
+      stroke.name = N::Up;
+      break;
+    case Qt::Key_Down:
+      stroke.name = N::Down;
+      break;
+    default:
+      break;
+  }
+  stroke.shift = event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
+  stroke.control = event.modifiers() & Qt::ControlModifier;
+  stroke.alt = event.modifiers() & Qt::AltModifier;
+  return stroke;
+}
+
 std::optional<form::FocusMove> FocusMoveOf(Qt::FocusReason reason) {
   switch (reason) {
     case Qt::MouseFocusReason:

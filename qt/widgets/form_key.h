@@ -6,6 +6,7 @@
 
 #include "form/focus.h"
 #include "form/keys.h"
+#include "form/window.h"
 
 namespace vorwiderstand::vcl {
 
@@ -14,6 +15,11 @@ namespace vorwiderstand::vcl {
 // Tab; other modifiers do not change the key.
 //   Key_Return -> Enter;  Key_Backtab -> ShiftTab;  Ctrl+Key_Tab -> none;  Key_A -> none
 std::optional<form::Key> FormKey(const QKeyEvent& event);
+
+// Qt's key event as form::Window takes it: the key's name and the modifiers held; Backtab is
+// Tab with Shift.
+//   Key_Backtab -> {Tab, shift};  Ctrl+Key_A -> {Other, control}
+form::Stroke StrokeOf(const QKeyEvent& event);
 
 // The move a focus event is part of; none when the focus only comes back as the window is
 // activated again or a popup closes, which moves nothing. Shortcuts and moves by the program

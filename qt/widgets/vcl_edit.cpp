@@ -22,8 +22,10 @@ void Edit::focusInEvent(QFocusEvent* event) {
 
 void Edit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  const Qt::FocusReason reason = event->reason();
-  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit exited(this);
+  const std::optional<form::FocusMove> move = FocusMoveOf(event->reason());
+  if (!move) return;
+  leftBy_ = *move;
+  emit exited(this);
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {

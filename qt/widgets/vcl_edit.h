@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "form/focus.h"
+
 namespace vorwiderstand::vcl {
 
 // A single-line text field.
@@ -13,12 +15,16 @@ namespace vorwiderstand::vcl {
 //   or page key goes on to the window, which would scroll.
 // - exited() is emitted each time the focus moves from this field to another control of the
 //   window, before that control is entered; not when the window merely loses activation or a
-//   popup opens, since the focus comes back to the field then.
+//   popup opens, since the focus comes back to the field then; leftBy() says how the focus
+//   move that left it began.
 class Edit : public QLineEdit {
   Q_OBJECT
 
  public:
   Edit(const QString& text, QWidget* parent);
+
+  // How the focus move began that this field's last exited() was part of.
+  form::FocusMove leftBy() const { return leftBy_; }
 
  signals:
   void exited(QObject* sender);
@@ -27,6 +33,9 @@ class Edit : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  form::FocusMove leftBy_ = form::FocusMove::Keyboard;
 };
 
 }  // namespace vorwiderstand::vcl

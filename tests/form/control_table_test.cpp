@@ -50,8 +50,8 @@ TEST(Controls, ExtentIsWhatTheControlsOccupy) {
           << control.name << " is created before the panel that holds it";
     }
   }
-  EXPECT_EQ(right, Window().extentWidth);
-  EXPECT_EQ(bottom, Window().extentHeight);
+  EXPECT_EQ(right, FormSettings().extentWidth);
+  EXPECT_EQ(bottom, FormSettings().extentHeight);
   EXPECT_EQ(right, 369);
   EXPECT_EQ(bottom, 417);
 }
@@ -101,7 +101,7 @@ TEST(Scaled, MultipliesEachEdgeByTextHeightOverThirteen) {
 TEST(Window, FontFamiliesBeginWithTheDesignFont) {
   const auto families = FontFamilies();
   ASSERT_EQ(families.size(), 3u);
-  EXPECT_EQ(families[0], Window().fontFamily);
+  EXPECT_EQ(families[0], FormSettings().fontFamily);
   EXPECT_EQ(families[0], "MS Sans Serif");
   EXPECT_EQ(families[1], "Liberation Sans");
 }

@@ -138,7 +138,7 @@ class Form1Test : public QObject {
   void cleanup() { form_.reset(); }
 
   void windowPlacementAndLook() {
-    const form::WindowSettings& window = form::Window();
+    const form::WindowSettings& window = form::FormSettings();
     QCOMPARE(form_->objectName(), Q(window.name));
     // No frame on this platform: the outer rectangle is the client rectangle.
     QCOMPARE(form_->frameGeometry(),
@@ -222,7 +222,7 @@ class Form1Test : public QObject {
     const auto onCanvas = std::count_if(form::Controls().begin(), form::Controls().end(),
                                         [](const form::ControlRow& s) { return s.parent.empty(); });
     QCOMPARE(controls.size(), onCanvas);
-    const QRect extent(0, 0, form::Window().extentWidth, form::Window().extentHeight);
+    const QRect extent(0, 0, form::FormSettings().extentWidth, form::FormSettings().extentHeight);
     for (qsizetype i = 0; i < controls.size(); ++i) {
       QVERIFY(extent.contains(controls[i]->geometry()));
       for (qsizetype j = i + 1; j < controls.size(); ++j) {
@@ -508,8 +508,8 @@ class Form1Test : public QObject {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<bool>("horizontal");
     QTest::addColumn<bool>("vertical");
-    const QSize outer(form::Window().outerWidth, form::Window().outerHeight);
-    const QSize extent(form::Window().extentWidth, form::Window().extentHeight);
+    const QSize outer(form::FormSettings().outerWidth, form::FormSettings().outerHeight);
+    const QSize extent(form::FormSettings().extentWidth, form::FormSettings().extentHeight);
     QTest::newRow("designed size") << outer << false << false;
     QTest::newRow("exactly the controls") << extent << false << false;
     QTest::newRow("larger") << outer + QSize(200, 100) << false << false;

@@ -34,6 +34,7 @@
 #include "qt/form1.h"
 #include "tests/form/model/driver.h"
 #include "tests/form/model/random_run.h"
+#include "tests/form/model/scenarios.h"
 #include "tests/form/model/shown.h"
 
 namespace form = vorwiderstand::form;
@@ -326,7 +327,7 @@ class Window : public model::Driver {
   QPoint pointOf(const Spot& spot) const {
     if (!spot.control) {
       // The background, beyond the controls.
-      return {form::Window().extentWidth + 10, form::Window().extentHeight + 10};
+      return {form::FormSettings().extentWidth + 10, form::FormSettings().extentHeight + 10};
     }
     QWidget* widget = WidgetOf(*form_, *spot.control);
     switch (spot.kind) {
@@ -364,10 +365,16 @@ int main(int argc, char** argv) {
     return "QT_QPA_PLATFORM=offscreen build/tests/window_model_test --seed " +
            std::to_string(seed) + " --actions 1 --longest " + std::to_string(options.longest);
   };
+  // --scenarios: the window's scripted scenarios (tests/form/model/scenarios.h) instead.
+  const bool scenarios = argc > 1 && std::string(argv[1]) == "--scenarios";
   int status = 1;
   std::thread checks([&] {
     try {
-      status = model::RunRandomUse(options, use, std::cout);
+      if (scenarios) {
+        status = model::PlayScenarios(use.open, std::cout);
+      } else {
+        status = model::RunRandomUse(options, use, std::cout);
+      }
     } catch (const std::exception& error) {
       std::cout << "window model: stopped: " << error.what() << "\n";
     }

@@ -6,6 +6,7 @@
 //   VW_MODEL_SEED=7 VW_MODEL_ACTIONS=20000 node --test tests/web/model.test.js
 // (defaults: seed 1, 5000 actions in sequences of up to VW_MODEL_LONGEST = 100;
 // fewer, longer sequences than the windows' 60, as each opens the page afresh).
+// The same runner plays the window's scripted scenarios on the page first (--scenarios).
 'use strict';
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
@@ -21,15 +22,16 @@ const seed = process.env.VW_MODEL_SEED || '1';
 const actions = process.env.VW_MODEL_ACTIONS || '5000';
 const longest = process.env.VW_MODEL_LONGEST || '100';
 
-test(`the page agrees with the window model (${actions} actions from seed ${seed})`, async (t) => {
+// Starts the native runner with `args`, does on the page what it asks, and passes when the
+// runner ends with 0; its report goes to the test's diagnostics.
+async function runWith(t, args) {
   assert.ok(fs.existsSync(runner),
     `no ${runner}: build it with cmake --build build --target web_model_runner`);
   const server = await serve();
   const browser = await launch();
   try {
     const driver = new PageDriver(browser.context, server.url);
-    const child = spawn(runner, ['--seed', seed, '--actions', actions, '--longest', longest],
-      { stdio: ['pipe', 'pipe', 'pipe'] });
+    const child = spawn(runner, args, { stdio: ['pipe', 'pipe', 'pipe'] });
     const closed = new Promise((resolve) => { child.on('close', resolve); });
     let report = '';
     child.stderr.on('data', (data) => { report += data; });
@@ -50,4 +52,10 @@ test(`the page agrees with the window model (${actions} actions from seed ${seed
     await browser.close();
     server.stop();
   }
-});
+}
+
+// The window's scripted scenarios, the same table every driver plays (tests/form/model/scenarios.h).
+test('the page shows what each scripted scenario says', (t) => runWith(t, ['--scenarios']));
+
+test(`the page agrees with the window model (${actions} actions from seed ${seed})`,
+  (t) => runWith(t, ['--seed', seed, '--actions', actions, '--longest', longest]));

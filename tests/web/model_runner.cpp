@@ -21,6 +21,7 @@
 #include "form/keys.h"
 #include "tests/form/model/driver.h"
 #include "tests/form/model/random_run.h"
+#include "tests/form/model/scenarios.h"
 #include "tests/form/model/shown.h"
 #include "tests/form/model/window_model.h"
 
@@ -146,6 +147,10 @@ int main(int argc, char** argv) {
            " node --test tests/web/model.test.js";
   };
   try {
+    // --scenarios: the window's scripted scenarios (tests/form/model/scenarios.h) instead.
+    if (argc > 1 && std::string(argv[1]) == "--scenarios") {
+      return model::PlayScenarios(use.open, std::cerr, use.tabEnds);
+    }
     return model::RunRandomUse(options, use, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "window model: stopped: " << error.what() << "\n";

@@ -16,6 +16,7 @@
 #include "form/control_table.h"
 #include "tests/form/model/driver.h"
 #include "tests/form/model/random_run.h"
+#include "tests/form/model/scenarios.h"
 #include "tests/form/model/shown.h"
 #include "tests/form/model/window_model.h"
 #include "tests/win32/window_driver.h"
@@ -179,5 +180,9 @@ int main(int argc, char** argv) {
     return "random_use_test.exe --seed " + std::to_string(seed) + " --actions 1 --longest " +
            std::to_string(options.longest);
   };
+  // --scenarios: the window's scripted scenarios (tests/form/model/scenarios.h) instead.
+  if (argc > 1 && std::string(argv[1]) == "--scenarios") {
+    return model::PlayScenarios(use.open, std::cout);
+  }
   return model::RunRandomUse(options, use, std::cout);
 }

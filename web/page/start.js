@@ -15,3 +15,33 @@ var vwStarting = typeof WebAssembly === 'object'
     requestAnimationFrame(() => setTimeout(drawn));
     setTimeout(drawn, 200);
   }).then(() => Vorwiderstand({ locateFile: (name) => `${name}?v=%MODULE_VERSION%` })) : null;
+
+// What the person does before the window's script has been read: on a slow connection the
+// fields are drawn long before it. Each field left (with the text it showed then) and each
+// press of Berechnen is kept, in order, for the window's script, which takes them over
+// (vwEarly.take); whether the person has put the focus anywhere is noted all along, so that
+// the window's first focus never takes it from there.
+var vwEarly = (() => {
+  const early = { done: [], placed: false };
+  const left = (event) => {
+    const field = event.target;
+    if (field instanceof HTMLInputElement && field.dataset.field !== undefined && document.hasFocus()) {
+      early.done.push({ left: field.id, text: field.value });
+    }
+  };
+  const pressed = (event) => {
+    if (event.target instanceof HTMLElement && event.target.id === 'Berechnen') early.done.push({ press: true });
+  };
+  document.addEventListener('focusout', left, true);
+  document.addEventListener('click', pressed, true);
+  document.addEventListener('focusin', () => { early.placed = true; }, true);
+  // Hands what was done over, and keeps nothing more.
+  early.take = () => {
+    document.removeEventListener('focusout', left, true);
+    document.removeEventListener('click', pressed, true);
+    const done = early.done;
+    early.done = [];
+    return done;
+  };
+  return early;
+})();

@@ -1,4 +1,5 @@
-// The page's window part, written into index.html before the card's script. It
+// The page's window part, written into index.html after the module's bridge
+// (bridge.js) and before the updates (updates.js) and the card's script. It
 // realises the window's behaviour on the page's controls and asks the module
 // (one form session in vorwiderstand.wasm) for everything it shows: what
 // leaving a field commits and what pressing Berechnen gives. Which key does
@@ -6,8 +7,8 @@
 // the page as data (#formRules); this script only translates the browser's
 // events into them.
 //
-// What "Bauteile wählen" (card.js) may use is window.vwWindow: the module's
-// answers and text passing, showBox, whether the window is busy, and showing
+// What "Bauteile wählen" (card.js) and the updates may use is window.vwWindow:
+// the module's answers and text passing, showBox, whether the window is busy, and showing
 // what typing into a field and pressing Berechnen gave; the card sets
 // vwWindow.card's two hooks, started(module) once the module runs and
 // calculated() after each completed press of Berechnen.
@@ -31,8 +32,9 @@
 // The markup shows the session's start-up texts, so the window is drawn
 // filled in, with the focus in VOLT and its text selected, before the module
 // has arrived, and takes typing at once. What needs the module waits for it
-// (held): each field left and each press of Berechnen meanwhile is done, in
-// order, the moment the module has started. A field left meanwhile shows
+// (held): each field left and each press of Berechnen meanwhile, from the
+// page's head on (start.js, vwEarly), is done, in order, the moment the module
+// has started. A field left meanwhile shows
 // what was typed until then and its committed text afterwards; one that has
 // been edited again since keeps the new text, which its next leaving commits.
 // A box that this opens is shown as the window shows it, and what was held
@@ -50,12 +52,9 @@
   const boxOk = $('boxOk');
   const button = $('Berechnen');
   const copyLink = $('copyLink');
-  const newVersion = $('newVersion');
   const designer = $('designer');
   // The card's inputs, which the address keeps beside the fields.
   const cardInputs = Array.from(document.querySelectorAll('#designer [data-input]'));
-  const encoder = new TextEncoder();
-  const decoder = new TextDecoder();
 
   let core = null; // the module, once it has started
   const fieldIndex = new Map(); // input element -> the InputField value the module knows it by
@@ -81,37 +80,15 @@
     card: { started() {}, calculated() {} },
   };
 
-  // The module answers with a pointer to a JSON text in its memory.
-  function answer(pointer) {
-    const heap = core.HEAPU8;
-    return JSON.parse(decoder.decode(heap.subarray(pointer, heap.indexOf(0, pointer))));
-  }
-
-  // Puts the texts (UTF-8, one after the other) and their lengths into the
-  // module's memory for the call, and frees them afterwards. TextEncoder writes
-  // a lone surrogate as U+FFFD, one character as in the text's UTF-16 form.
-  function withTexts(texts, call) {
-    const encoded = texts.map((text) => encoder.encode(text));
-    const total = encoded.reduce((sum, bytes) => sum + bytes.length, 0);
-    const bytes = core._malloc(total + 1);
-    const lengths = core._malloc(4 * encoded.length);
-    try {
-      let at = bytes;
-      encoded.forEach((text, i) => {
-        core.HEAPU8.set(text, at);
-        core.HEAP32[(lengths >> 2) + i] = text.length;
-        at += text.length;
-      });
-      return answer(call(bytes, lengths, total));
-    } finally {
-      core._free(bytes);
-      core._free(lengths);
-    }
-  }
+  // The module's answers and the passing of texts into its memory (bridge.js).
+  const { answer, withTexts } = window.vwBridge;
 
   const tabStops = () => Array.from(client.querySelectorAll('input, button'));
-  // The window's first tab stop takes the focus with its text selected, as at start-up.
+  // The window's first tab stop takes the focus with its text selected, as at start-up;
+  // not when the person has put the focus anywhere already (start.js, vwEarly): on a slow
+  // connection they may have clicked into another field long before.
   function enterFirst() {
+    if (window.vwEarly?.placed) return;
     const first = tabStops()[0];
     first.focus({ preventScroll: true });
     first.select();
@@ -582,6 +559,7 @@
 
   function started(module) {
     core = module;
+    window.vwBridge.core = module;
     let said = answer(core._vw_start());
     if (said.escaped) {
       // The session did not start: the window takes nothing more.
@@ -663,7 +641,11 @@
     fieldIndex.set(field, Number(field.dataset.field));
     field.addEventListener('blur', leave);
     field.addEventListener('focus', enteredByMouse);
-    rest(field, field.value.length);
+    if (document.activeElement !== field) rest(field, field.value.length);
+  }
+  // What the person did before this script was read waits for the module with the rest.
+  for (const done of window.vwEarly?.take() ?? []) {
+    held.push(done.press ? { press: true } : { field: $(done.left), text: done.text });
   }
   if (window.vwFromLink) {
     client.inert = true;
@@ -702,62 +684,4 @@
     copied.then(() => said(status.dataset.linkCopied), () => said(status.dataset.linkNotCopied));
   });
 
-  // ---- Updates (sw.js): the worker is registered once the page has loaded
-  // everything, so that it finds the files in the browser's cache. A page that
-  // a worker served asks for a new worker at once; whenever the page is used,
-  // it asks again, at most every half minute and at the latest half a minute
-  // after the use. A new worker takes over the page at once, and the page
-  // offers to reload when the worker keeps another version than its own (a
-  // page that came from the network before its worker is new already). The
-  // address carries the inputs over.
-  function watchForUpdates() {
-    const workers = navigator.serviceWorker;
-    const ownVersion = document.querySelector('meta[name="vw-version"]').content;
-    workers.addEventListener('message', (event) => {
-      const version = event.data?.version;
-      if (typeof version === 'string' && version !== ownVersion) newVersion.hidden = false;
-    });
-    workers.startMessages();
-    workers.addEventListener('controllerchange', () => workers.controller?.postMessage('version?'));
-    newVersion.addEventListener('click', () => {
-      if (!page.busy()) location.reload();
-    });
-    const moduleLoaded = window.vwStarting ? window.vwStarting.catch(() => {}) : Promise.resolve();
-    const pageLoaded = new Promise((resolve) => {
-      if (document.readyState === 'complete') resolve();
-      else window.addEventListener('load', resolve, { once: true });
-    });
-    let registered = null;
-    let asked = -Infinity;
-    let later = null;
-    const ask = () => {
-      later = null;
-      asked = performance.now();
-      registered.then((registration) => registration.update()).catch(() => {});
-    };
-    Promise.all([moduleLoaded, pageLoaded]).then(() => {
-      registered = workers.register('sw.js');
-      registered.catch(() => {});
-      // A page that a worker served asks at once, so that a new version's worker follows the
-      // new page at this very load: the browser's own check after a navigation comes a second
-      // or more later.
-      if (workers.controller) ask();
-    });
-    // A use asks at once, or, within half a minute of the last time it asked, when that half
-    // minute is over: every use is followed by an ask within half a minute.
-    const used = () => {
-      if (!registered || later) return;
-      const wait = asked + 30000 - performance.now();
-      if (wait <= 0) {
-        ask();
-      } else {
-        later = setTimeout(ask, wait);
-      }
-    };
-    for (const kind of ['pointerdown', 'keydown']) document.addEventListener(kind, used, true);
-    document.addEventListener('visibilitychange', () => {
-      if (document.visibilityState === 'visible') used();
-    });
-  }
-  if ('serviceWorker' in navigator && window.isSecureContext) watchForUpdates();
 })();

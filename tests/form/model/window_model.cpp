@@ -56,9 +56,9 @@ void Replace(FieldState& f, std::u16string_view with) {
   Collapse(f, from + static_cast<int>(with.size()));
 }
 
-// Where a click puts the caret: at the near end of the text, when all of it can be seen and
+// Where a press puts the caret: at the near end of the text, when all of it can be seen and
 // the click lies beyond it; a longer text may be scrolled, so the place is not known.
-std::optional<int> CaretAtClick(const FieldState& f, Spot::Kind kind) {
+std::optional<int> CaretAt(const FieldState& f, Spot::Kind kind) {
   const bool short_ascii =
       f.text.size() <= 4 &&
       std::all_of(f.text.begin(), f.text.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F; });
@@ -236,61 +236,10 @@ class Rules {
   }
 
   void fieldKey(Key key) {
-    FieldState& f = m_.field(*m_.focus);
-    const int length = Length(f);
-    switch (key) {
-      case Key::Tab:
-      case Key::ShiftTab:
-        moveByKeyboard(key == Key::Tab);
-        return;
-      case Key::Left:
-      case Key::Up:
-        Collapse(f, Previous(f.text, *f.caret));  // from the caret, dropping any selection
-        return;
-      case Key::Right:
-      case Key::Down:
-        Collapse(f, Next(f.text, *f.caret));
-        return;
-      case Key::ShiftLeft:
-        f.caret = Previous(f.text, *f.caret);
-        return;
-      case Key::ShiftRight:
-        f.caret = Next(f.text, *f.caret);
-        return;
-      case Key::Home:
-        Collapse(f, 0);
-        return;
-      case Key::End:
-        Collapse(f, length);
-        return;
-      case Key::ShiftHome:
-        f.caret = 0;
-        return;
-      case Key::ShiftEnd:
-        f.caret = length;
-        return;
-      case Key::SelectAll:
-        SelectAll(f);
-        return;
-      case Key::Backspace:
-        if (!HasSelection(f)) f.anchor = Previous(f.text, *f.caret);
-        Replace(f, u"");
-        return;
-      case Key::Delete:
-        if (!HasSelection(f)) f.anchor = Next(f.text, *f.caret);
-        Replace(f, u"");
-        return;
-      case Key::Space:
-        Replace(f, u" ");
-        return;
-      // Enter and Esc press no button here; Ctrl+Tab is no focus move; a field has no pages.
-      case Key::CtrlTab:
-      case Key::Enter:
-      case Key::KeypadEnter:
-      case Key::Escape:
-      case Key::PageUp:
-      case Key::PageDown:
-        return;
+    if (key == Key::Tab || key == Key::ShiftTab) {
+      moveByKeyboard(key == Key::Tab);
+    } else {
+      EditField(m_.field(*m_.focus), key);
     }
   }
 
@@ -333,7 +282,7 @@ class Rules {
         m_.focus = spot.control;
         FieldState& f = m_.field(*spot.control);
         if (!taken) {
-          f.caret = CaretAtClick(f, spot.kind);
+          f.caret = CaretAtPress(f, spot.kind);
           f.anchor = f.caret.value_or(0);
         }
         return;
@@ -379,6 +328,83 @@ Model Model::Start(std::string errorCaption) {
   m.focus = form::TabStops().front();
   SelectAll(m.field(*m.focus));
   return m;
+}
+
+std::optional<int> CaretAtPress(const FieldState& field, Spot::Kind kind) {
+  return CaretAt(field, kind);
+}
+
+void TypeInto(FieldState& field, std::u16string_view text) {
+  if (!text.empty()) Replace(field, text);
+}
+
+void LoseSelection(FieldState& field) {
+  if (field.caret) field.anchor = *field.caret;
+}
+
+void ShowWritten(FieldState& field, std::u16string_view text) {
+  field.text.assign(text.begin(), text.end());
+  Collapse(field, Length(field));
+}
+
+void SelectWhole(FieldState& field) {
+  SelectAll(field);
+}
+
+void EditField(FieldState& f, Key key) {
+  const int length = Length(f);
+  switch (key) {
+    case Key::Left:
+    case Key::Up:
+      Collapse(f, Previous(f.text, *f.caret));  // from the caret, dropping any selection
+      return;
+    case Key::Right:
+    case Key::Down:
+      Collapse(f, Next(f.text, *f.caret));
+      return;
+    case Key::ShiftLeft:
+      f.caret = Previous(f.text, *f.caret);
+      return;
+    case Key::ShiftRight:
+      f.caret = Next(f.text, *f.caret);
+      return;
+    case Key::Home:
+      Collapse(f, 0);
+      return;
+    case Key::End:
+      Collapse(f, length);
+      return;
+    case Key::ShiftHome:
+      f.caret = 0;
+      return;
+    case Key::ShiftEnd:
+      f.caret = length;
+      return;
+    case Key::SelectAll:
+      SelectAll(f);
+      return;
+    case Key::Backspace:
+      if (!HasSelection(f)) f.anchor = Previous(f.text, *f.caret);
+      Replace(f, u"");
+      return;
+    case Key::Delete:
+      if (!HasSelection(f)) f.anchor = Next(f.text, *f.caret);
+      Replace(f, u"");
+      return;
+    case Key::Space:
+      Replace(f, u" ");
+      return;
+    // Enter and Esc press no button here; Ctrl+Tab is no focus move; a field has no pages.
+    case Key::Tab:
+    case Key::ShiftTab:
+    case Key::CtrlTab:
+    case Key::Enter:
+    case Key::KeypadEnter:
+    case Key::Escape:
+    case Key::PageUp:
+    case Key::PageDown:
+      return;
+  }
 }
 
 bool Model::caretKnown() const {

@@ -130,6 +130,21 @@ struct Model {
   void switchAwayAndBack() {}
 };
 
+// What a field's own editing does, as the platform's edit control does it: the parts of the
+// window that are not the form's rules, shared with a driver that plays the platform.
+// A key that stays in the field (every key but Tab and Shift+Tab): the caret, the selection,
+// deleting, Space typed; Enter, Esc, Ctrl+Tab and the page keys do nothing.
+void EditField(FieldState& field, Key key);
+// Typed text replaces the selection, or goes in at the caret.
+void TypeInto(FieldState& field, std::u16string_view text);
+// Where a press puts the caret; unknown in a text too long to be seen whole.
+std::optional<int> CaretAtPress(const FieldState& field, Spot::Kind kind);
+// A field that loses the focus shows no selection.
+void LoseSelection(FieldState& field);
+// A text written from the program: the caret at its end.
+void ShowWritten(FieldState& field, std::u16string_view text);
+void SelectWhole(FieldState& field);
+
 // UTF-16 text as UTF-8, for reports.
 std::string ToUtf8(std::u16string_view text);
 

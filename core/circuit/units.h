@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
-// The units and the sign the designer's lines write after and between their
-// figures, the same wherever a line is shown (the command line's report, the
-// page's planner).
-namespace vorwiderstand::report {
+// The units and the sign written after and between figures, the same wherever a figure is
+// shown: the command line's report, the page's planner, the drawings and their descriptions.
+namespace vorwiderstand {
 
 inline constexpr std::string_view kOhmUnit = "Ohm";
 inline constexpr std::string_view kMilliampereUnit = "mA";
@@ -22,4 +21,4 @@ inline std::string WithUnit(std::string_view figure, std::string_view unit) {
   return std::string{figure} + ' ' + std::string{unit};
 }
 
-}  // namespace vorwiderstand::report
+}  // namespace vorwiderstand
