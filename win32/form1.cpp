@@ -503,7 +503,7 @@ void TForm1::leave(InputField field) {
   HWND edit = editOf(field);
   HWND to = std::exchange(leaving_.to, nullptr);
   carryOut(behaviour_.FocusLeaves(form::FieldControl(field), FieldBytesOf(WindowText(edit)),
-                               to ? &rowOf(to) : nullptr, leaving_.how));
+                                  to ? &rowOf(to) : nullptr, leaving_.how));
 }
 
 }  // namespace vorwiderstand::win32

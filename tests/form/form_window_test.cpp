@@ -2,12 +2,12 @@
 // platform reports them, the page's ends of the tab order, a focus leaving the window, and
 // events while a box is open. The window's ordinary use is the random run's and the
 // scripted scenarios' (window_random_test, window_scenarios_test).
-#include "form/window.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
+
+#include "form/window.h"
 
 namespace vorwiderstand::form {
 namespace {
