@@ -35,7 +35,6 @@ BENCHMARK(BM_Session_press)->Name("BM_Session/press");
 
 }  // namespace
 
-
 namespace {
 
 using namespace vorwiderstand;

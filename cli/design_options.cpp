@@ -81,7 +81,8 @@ OptionReading<DiodeModel> ReadSpiceModelOption(std::string_view text) {
 
 OptionReading<Interval> ReadSecondPointOption(std::string_view text) {
   const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return Problem<Interval>(Quoted(text) + " hat nicht die Form VOLT:MA");
+  if (colon == std::string_view::npos)
+    return Problem<Interval>(Quoted(text) + " hat nicht die Form VOLT:MA");
   const RequestTextReading<Extended80> volts = ReadNumberText(text.substr(0, colon));
   const RequestTextReading<Extended80> milliamps = ReadNumberText(text.substr(colon + 1));
   if (!volts.value || !milliamps.value || !IsLess(kExtendedZero, *volts.value) ||

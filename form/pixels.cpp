@@ -71,8 +71,8 @@ Pixels Resampled(const Pixels& pixels, int width, int height) {
   Pixels out;
   out.width = width;
   out.height = height;
-  out.pixelsPerMetre = static_cast<int>(
-      (static_cast<std::uint64_t>(pixels.pixelsPerMetre) * tw + sw / 2) / sw);
+  out.pixelsPerMetre =
+      static_cast<int>((static_cast<std::uint64_t>(pixels.pixelsPerMetre) * tw + sw / 2) / sw);
   out.rgb.reserve(tw * th);
   const std::uint64_t total = sw * sh;
   for (std::uint64_t ty = 0; ty < th; ++ty) {

@@ -12,8 +12,8 @@ namespace vorwiderstand::form {
 struct Pixels {
   int width = 0;
   int height = 0;
-  int pixelsPerMetre = 0;            // horizontal resolution stored with the bitmap
-  std::vector<std::uint32_t> rgb;    // 0x00RRGGBB, rows from the top, left to right
+  int pixelsPerMetre = 0;          // horizontal resolution stored with the bitmap
+  std::vector<std::uint32_t> rgb;  // 0x00RRGGBB, rows from the top, left to right
   bool empty() const { return rgb.empty(); }
   std::uint32_t at(int x, int y) const {
     return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +

@@ -36,10 +36,9 @@ PressAnswer Session::Press() {
   PressAnswer answer;
   try {
     // The notice is noted, not shown: the front end shows it before anything else.
-    answer.results =
-        Calculate(values_, [&answer](std::string_view text, std::string_view caption) {
-          answer.notice = Box{std::string{text}, std::string{caption}, Box::Icon::None};
-        });
+    answer.results = Calculate(values_, [&answer](std::string_view text, std::string_view caption) {
+      answer.notice = Box{std::string{text}, std::string{caption}, Box::Icon::None};
+    });
   } catch (const EMathError& error) {
     answer.fault = error.Kind();
     answer.error = ErrorBox(error.Kind(), applicationTitle_);

@@ -36,7 +36,7 @@ struct PressAnswer {
   std::optional<Box> notice;
   std::optional<ResultTexts> results;  // set exactly when `fault` is not
   std::optional<MathErrorKind> fault;
-  std::optional<Box> error;            // the error box of `fault`
+  std::optional<Box> error;  // the error box of `fault`
 };
 
 // What leaving a field gives: the text the field shows from then on, or a

@@ -11,8 +11,8 @@
 // "keys" holds every key with a rule (form::KeyRules; a key not named is the control's own),
 // by kind of control that takes the focus; "moves" where NextStop and PreviousStop lead from
 // each tab stop ("to": null past an end of the tab order, where the page leaves the key to the
-// browser: form::TabEnds::ToPage); "afterBox" the focus after a box for each tab stop held and each focus move
-// under way ("none" for a press of Berechnen).
+// browser: form::TabEnds::ToPage); "afterBox" the focus after a box for each tab stop held and each
+// focus move under way ("none" for a press of Berechnen).
 namespace vorwiderstand::web {
 
 std::string FormRulesJson();

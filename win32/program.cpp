@@ -10,8 +10,7 @@ namespace vorwiderstand::win32 {
 std::wstring ProgramTitle() {
   // A long path is read whole; the title's rule itself reads only its first 255 units.
   std::wstring path(32768, L'\0');
-  const DWORD length =
-      GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
   path.resize(length);
   const std::u16string title =
       form::ApplicationTitleFromFileName(std::u16string(path.begin(), path.end()));

@@ -28,7 +28,8 @@ TEST(RenderPlanText, TableWithTheRecommendedMarkedAndAWiringLinePerGroup) {
       "Anordnung:            10 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand\n"
       "Vorwiderstände:       je Strang ein eigener; an einem gemeinsamen nähme der Strang mit "
       "der kleinsten Diodenspannung den meisten Strom\n"
-      "  Nr  LED je Strang  Stränge  Stromaufnahme  Leistung LEDs  Leistung Widerstände  Wirkungsgrad\n"
+      "  Nr  LED je Strang  Stränge  Stromaufnahme  Leistung LEDs  Leistung Widerstände  "
+      "Wirkungsgrad\n"
       "* 1   4              3        59.61 mA       0.397 W        0.140 W               74.0 %\n"
       "      1 × (4 LED + 51 Ohm) grün-braun-schwarz-gold (51R, SMD 510), exakt 50.00 Ohm: 19.61 "
       "mA je Strang, "
@@ -71,16 +72,18 @@ TEST(RenderPlanText, WorstCaseAndReasonWithoutATable) {
 
   // Two LEDs on 3 V: one each, 50 ohms exactly, 51 from E24: 1 / 51 A, 1 / 51 W,
   // 2 * 2.0 V * 19.61 mA = 0.078 W; 2.0 / 3.0 = 66.7 %.
-  EXPECT_EQ(RenderPlanText(Planned({"3", "2.0", "20"}, 2), kWidth),
-            "Anordnung:            2 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand\n"
-            "Vorwiderstände:       je Strang ein eigener; an einem gemeinsamen nähme der Strang "
-            "mit der kleinsten Diodenspannung den meisten Strom\n"
-            "  Nr  LED je Strang  Stränge  Stromaufnahme  Leistung LEDs  Leistung Widerstände  Wirkungsgrad\n"
-            "* 1   1              2        39.22 mA       0.078 W        0.039 W               66.7 %\n"
-            "      2 × (1 LED + 51 Ohm) grün-braun-schwarz-gold (51R, SMD 510), exakt 50.00 Ohm: "
-            "19.61 mA je "
-            "Strang, 0.020 W, Belastbarkeit 0.125 W\n"
-            "* empfohlen\n");
+  EXPECT_EQ(
+      RenderPlanText(Planned({"3", "2.0", "20"}, 2), kWidth),
+      "Anordnung:            2 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand\n"
+      "Vorwiderstände:       je Strang ein eigener; an einem gemeinsamen nähme der Strang "
+      "mit der kleinsten Diodenspannung den meisten Strom\n"
+      "  Nr  LED je Strang  Stränge  Stromaufnahme  Leistung LEDs  Leistung Widerstände  "
+      "Wirkungsgrad\n"
+      "* 1   1              2        39.22 mA       0.078 W        0.039 W               66.7 %\n"
+      "      2 × (1 LED + 51 Ohm) grün-braun-schwarz-gold (51R, SMD 510), exakt 50.00 Ohm: "
+      "19.61 mA je "
+      "Strang, 0.020 W, Belastbarkeit 0.125 W\n"
+      "* empfohlen\n");
 
   EXPECT_EQ(RenderPlanText(Planned({"2", "2.0", "20"}, 2), kWidth),
             "Anordnung:            2 LED, Normreihe E24, mindestens 1.0 V am Vorwiderstand\n"

@@ -350,8 +350,7 @@ TEST(ReadResistorCode, EveryRefusalWithItsMessage) {
       // Where the tables disagree, refused rather than read by one of them.
       {"rot rot schwarz braun braun schwarz", kAnyKind, "band_not_a_temperature_coefficient",
        nullptr},
-      {"rot rot schwarz braun braun grau", kAnyKind, "band_not_a_temperature_coefficient",
-       nullptr},
+      {"rot rot schwarz braun braun grau", kAnyKind, "band_not_a_temperature_coefficient", nullptr},
       {"rot rot schwarz braun grau", kAnyKind, "band_not_a_tolerance", nullptr},
       // Two readings, two values: the person must say which kind.
       {"471", kAnyKind, "ambiguous",
