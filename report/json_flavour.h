@@ -11,8 +11,9 @@ enum class JsonFlavour {
   // Beside the command line's keys: "bands_text" after each "bands" (the
   // bands' German names, "orange-orange-braun-silber"), "codes_text" after
   // each "eia96" (ValueCodesText, "330R, SMD 331"), the plan's "heading" (its
-  // first line in German), each group's "line" (GroupLine) and the resistor
-  // check's "line" (ResistorCheckLine).
+  // first line in German), each group's "line" (GroupLine), the resistor
+  // check's "line" (ResistorCheckLine) and "warnings_text" (the warnings as the
+  // report's line says them, null without any).
   Page,
 };
 

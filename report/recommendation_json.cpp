@@ -54,6 +54,10 @@ void AppendRecommendationJson(Json& json, const Recommendation& recommendation,
     warnings.push_back(std::move(entry));
   }
   json["warnings"] = std::move(warnings);
+  if (flavour == JsonFlavour::Page) {
+    json["warnings_text"] =
+        recommendation.warnings.empty() ? Json(nullptr) : TextJson(TextOf(recommendation.warnings));
+  }
   Json model = Json::object();
   model["kind"] = TextJson(LedModelKindName(recommendation.ledModel));
   if (recommendation.diode) {

@@ -179,13 +179,18 @@ std::string Bands(std::string_view path) {
 
 // One row of the table of standard values: caption, ohms, bands with the value's
 // codes beside them, current and power.
-std::string ChoiceRow(std::string_view which, std::string_view caption, std::string_view mark) {
+// `mark` beside the caption; `warnedMark` instead of it while a warning holds.
+std::string ChoiceRow(std::string_view which, std::string_view caption, std::string_view mark,
+                      std::string_view warnedMark) {
   const std::string path = "standard." + std::string{which};
   // A live region of its own, as every line of the recommendation (Line).
   std::string out = "<tr data-choice=\"" + path + "\"" + std::string{kLiveLine} +
                     "><th scope=\"row\">" + report::XmlEscaped(caption);
-  if (!mark.empty())
-    out += " " + Shown("<span class=\"mark\">" + report::XmlEscaped(mark) + "</span>");
+  if (!mark.empty()) {
+    out += " " + Shown("<span class=\"mark\" data-mark=\"plain\">" + report::XmlEscaped(mark) +
+                       "</span><span class=\"mark\" data-mark=\"warned\" hidden>" +
+                       report::XmlEscaped(warnedMark) + "</span>");
+  }
   out += "</th><td>" + Shown(Json(path + ".ohms")) + Nothing() + "</td>";
   out += "<td class=\"left\">" +
          Shown(Bands(path + ".bands") + " <span class=\"codes\">" + PageText(path + ".codes_text") +
@@ -315,8 +320,8 @@ std::string DesignerMarkup() {
          report::XmlEscaped(kBandsColumn) + "</th><th scope=\"col\">" +
          report::XmlEscaped(kCurrentColumn) + "</th><th scope=\"col\">" +
          report::XmlEscaped(kPowerColumn) + "</th></tr></thead>\n<tbody>\n";
-  out += ChoiceRow("below", kBelowCaption, "");
-  out += ChoiceRow("above", kAboveCaption, kRecommendedMark);
+  out += ChoiceRow("below", kBelowCaption, "", "");
+  out += ChoiceRow("above", kAboveCaption, kRecommendedMark, kRecommendedWithWarningMark);
   out += "</tbody></table>\n<dl>\n";
   out += Line("worst_case", kResistanceRangeCaption,
               Between("worst_case.resistance_min", "worst_case.resistance_max", kOhmUnit));
@@ -331,6 +336,8 @@ std::string DesignerMarkup() {
               Json("efficiency.resistor_power") + Unit(kWattUnit));
   out += Line("efficiency", kEfficiencyCaption, Json("efficiency.percent") + Unit(kPercentUnit));
   out += Line("reason", kReasonCaption, Json("reason"));
+  // The current beyond control or above the LED's maximum, as the report's line says it.
+  out += Line("warnings", kWarningCaption, PageText("warnings_text"));
   // The resistor in hand, as the command line reports it.
   out += Line("resistor_check", kResistorInHandCaption, PageText("resistor_check.line"));
   out += Line("resistor_check", kFitCaption, Json("resistor_check.verdict"));

@@ -14,6 +14,7 @@ using NoticeSink = std::function<void(std::string_view text, std::string_view ca
 struct ResultTexts {
   std::string Resistance;  // for R_V: width 5, 1 decimal
   std::string Power;       // for WATT: width 5, 3 decimals
+  friend bool operator==(const ResultTexts&, const ResultTexts&) = default;
 };
 
 // Computes TotalCurrent, the resistor voltage, Resistance and Power from the

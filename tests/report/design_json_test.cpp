@@ -131,7 +131,9 @@ TEST(DesignerJson, ThePageHasItsTextsBesideTheCommandLinesKeys) {
 TEST(DesignerJson, TheFlavoursDifferOnlyByThePagesKeys) {
   const auto withoutPageKeys = [](Json json, const auto& self) -> Json {
     if (json.is_object()) {
-      for (const char* key : {"bands_text", "codes_text", "heading", "line"}) json.erase(key);
+      for (const char* key : {"bands_text", "codes_text", "heading", "line", "warnings_text"}) {
+        json.erase(key);
+      }
     }
     if (json.is_structured()) {
       for (Json& value : json) value = self(value, self);

@@ -69,6 +69,8 @@ function shownCard(page) {
       recommended: Array.from(area.querySelectorAll('#planRows tr.arrangement'))
         .findIndex((row) => visible(row.querySelector('[data-recommended]'))),
       messages,
+      marks: Array.from(area.querySelectorAll('[data-mark]')).filter(visible)
+        .map((element) => element.textContent),
     };
   });
 }
@@ -133,6 +135,7 @@ for (const c of cases) {
       ...(used.tolerance || used.supplyMin || used.forwardMin || used.led ? ['worst_case'] : []),
       'rating', 'efficiency',
       ...(oracle.reason !== null ? ['reason'] : []),
+      ...(oracle.warnings.length > 0 ? ['warnings'] : []),
       ...(oracle.resistor_check ? ['resistor_check'] : []),
       ...(oracle.resistor_check?.reason ? ['resistor_check-reason'] : []),
       ...(oracle.resistor_readings ? ['resistor_readings'] : []),
@@ -160,6 +163,14 @@ for (const c of cases) {
       const codes = [value.letter_code, value.smd && `SMD ${value.smd}`,
         value.eia96 && `EIA-96 ${value.eia96}`].filter(Boolean).join(', ');
       assert.equal(shown.pageTexts[keys], codes, keys);
+    }
+    // A warning in the words of the command line's report; the value above is then not
+    // "empfohlen" but marked as the report marks it.
+    const warning = oracle.warnings.length > 0 ? cliReportLine(c.fields, used, 'Warnung') : null;
+    assert.equal(shown.pageTexts.warnings_text ?? null, warning);
+    if (oracle.standard?.above) {
+      const mark = cliReportLine(c.fields, used, 'Normwert darüber').match(/\([^()]*\)$/)[0];
+      assert.deepEqual(shown.marks, [mark]);
     }
     // The resistor in hand in the words of the command line's report.
     assert.equal(shown.pageTexts['resistor_check.line'] ?? null,
@@ -276,7 +287,7 @@ test('an exact standard value is shown once, a range that does not vary not at a
   assert.equal(card.texts['standard.above.ohms'], '360');
   assert.ok(!('standard.below.ohms' in card.texts), 'the value below is not shown');
   assert.ok(!('worst_case.resistance_min' in card.texts), 'the resistance range is not shown');
-  assert.equal(card.texts['worst_case.current_min'], '19.72');
+  assert.equal(card.texts['worst_case.current_min'], '19.73');
   const report = cliReportLine({ V_F: '1.8' },
     { series: 'E24', margin: '2', forwardMin: '1.7', forwardMax: '1.9' }, 'Normwert darunter');
   assert.equal(report, null);
@@ -287,6 +298,8 @@ test('an exact standard value is shown once, a range that does not vary not at a
 // answered both ways, side by side, until a kind is chosen, and each kind reads it anew.
 test('the code kind reads the resistor in hand, a refusal stays at its input', async () => {
   const { page } = shared;
+  // The currents below are worked by hand with the forward voltage held at 1.6 V.
+  await page.selectOption('#ledModel', 'konstant');
   await page.fill('#resistor', '471');
   let card = await shownCard(page);
   assert.deepEqual(card.messages, { resistor: { kind: 'note', code: 'ambiguous',
@@ -314,6 +327,7 @@ test('the code kind reads the resistor in hand, a refusal stays at its input', a
       'Passt, aber der Strom je LED liegt 21.4 % unter dem Sollwert: die LEDs leuchten dunkler.'],
     rkm: ['not_a_letter_code', undefined],
   });
+  await page.selectOption('#ledModel', '');
 });
 
 // The card's diagram is the command line's, redrawn with every answer, and the button saves

@@ -173,6 +173,7 @@
     const shown = said.recommendation;
     const parts = { led: shown.led !== null, standard: said.series !== null,
       worst_case: said.worst_case, rating: true, efficiency: true, reason: shown.reason !== null,
+      warnings: shown.warnings_text !== null,
       plan: shown.plan !== null, 'plan-reason': shown.plan !== null && shown.plan.reason !== null,
       resistor_check: shown.resistor_check !== null,
       resistor_readings: shown.resistor_readings !== null,
@@ -202,6 +203,10 @@
     for (const line of recommendation.querySelectorAll('[data-part="worst_case"]')) {
       const ends = Array.from(line.querySelectorAll('[data-json$="_min"], [data-json$="_max"]'));
       if (ends.length === 2 && ends[0].textContent === ends[1].textContent) line.hidden = true;
+    }
+    // A standard value recommended while a warning holds is not called "empfohlen".
+    for (const mark of recommendation.querySelectorAll('[data-mark]')) {
+      mark.hidden = (mark.dataset.mark === 'warned') !== (shown.warnings_text !== null);
     }
     const standard = shown.standard;
     recommendation.querySelector('[data-choice="standard.below"]').hidden =

@@ -117,9 +117,13 @@ std::string Netlist(const Drawn& d, const Tolerances& t, bool start) {
   out << "V1 n0 0 " << Number(d.circuit.supply) << "\n";
   out << "R1 n0 n1 " << Number(d.circuit.ohms) << "\n";
   for (int j = 1; j <= d.circuit.seriesCount; ++j) {
-    const std::string to = j == d.circuit.seriesCount ? "0" : "n" + std::to_string(j + 1);
-    out << "D" << j << " n" << j << " " << to << " LED m=" << d.circuit.parallelCount
-        << " temp=" << Number(d.celsius) << "\n";
+    out << "D" << j << " n" << j << " ";
+    if (j == d.circuit.seriesCount) {
+      out << "0";
+    } else {
+      out << "n" << j + 1;
+    }
+    out << " LED m=" << d.circuit.parallelCount << " temp=" << Number(d.celsius) << "\n";
   }
   out << ".model LED D(IS=" << Number(d.model.is) << " N=" << Number(d.model.n)
       << " RS=" << Number(d.model.rs) << " EG=" << Number(d.model.eg)
