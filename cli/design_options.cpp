@@ -152,7 +152,7 @@ void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
   add(kSecondPointOption, texts.secondPoint,
       "ein zweiter Punkt der Kennlinie aus dem Datenblatt, Flussspannung VOLT bei Strom MA "
       "(\"2.9:5\"): er legt die Steigung der Kennlinie durch --forward-voltage und "
-      "--forward-current fest",
+      "--current fest",
       Check(&ReadSecondPointOption), "VOLT:MA");
   add(kResistorCodeOption, texts.resistorCode,
       "mit --resistor: ihn als ohms (Ohm), rkm (Buchstabencode), smd (Aufdruck) oder bands "
