@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "form/bitmap_layout.h"
 #include "form/pixels.h"
 
 namespace {
@@ -53,26 +54,28 @@ Pixels Placed(const Pixels& picture, int width, int height, int left, int top, i
   return canvas;
 }
 
-// A 24-bit bitmap file: the file header, the info header, the rows bottom-up as blue, green,
-// red, each padded to four bytes.
+// A 24-bit bitmap file in the layout the window's pictures are kept in (form/bitmap_layout.h):
+// the file header, the info header, the rows bottom-up as blue, green, red, each padded to four
+// bytes.
 std::vector<std::uint8_t> Bitmap(const Pixels& pixels) {
-  constexpr std::uint32_t kHeaders = 14 + 40;
-  const auto stride = static_cast<std::uint32_t>((pixels.width * 3 + 3) / 4 * 4);
+  namespace bmp = vorwiderstand::bitmap;
+  const auto stride =
+      static_cast<std::uint32_t>(bmp::RowStride(static_cast<std::uint64_t>(pixels.width)));
   const std::uint32_t size = stride * static_cast<std::uint32_t>(pixels.height);
   std::vector<std::uint8_t> out{'B', 'M'};
-  Put32(out, kHeaders + size);
+  Put32(out, bmp::kHeaderSize + size);
   Put32(out, 0);
-  Put32(out, kHeaders);
-  Put32(out, 40);
+  Put32(out, bmp::kHeaderSize);
+  Put32(out, bmp::kInfoHeaderSize);
   Put32(out, static_cast<std::uint32_t>(pixels.width));
   Put32(out, static_cast<std::uint32_t>(pixels.height));
-  Put16(out, 1);   // planes
-  Put16(out, 24);  // bits per pixel
-  Put32(out, 0);   // no compression
+  Put16(out, bmp::kPlanes);
+  Put16(out, bmp::kBitsPerPixel);
+  Put32(out, bmp::kCompressionRgb);
   Put32(out, size);
   Put32(out, 2835);  // 72 dots per inch
   Put32(out, 2835);
-  Put32(out, 0);
+  Put32(out, 0);  // no palette
   Put32(out, 0);
   for (int y = pixels.height - 1; y >= 0; --y) {
     const std::size_t start = out.size();
