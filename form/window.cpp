@@ -89,8 +89,10 @@ std::optional<Key> KeyOf(Stroke stroke) {
   return std::nullopt;
 }
 
-Window::Window(std::string applicationTitle, TabEnds ends)
-    : session_(std::move(applicationTitle)), ends_(ends) {}
+Window::Window(std::string applicationTitle, TabEnds ends, SessionStart start)
+    : session_(std::move(applicationTitle)),
+      ends_(ends),
+      sessionStarted_(start == SessionStart::WithWindow) {}
 
 Answer Window::flush(Answer answer) {
   while (!queue_.empty() && !boxOpen_) {
@@ -104,6 +106,7 @@ Answer Window::flush(Answer answer) {
 
 Answer Window::FormCreate() {
   const StartAnswer start = session_.Start();
+  if (onPress_) onPress_(session_.values(), start.press);
   // Writing a text from the program runs no handler.
   for (const InputField field : StartupOrder()) {
     queue_.push_back(SetText(FieldControl(field), start.fields[FieldIndex(field)]));
@@ -111,6 +114,45 @@ Answer Window::FormCreate() {
   // The first calculation, exactly as a press of Berechnen.
   for (Effect& e : PressEffects(start.press)) queue_.push_back(std::move(e));
   return flush();
+}
+
+Answer Window::Started(const PerField<std::string>& shown, const ControlRow* focusedNow) {
+  if (sessionStarted_) return {};
+  sessionStarted_ = true;
+  focused_ = focusedNow;
+  // The window shows the start-up texts and the first results already.
+  const StartAnswer start = session_.Start();
+  if (onPress_) onPress_(session_.values(), start.press);
+  Answer answer;
+  for (const Held& held : std::exchange(held_, {})) {
+    if (!held.field) {
+      queuePress();
+      answer = flush(std::move(answer));
+    } else {
+      const LeaveAnswer left = session_.Leave(*held.field->field, held.text);
+      if (left.error) {
+        queue_.push_back(ShowBox(*left.error));
+        answer = flush(std::move(answer));
+      } else if (left.shown && shown[FieldIndex(*held.field->field)] == held.text) {
+        answer.effects.push_back(SetText(*held.field, *left.shown));
+      }
+    }
+    if (boxOpen_) {
+      // The box takes the rest; the focus comes back to where it is now.
+      if (focusedNow) {
+        queue_.push_back(Focus(*focusedNow, FocusMove::Keyboard));
+        if (focusedNow->field) queue_.push_back(On(Effect::Kind::KeepCaret, *focusedNow));
+      }
+      activated_ = true;
+      return answer;
+    }
+  }
+  if (!activated_ && !placed_ && !focusedNow) {
+    Answer first = Activate();
+    for (Effect& e : first.effects) answer.effects.push_back(std::move(e));
+  }
+  activated_ = true;
+  return answer;
 }
 
 Answer Window::Activate() {
@@ -165,6 +207,11 @@ Answer Window::FocusLeaves(const ControlRow& from, std::string_view text, const 
                            FocusMove move) {
   focused_ = to;
   pressTaken_ = false;
+  if (!sessionStarted_) {
+    placed_ = true;
+    if (from.field) held_.push_back({&from, std::string{text}});
+    return {};
+  }
   if (!from.field || boxOpen_) return {};
   const LeaveAnswer left = session_.Leave(*from.field, text);
   if (left.shown) return {{SetText(from, *left.shown)}, false};
@@ -198,11 +245,21 @@ Answer Window::BerechnenClick(bool byMouse) {
   // A mouse press that a box took ends in no click, even if the box was closed by the
   // keyboard before the button was let go over Berechnen.
   if (byMouse && std::exchange(pressTaken_, false)) return {};
+  if (!sessionStarted_) {
+    held_.push_back({});
+    return {};
+  }
   return press();
 }
 
+void Window::queuePress() {
+  const PressAnswer pressed = session_.Press();
+  if (onPress_) onPress_(session_.values(), pressed);
+  for (Effect& e : PressEffects(pressed)) queue_.push_back(std::move(e));
+}
+
 Answer Window::press() {
-  for (Effect& e : PressEffects(session_.Press())) queue_.push_back(std::move(e));
+  queuePress();
   return flush();
 }
 

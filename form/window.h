@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,15 +84,45 @@ struct Stroke {
 //   {Tab} -> Tab;  {Tab, shift} -> ShiftTab;  {Tab, control} -> none;  {Left, shift} -> Left
 std::optional<Key> KeyOf(Stroke stroke);
 
+// When the window's session starts.
+enum class SessionStart {
+  // Before the window is first shown (FormCreate).
+  WithWindow,
+  // After the window has been drawn, filled in with the start-up texts and results, and has
+  // taken input for a while (the page, whose session arrives with its module): Started().
+  Later,
+};
+
 class Window {
  public:
   // `applicationTitle` captions the error boxes (UTF-8). `ends` is what Tab does past the ends
   // of the tab order (keys.h).
-  explicit Window(std::string applicationTitle, TabEnds ends = TabEnds::Wrap);
+  explicit Window(std::string applicationTitle, TabEnds ends = TabEnds::Wrap,
+                  SessionStart start = SessionStart::WithWindow);
+
+  // Told of every press of Berechnen that calculated, with the values it found.
+  using PressListener = std::function<void(const CircuitValues&, const PressAnswer&)>;
+  void OnPress(PressListener listener) { onPress_ = std::move(listener); }
 
   // Start-up, before the window is first shown: the fields' texts in StartupOrder(), then the
   // first press of Berechnen.
   Answer FormCreate();
+
+  // A window whose session starts later takes input before: each field left (FocusLeaves) and
+  // each push of Berechnen is held, in order, and answers nothing yet; the field shows what was
+  // typed. Keys, the focus and presses are answered as ever. Here the session starts with the
+  // start-up texts the window shows already. `shown` is what each field shows now, `focusedNow`
+  // the control that has the platform's focus (none: nothing in the window has it).
+  //
+  // The held input is carried out in order: a commit writes the text it stores only into a
+  // field that still shows what it was left with (one edited since keeps the new text, which
+  // its next leaving commits), a push calculates. A box takes what was held after it, as a box
+  // takes the input that follows it, and the focus comes back to `focusedNow`. Then the first
+  // activation, unless the window was activated already or the focus was put anywhere, in or
+  // out of the window: it is never taken from where the person put it.
+  //   held: VOLT left with "12", a push; shown VOLT "12" -> SetText VOLT "12.0", ShowResults
+  //   held: VOLT left with "12"; shown VOLT "123" -> nothing written; VOLT keeps "123"
+  Answer Started(const PerField<std::string>& shown, const ControlRow* focusedNow);
 
   // The window is activated. The first time, when no control holds the focus yet, the first
   // tab stop takes it with its text selected; afterwards the focus comes back to the control
@@ -109,6 +140,9 @@ class Window {
   Answer FocusLeaves(const ControlRow& from, std::string_view text, const ControlRow* to,
                      FocusMove move);
 
+  // A new mouse press begins, anywhere: a press that a box took before is over.
+  void PressBegins() { pressTaken_ = false; }
+
   // A mouse press reaches `on` (a field or the button), after the focus move it began. It goes
   // no further when the box of that move's commit took it.
   Answer MousePress(const ControlRow& on);
@@ -122,6 +156,8 @@ class Window {
 
   // Whether a box is open; the window takes no input from the user meanwhile.
   bool boxOpen() const { return boxOpen_; }
+  // Whether the session has started (SessionStart::Later: Started() has been called).
+  bool sessionStarted() const { return sessionStarted_; }
   // The control the window holds as focused; none before the first activation.
   const ControlRow* focused() const { return focused_; }
   const CircuitValues& values() const { return session_.values(); }
@@ -129,6 +165,12 @@ class Window {
 
  private:
   Answer press();
+  void queuePress();
+  // One field left or one push before the session started.
+  struct Held {
+    const ControlRow* field = nullptr;  // none: a push of Berechnen
+    std::string text;
+  };
   // Moves effects from the queue into `answer`, up to and including the next box.
   Answer flush(Answer answer = {});
 
@@ -139,6 +181,10 @@ class Window {
   bool boxOpen_ = false;
   bool pressTaken_ = false;   // a box took the mouse press under way
   std::deque<Effect> queue_;  // what follows the open box
+  bool sessionStarted_ = true;
+  bool placed_ = false;     // the focus has left a control before the session started
+  std::vector<Held> held_;  // what waits for the session
+  PressListener onPress_;
 };
 
 }  // namespace vorwiderstand::form

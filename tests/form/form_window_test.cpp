@@ -141,5 +141,112 @@ TEST(WindowBoxes, TheNoticeComesFirstThenTheResults) {
   EXPECT_EQ(after.effects[0].results.Power, "-0.004");
 }
 
+// A window drawn before its session (the page while its module loads), with input held.
+Window Waiting() {
+  return Window("Titel", TabEnds::ToPage, SessionStart::Later);
+}
+
+PerField<std::string> Showing(std::string volt, std::string dp = "1") {
+  PerField<std::string> shown{};
+  shown[FieldIndex(InputField::VOLT)] = std::move(volt);
+  shown[FieldIndex(InputField::D_P)] = std::move(dp);
+  return shown;
+}
+
+TEST(WindowLateStart, WhatWasHeldIsCarriedOutInOrder) {
+  Window window = Waiting();
+  std::vector<std::string> told;
+  window.OnPress([&](const CircuitValues&, const PressAnswer& answer) {
+    told.push_back(answer.results ? answer.results->Resistance : "?");
+  });
+  // Typed, Tab, Berechnen, a click into D_R: nothing can be answered yet.
+  EXPECT_TRUE(window.FocusLeaves(Named("VOLT"), "12", &Named("D_P"), FocusMove::Keyboard)
+                  .effects.empty());
+  EXPECT_TRUE(window.FocusLeaves(Named("D_P"), "2", &Named("Berechnen"), FocusMove::Mouse)
+                  .effects.empty());
+  EXPECT_TRUE(window.BerechnenClick(true).effects.empty());
+  window.FocusLeaves(Named("Berechnen"), "", &Named("D_R"), FocusMove::Mouse);
+  EXPECT_FALSE(window.sessionStarted());
+  const Answer started = window.Started(Showing("12", "2"), &Named("D_R"));
+  // VOLT and D_P show what they store, and the push calculates from both, two strings:
+  // (12 V - 1.6 V) / (2 * 20 mA) = 260 ohms; 10.4 V * 40 mA = 0.416 W. The focus stays in D_R.
+  ASSERT_EQ(Kinds(started), (std::vector{Kind::SetText, Kind::SetText, Kind::ShowResults}));
+  EXPECT_EQ(started.effects[0].control->name, "VOLT");
+  EXPECT_EQ(started.effects[0].text, "12.0");
+  EXPECT_EQ(started.effects[1].control->name, "D_P");
+  EXPECT_EQ(started.effects[2].results.Resistance, "260.0");
+  EXPECT_EQ(started.effects[2].results.Power, "0.416");
+  // The start-up calculation, then the push: both told.
+  EXPECT_EQ(told, (std::vector<std::string>{"370.0", "260.0"}));
+  EXPECT_EQ(window.focused(), &Named("D_R"));
+  EXPECT_TRUE(window.Started(Showing("12"), nullptr).effects.empty());  // once only
+}
+
+TEST(WindowLateStart, AFieldEditedSinceKeepsItsNewText) {
+  Window window = Waiting();
+  window.FocusLeaves(Named("VOLT"), "12", &Named("D_P"), FocusMove::Keyboard);
+  window.BerechnenClick(false);
+  // VOLT was entered again and now shows "123": the held commit writes nothing there, and
+  // the push calculates from the 12 V it stored.
+  const Answer started = window.Started(Showing("123"), &Named("VOLT"));
+  ASSERT_EQ(Kinds(started), (std::vector{Kind::ShowResults}));
+  EXPECT_EQ(started.effects[0].results.Resistance, "520.0");
+}
+
+TEST(WindowLateStart, ABoxTakesWhatWasHeldAfterIt) {
+  Window window = Waiting();
+  window.FocusLeaves(Named("D_P"), "1e10", &Named("D_R"), FocusMove::Keyboard);
+  window.BerechnenClick(false);
+  const Answer started = window.Started(Showing("9.0", "1e10"), &Named("I_F"));
+  ASSERT_EQ(Kinds(started), (std::vector{Kind::ShowBox}));
+  EXPECT_EQ(started.effects[0].box.icon, Box::Icon::Stop);
+  // Closed: the focus is back where the person has it now, the caret where it was; the push
+  // after the fault is gone.
+  const Answer after = window.BoxClosed();
+  EXPECT_EQ(Kinds(after), (std::vector{Kind::Focus, Kind::KeepCaret}));
+  EXPECT_EQ(after.effects[0].control->name, "I_F");
+  EXPECT_TRUE(window.BerechnenClick(false).effects.size() == 1);  // the window goes on
+}
+
+TEST(WindowLateStart, TheFirstFocusNeverTakesItFromWhereThePersonPutIt) {
+  struct Case {
+    const char* what;
+    bool leftVoltForThePage;
+    const char* focusedNow;  // nullptr: nothing in the window
+    bool firstFocus;
+  };
+  const Case cases[] = {
+      {"untouched, nothing focused", false, nullptr, true},
+      {"the platform focused VOLT", false, "VOLT", false},
+      {"clicked into D_R", false, "D_R", false},
+      {"clicked out into the page", true, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window window = Waiting();
+    if (c.leftVoltForThePage) window.FocusLeaves(Named("VOLT"), "9.0", nullptr, FocusMove::Mouse);
+    const Answer started =
+        window.Started(Showing("9.0"), c.focusedNow ? &Named(c.focusedNow) : nullptr);
+    if (c.firstFocus) {
+      ASSERT_EQ(Kinds(started), (std::vector{Kind::Focus, Kind::SelectAll}));
+      EXPECT_EQ(started.effects[0].control->name, "VOLT");
+    } else {
+      for (const Effect& e : started.effects) EXPECT_NE(e.kind, Kind::Focus);
+    }
+    // Activated again later: the focus comes back where it is, moving nothing.
+    const Answer again = window.Activate();
+    EXPECT_LE(again.effects.size(), 1u);
+  }
+}
+
+TEST(WindowFocus, ANewPressIsNoLongerTheOneABoxTook) {
+  Window window = Started();
+  window.FocusLeaves(Named("VOLT"), "1e39", &Named("Berechnen"), FocusMove::Mouse);
+  window.BoxClosed();
+  // That press was released elsewhere; the next one on Berechnen presses.
+  window.PressBegins();
+  EXPECT_EQ(Kinds(window.BerechnenClick(true)), (std::vector{Kind::ShowResults}));
+}
+
 }  // namespace
 }  // namespace vorwiderstand::form
