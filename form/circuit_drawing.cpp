@@ -13,6 +13,7 @@
 #include "core/circuit/colour_bands.h"
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
+#include "core/circuit/group_words.h"
 #include "core/circuit/standard_series.h"
 #include "core/circuit/units.h"
 #include "core/number/real48.h"
@@ -598,10 +599,10 @@ Section PlanSection(std::vector<Shape>& shapes, const Layout& layout, double y,
     if (rows[i].folded) Add(shapes, Times(layout, id, rowY, group.strings.count));
     // Each group once in the description, however many rows it took.
     if (i == 0 || rows[i - 1].group != rows[i].group) {
-      description += ' ' + std::to_string(group.strings.count) + ' ' + std::string{kTimesSign} +
-                     " (" + std::to_string(group.strings.length) + " LED + " +
-                     (standard ? ValueText(standard->ohms, plan.series) : ExactText(group.exact)) +
-                     (bands.empty() ? std::string{} : ' ' + ColourBandsText(bands)) + ')';
+      std::string resistorWords =
+          standard ? ValueText(standard->ohms, plan.series) : ExactText(group.exact);
+      if (!bands.empty()) resistorWords += ' ' + ColourBandsText(bands);
+      description += ' ' + GroupWords(group.strings, resistorWords);
       description += i + 1 < rows.size() ? "," : "";
     }
   }

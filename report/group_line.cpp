@@ -1,17 +1,16 @@
 #include "report/group_line.h"
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/group_words.h"
 #include "core/circuit/units.h"
 #include "report/value_codes.h"
 
 namespace vorwiderstand::report {
 
 std::string GroupLine(const PlannedGroup& group, StandardSeries series) {
-  std::string line = std::to_string(group.strings.count) + " " + std::string{kTimesSign} + " (" +
-                     std::to_string(group.strings.length) + " LED + ";
   const std::optional<StandardChoice>& resistor = group.resistor;
-  line += resistor ? WithUnit(resistor->ohms, kOhmUnit) : std::string{kNothingText};
-  line += ')';
+  std::string line = GroupWords(
+      group.strings, resistor ? WithUnit(resistor->ohms, kOhmUnit) : std::string{kNothingText});
   // Piece by piece: GCC 12 takes "literal" + a temporary string for overlapping copies (its
   // bug 105651) and warns in Release.
   if (resistor && !resistor->bands.empty()) {
