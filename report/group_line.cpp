@@ -4,6 +4,7 @@
 #include "core/circuit/group_words.h"
 #include "core/circuit/units.h"
 #include "report/value_codes.h"
+#include "report/worst_case_words.h"
 
 namespace vorwiderstand::report {
 
@@ -30,10 +31,8 @@ std::string GroupLine(const PlannedGroup& group, StandardSeries series) {
             (group.rating ? WithUnit(*group.rating, kWattUnit) : std::string{kNothingText});
   }
   if (group.worstCase) {
-    const WorstCaseTexts& w = *group.worstCase;
-    line += "; " + std::string{kPlanWorstCase} + " " + w.currentMin + " " + std::string{kRangeTo} +
-            " " + WithUnit(w.currentMax, kMilliampereUnit) + ", " + std::string{kPlanAtMost} + " " +
-            WithUnit(w.powerMax, kWattUnit);
+    line += "; ";
+    line += WorstCaseWords(*group.worstCase);
   }
   return line;
 }
