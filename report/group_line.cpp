@@ -1,5 +1,6 @@
 #include "report/group_line.h"
 
+#include "core/circuit/exact_value_words.h"
 #include "core/circuit/german_texts.h"
 #include "core/circuit/group_words.h"
 #include "core/circuit/units.h"
@@ -23,11 +24,11 @@ std::string GroupLine(const PlannedGroup& group, StandardSeries series) {
     line += ValueCodesText(resistor->value, series);
     line += ')';
   }
-  line += ", " + std::string{kPlanExact} + " " + WithUnit(group.exact, kOhmUnit);
+  line += ", ";
+  line += ExactValueWords(group.exact);
   if (resistor) {
-    line += ": " + WithUnit(resistor->current, kMilliampereUnit) + " " +
-            std::string{kPlanPerString} + ", " + WithUnit(resistor->power, kWattUnit) + ", " +
-            std::string{kRatingCaption} + " " +
+    line += ": " + PerStringWords(resistor->current) + ", " + WithUnit(resistor->power, kWattUnit) +
+            ", " + std::string{kRatingCaption} + " " +
             (group.rating ? WithUnit(*group.rating, kWattUnit) : std::string{kNothingText});
   }
   if (group.worstCase) {

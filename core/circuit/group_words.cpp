@@ -1,5 +1,6 @@
 #include "core/circuit/group_words.h"
 
+#include "core/circuit/german_texts.h"
 #include "core/circuit/units.h"
 
 namespace vorwiderstand {
@@ -13,6 +14,13 @@ std::string GroupWords(const StringGroup& strings, std::string_view resistor) {
   words += " LED + ";
   words += resistor;
   words += ')';
+  return words;
+}
+
+std::string PerStringWords(std::string_view current) {
+  std::string words = WithUnit(current, kMilliampereUnit);
+  words += ' ';
+  words += kPlanPerString;
   return words;
 }
 

@@ -13,4 +13,8 @@ namespace vorwiderstand {
 //   ({1, 4}, "keine Angabe") -> "1 × (4 LED + keine Angabe)"
 std::string GroupWords(const StringGroup& strings, std::string_view resistor);
 
+// The current in each string of a group, in milliamperes:
+//   "18.00" -> "18.00 mA je Strang"
+std::string PerStringWords(std::string_view current);
+
 }  // namespace vorwiderstand
