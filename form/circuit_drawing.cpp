@@ -11,8 +11,10 @@
 
 #include "core/circuit/band_colour_table.h"
 #include "core/circuit/colour_bands.h"
+#include "core/circuit/exact_value_words.h"
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
+#include "core/circuit/group_words.h"
 #include "core/circuit/standard_series.h"
 #include "core/circuit/units.h"
 #include "core/number/real48.h"
@@ -261,6 +263,11 @@ Group Times(const Layout& layout, const std::string& id, double y, std::int32_t 
   return group;
 }
 
+// The current the supply delivers, below it and in the descriptions: "Stromaufnahme 37.06 mA".
+std::string SupplyCurrentWords(const std::string& current) {
+  return std::string{kSupplyCurrentCaption} + ' ' + WithUnit(current, kMilliampereUnit);
+}
+
 // The supply between the top rail at `top` and the bottom rail at `bottom`, its voltage to its
 // left and the current it delivers below the bottom rail; returns the baseline below it all.
 // In the narrow form the voltage stands inside the circuit, right of the supply above the
@@ -290,8 +297,7 @@ double Supply(std::vector<Shape>& shapes, const Layout& layout, double top, doub
   }
   double below = bottom + 6 + kLine;
   if (current) {
-    Add(group.shapes, Label({kMargin, below}, std::string{kSupplyCurrentCaption} + ' ' +
-                                                  WithUnit(*current, kMilliampereUnit)));
+    Add(group.shapes, Label({kMargin, below}, SupplyCurrentWords(*current)));
     below += kLine;
   }
   Add(shapes, std::move(group));
@@ -318,10 +324,6 @@ void Rails(std::vector<Shape>& shapes, const Layout& layout, const std::vector<d
 
 std::string ValueText(const std::string& ohms, StandardSeries series) {
   return WithUnit(ohms, kOhmUnit) + " (" + std::string{StandardSeriesName(series)} + ')';
-}
-
-std::string ExactText(const std::string& ohms) {
-  return std::string{kPlanExact} + ' ' + WithUnit(ohms, kOhmUnit);
 }
 
 // A resistor's words, broken to the room beside it: its value above the wire (bold), its bands
@@ -438,7 +440,7 @@ Section CalculationSection(std::vector<Shape>& shapes, const Layout& layout, dou
                             (drawn < strings ? TimesWidth(layout, strings) : 0);
   const ResistorWords words =
       WordsOf(standard ? ValueText(standard->ohms, series) : WithUnit(exact, kOhmUnit), bands,
-              standard ? std::optional{ExactText(exact)} : std::nullopt,
+              standard ? std::optional{ExactValueWords(exact)} : std::nullopt,
               AboveWidth(layout, aboveLeft, perString), belowWidth, belowWidth);
 
   // Above the top rail the resistor's value and the count of LEDs left out, whichever is taller.
@@ -472,9 +474,8 @@ Section CalculationSection(std::vector<Shape>& shapes, const Layout& layout, dou
   }
 
   std::string description = heading + "; " + std::string{kCircuitSupply} + ' ' +
-                            WithUnit(volts, kVoltUnit) + ", " + std::string{kSupplyCurrentCaption} +
-                            ' ' + WithUnit(current, kMilliampereUnit) + "; " +
-                            std::string{kCircuitResistor} + ' ' + ExactText(exact);
+                            WithUnit(volts, kVoltUnit) + ", " + SupplyCurrentWords(current) + "; " +
+                            std::string{kCircuitResistor} + ' ' + ExactValueWords(exact);
   if (standard) {
     description += ", " + std::string{kAboveCaption} + ' ' + ValueText(standard->ohms, series);
     if (!bands.empty()) description += ' ' + ColourBandsText(bands);
@@ -525,9 +526,7 @@ Section PlanSection(std::vector<Shape>& shapes, const Layout& layout, double y,
     const std::int32_t drawn = count <= kStringsDrawnInFull ? count : 1;
     const StandardChoice* standard = group.resistor ? &*group.resistor : nullptr;
     const std::vector<BandColour> bands = standard ? standard->bands : std::vector<BandColour>{};
-    const std::string current =
-        standard ? WithUnit(standard->current, kMilliampereUnit) + ' ' + std::string{kPlanPerString}
-                 : std::string{};
+    const std::string current = standard ? PerStringWords(standard->current) : std::string{};
     // The exact value keeps clear of the string's current, written on its line at the row's
     // right end.
     const double exactRight =
@@ -536,7 +535,7 @@ Section PlanSection(std::vector<Shape>& shapes, const Layout& layout, double y,
     const double times = drawn < count ? TimesWidth(layout, count) : 0;
     const ResistorWords words = WordsOf(
         standard ? ValueText(standard->ohms, plan.series) : WithUnit(group.exact, kOhmUnit), bands,
-        standard ? std::optional{ExactText(group.exact)} : std::nullopt,
+        standard ? std::optional{ExactValueWords(group.exact)} : std::nullopt,
         AboveWidth(layout, labelsLeft, group.strings.length), kStringsRight - labelsLeft - times,
         exactRight - labelsLeft - (bands.empty() ? times : 0));
     for (std::int32_t i = 0; i < drawn; ++i)
@@ -598,17 +597,17 @@ Section PlanSection(std::vector<Shape>& shapes, const Layout& layout, double y,
     if (rows[i].folded) Add(shapes, Times(layout, id, rowY, group.strings.count));
     // Each group once in the description, however many rows it took.
     if (i == 0 || rows[i - 1].group != rows[i].group) {
-      description += ' ' + std::to_string(group.strings.count) + ' ' + std::string{kTimesSign} +
-                     " (" + std::to_string(group.strings.length) + " LED + " +
-                     (standard ? ValueText(standard->ohms, plan.series) : ExactText(group.exact)) +
-                     (bands.empty() ? std::string{} : ' ' + ColourBandsText(bands)) + ')';
+      std::string resistorWords =
+          standard ? ValueText(standard->ohms, plan.series) : ExactValueWords(group.exact);
+      if (!bands.empty()) resistorWords += ' ' + ColourBandsText(bands);
+      description += ' ' + GroupWords(group.strings, resistorWords);
       description += i + 1 < rows.size() ? "," : "";
     }
   }
   if (description.back() == ',') description.pop_back();
   if (current) {
-    description +=
-        "; " + std::string{kSupplyCurrentCaption} + ' ' + WithUnit(*current, kMilliampereUnit);
+    description += "; ";
+    description += SupplyCurrentWords(*current);
   }
   description += '.';
   return {end, description};

@@ -8,6 +8,7 @@
 
 #include "core/circuit/figure_texts.h"
 #include "core/circuit/german_texts.h"
+#include "core/circuit/range_words.h"
 #include "core/circuit/units.h"
 #include "core/number/format_fixed.h"
 #include "core/number/scale_by_power_of_ten.h"
@@ -61,10 +62,6 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string> 
     }
   }
   return text;
-}
-
-std::string RangeText(const std::string& low, const std::string& high, std::string_view unit) {
-  return low + std::string{kPlotRangeJoin} + WithUnit(high, unit);
 }
 
 // An axis from 0 or `min` to `max` in whole steps of m * 10^k.
@@ -333,7 +330,7 @@ double LegendLine(Group& group, double width, double y, const Stroke& stroke, st
 
 // "2.9 bis 3.3 V", or "3.1 V" when both ends read the same.
 std::string Spread(const std::string& low, const std::string& high, std::string_view unit) {
-  return low == high ? WithUnit(low, unit) : RangeText(low, high, unit);
+  return low == high ? WithUnit(low, unit) : RangeWords(low, high, unit);
 }
 
 std::string VoltsFigure(Extended80 volts) {
@@ -361,8 +358,8 @@ Group Legend(const SupplySweep& sweep, double width, double& y) {
   if (sweep.givenSupply) {
     y = LegendLine(
         group, width, y, Line(0, Dash::Solid, kRange), kRange,
-        Filled(kPlotSupplyRange, {RangeText(PlainText(sweep.givenSupply->min),
-                                            PlainText(sweep.givenSupply->max), kVoltUnit)}));
+        Filled(kPlotSupplyRange, {RangeWords(PlainText(sweep.givenSupply->min),
+                                             PlainText(sweep.givenSupply->max), kVoltUnit)}));
   }
   y = LegendLine(group, width, y, Line(2.5, Dash::Solid), "", kPlotPowerNominal);
   if (sweep.worstCaseAsked) {

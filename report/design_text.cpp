@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/range_words.h"
 #include "core/circuit/units.h"
 #include "report/group_line.h"
 #include "report/report_line.h"
@@ -63,8 +64,8 @@ std::string RenderLedText(const LedPreset& preset, std::size_t captionWidth) {
   std::string out;
   AppendReportLine(out, kLedPresetCaption,
                    std::string{preset.name} + ", " + std::string{kLedPresetTypical} + " " +
-                       WithUnit(preset.typical, kVoltUnit) + ", " + std::string{preset.min} + " " +
-                       std::string{kRangeTo} + " " + WithUnit(preset.max, kVoltUnit) + "; " +
+                       WithUnit(preset.typical, kVoltUnit) + ", " +
+                       RangeWords(preset.min, preset.max, kVoltUnit) + "; " +
                        std::string{kLedPresetNote},
                    captionWidth);
   return out;

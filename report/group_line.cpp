@@ -1,17 +1,18 @@
 #include "report/group_line.h"
 
+#include "core/circuit/exact_value_words.h"
 #include "core/circuit/german_texts.h"
+#include "core/circuit/group_words.h"
 #include "core/circuit/units.h"
 #include "report/value_codes.h"
+#include "report/worst_case_words.h"
 
 namespace vorwiderstand::report {
 
 std::string GroupLine(const PlannedGroup& group, StandardSeries series) {
-  std::string line = std::to_string(group.strings.count) + " " + std::string{kTimesSign} + " (" +
-                     std::to_string(group.strings.length) + " LED + ";
   const std::optional<StandardChoice>& resistor = group.resistor;
-  line += resistor ? WithUnit(resistor->ohms, kOhmUnit) : std::string{kNothingText};
-  line += ')';
+  std::string line = GroupWords(
+      group.strings, resistor ? WithUnit(resistor->ohms, kOhmUnit) : std::string{kNothingText});
   // Piece by piece: GCC 12 takes "literal" + a temporary string for overlapping copies (its
   // bug 105651) and warns in Release.
   if (resistor && !resistor->bands.empty()) {
@@ -23,18 +24,16 @@ std::string GroupLine(const PlannedGroup& group, StandardSeries series) {
     line += ValueCodesText(resistor->value, series);
     line += ')';
   }
-  line += ", " + std::string{kPlanExact} + " " + WithUnit(group.exact, kOhmUnit);
+  line += ", ";
+  line += ExactValueWords(group.exact);
   if (resistor) {
-    line += ": " + WithUnit(resistor->current, kMilliampereUnit) + " " +
-            std::string{kPlanPerString} + ", " + WithUnit(resistor->power, kWattUnit) + ", " +
-            std::string{kRatingCaption} + " " +
+    line += ": " + PerStringWords(resistor->current) + ", " + WithUnit(resistor->power, kWattUnit) +
+            ", " + std::string{kRatingCaption} + " " +
             (group.rating ? WithUnit(*group.rating, kWattUnit) : std::string{kNothingText});
   }
   if (group.worstCase) {
-    const WorstCaseTexts& w = *group.worstCase;
-    line += "; " + std::string{kPlanWorstCase} + " " + w.currentMin + " " + std::string{kRangeTo} +
-            " " + WithUnit(w.currentMax, kMilliampereUnit) + ", " + std::string{kPlanAtMost} + " " +
-            WithUnit(w.powerMax, kWattUnit);
+    line += "; ";
+    line += WorstCaseWords(*group.worstCase);
   }
   return line;
 }

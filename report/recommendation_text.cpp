@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/circuit/german_texts.h"
+#include "core/circuit/range_words.h"
 #include "core/circuit/units.h"
 #include "core/number/format_scientific.h"
 #include "report/report_line.h"
@@ -31,8 +32,8 @@ std::string LedModelText(const Recommendation& recommendation) {
          " RS=" + FormatScientific(d.rs, kDigits) + " EG=" + FormatScientific(d.eg, kDigits) +
          " XTI=" + FormatScientific(d.xti, kDigits) + " TNOM=" + FormatScientific(d.tnom, kDigits) +
          "), " + std::string{kAmbientCaption} + ' ' +
-         FormatScientific(recommendation.temperature.min, kDigits) + ' ' + std::string{kRangeTo} +
-         ' ' + FormatScientific(recommendation.temperature.max, kDigits) + " °C";
+         RangeWords(FormatScientific(recommendation.temperature.min, kDigits),
+                    FormatScientific(recommendation.temperature.max, kDigits), kCelsiusUnit);
 }
 
 std::string RenderRecommendationText(const Recommendation& recommendation,
@@ -69,10 +70,7 @@ std::string RenderRecommendationText(const Recommendation& recommendation,
       if (!worst) {
         AppendReportLine(out, caption, kNothingText, captionWidth);
       } else if (*worst.*min != *worst.*max) {
-        AppendReportLine(
-            out, caption,
-            *worst.*min + ' ' + std::string{kRangeTo} + ' ' + WithUnit(*worst.*max, unit),
-            captionWidth);
+        AppendReportLine(out, caption, RangeWords(*worst.*min, *worst.*max, unit), captionWidth);
       }
     };
     range(kResistanceRangeCaption, &WorstCaseTexts::resistanceMin, &WorstCaseTexts::resistanceMax,

@@ -8,6 +8,7 @@
 #include "core/circuit/units.h"
 #include "report/part_json.h"
 #include "report/report_line.h"
+#include "report/worst_case_words.h"
 
 namespace vorwiderstand::report {
 namespace {
@@ -71,10 +72,8 @@ std::string ResistorCheckLine(const ResistorCheck& check) {
           ", " + std::string{kRatingCaption} + " " +
           (fit.rating ? WithUnit(*fit.rating, kWattUnit) : std::string{kNothingText});
   if (fit.worstCase) {
-    const WorstCaseTexts& w = *fit.worstCase;
-    line += "; " + std::string{kPlanWorstCase} + " " + w.currentMin + " " + std::string{kRangeTo} +
-            " " + WithUnit(w.currentMax, kMilliampereUnit) + ", " + std::string{kPlanAtMost} + " " +
-            WithUnit(w.powerMax, kWattUnit);
+    line += "; ";
+    line += WorstCaseWords(*fit.worstCase);
   }
   return line;
 }

@@ -5,31 +5,23 @@
 //   make_icon form/pictures/led.bmp vorwiderstand.ico
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <vector>
 
 #include "form/pixels.h"
+#include "tools/little_endian.h"
+#include "tools/picture_files.h"
 
 namespace {
 
 using vorwiderstand::form::Pixels;
+using vorwiderstand::tools::Put16;
+using vorwiderstand::tools::Put32;
 
 constexpr int kSizes[] = {16, 24, 32, 48, 256};
 constexpr std::uint32_t kDirectorySize = 6;
 constexpr std::uint32_t kEntrySize = 16;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 // One image of the icon: a bitmap info header (of twice the height: the colour rows and the
 // mask rows), the colour rows bottom-up as blue, green, red, alpha, then the mask, all clear
@@ -67,13 +59,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_icon PICTURE.bmp ICON.ico\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
-  const Pixels picture = vorwiderstand::form::DecodeBitmap(file);
-  if (picture.empty()) {
-    std::cerr << "make_icon: " << argv[1] << " is no uncompressed 24-bit bitmap\n";
-    return 1;
-  }
+  const Pixels picture = vorwiderstand::tools::ReadSourcePicture(argv[1], "make_icon");
+  if (picture.empty()) return 1;
   std::vector<std::vector<std::uint8_t>> images;
   for (const int size : kSizes) images.push_back(IconImage(picture, size));
 
@@ -95,11 +82,5 @@ int main(int argc, char** argv) {
     offset += static_cast<std::uint32_t>(images[i].size());
   }
   for (const auto& image : images) icon.insert(icon.end(), image.begin(), image.end());
-  std::ofstream out(argv[2], std::ios::binary);
-  out.write(reinterpret_cast<const char*>(icon.data()), static_cast<std::streamsize>(icon.size()));
-  if (!out) {
-    std::cerr << "make_icon: cannot write " << argv[2] << "\n";
-    return 1;
-  }
-  return 0;
+  return vorwiderstand::tools::WriteFileBytes(argv[2], icon, "make_icon") ? 0 : 1;
 }

@@ -5,27 +5,19 @@
 //   make_installer_pictures form/pictures/led.bmp WELCOME.bmp HEADER.bmp
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <vector>
 
 #include "form/bitmap_layout.h"
 #include "form/pixels.h"
+#include "tools/little_endian.h"
+#include "tools/picture_files.h"
 
 namespace {
 
 using vorwiderstand::form::Pixels;
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
+using vorwiderstand::tools::Put16;
+using vorwiderstand::tools::Put32;
 
 // The picture scaled to fit a box of `boxWidth` x `boxHeight`, its proportions kept, with its
 // top-left corner at (left, top) of a canvas of `width` x `height` in the picture's background.
@@ -91,12 +83,7 @@ std::vector<std::uint8_t> Bitmap(const Pixels& pixels) {
 }
 
 bool Write(const char* path, const Pixels& pixels) {
-  const std::vector<std::uint8_t> bytes = Bitmap(pixels);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::cerr << "make_installer_pictures: cannot write " << path << "\n";
-  return static_cast<bool>(out);
+  return vorwiderstand::tools::WriteFileBytes(path, Bitmap(pixels), "make_installer_pictures");
 }
 
 }  // namespace
@@ -106,13 +93,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_installer_pictures PICTURE.bmp WELCOME.bmp HEADER.bmp\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
-  const Pixels picture = vorwiderstand::form::DecodeBitmap(file);
-  if (picture.empty()) {
-    std::cerr << "make_installer_pictures: " << argv[1] << " is no uncompressed 24-bit bitmap\n";
-    return 1;
-  }
+  const Pixels picture =
+      vorwiderstand::tools::ReadSourcePicture(argv[1], "make_installer_pictures");
+  if (picture.empty()) return 1;
   const bool written = Write(argv[2], Placed(picture, 164, 314, 8, 40, 148, 148)) &&
                        Write(argv[3], Placed(picture, 150, 57, 60, 4, 86, 49));
   return written ? 0 : 1;

@@ -316,7 +316,6 @@ inline constexpr std::string_view kPlotSupplyRange = "Versorgungsbereich {}";
 inline constexpr std::string_view kPlotPowerNominal = "Leistung bei Nennwerten";
 inline constexpr std::string_view kPlotPowerHighest = "Leistung höchstens";
 inline constexpr std::string_view kPlotRating = "Belastbarkeit {}";
-inline constexpr std::string_view kPlotRangeJoin = " bis ";
 // The plot said in words, for those who cannot see it.
 inline constexpr std::string_view kPlotSaysNominal =
     "Bei {} fließen {} je LED, der Widerstand nimmt {} auf.";

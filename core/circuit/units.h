@@ -12,6 +12,7 @@ inline constexpr std::string_view kMilliampereUnit = "mA";
 inline constexpr std::string_view kWattUnit = "W";
 inline constexpr std::string_view kVoltUnit = "V";
 inline constexpr std::string_view kPercentUnit = "%";
+inline constexpr std::string_view kCelsiusUnit = "°C";
 // Between a count and what it counts: "2 × (3 LED + 150 Ohm)".
 inline constexpr std::string_view kTimesSign = "\xC3\x97";
 
