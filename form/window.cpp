@@ -63,8 +63,8 @@ std::vector<Effect> PressEffects(const PressAnswer& answer) {
 
 }  // namespace
 
-std::optional<Key> KeyOf(Stroke stroke) {
-  using N = Stroke::Name;
+std::optional<Key> KeyOf(KeyStroke stroke) {
+  using N = KeyStroke::Name;
   switch (stroke.name) {
     case N::Enter:
       return Key::Enter;
@@ -104,9 +104,21 @@ Answer Window::flush(Answer answer) {
   return answer;
 }
 
+StartAnswer Window::start() {
+  StartAnswer started = session_.Start();
+  stored_ = started.fields;
+  if (onPress_) onPress_(session_.values(), started.press);
+  return started;
+}
+
+LeaveAnswer Window::commit(const ControlRow& field, std::string_view text) {
+  LeaveAnswer left = session_.Leave(*field.field, text);
+  if (left.shown) stored_[FieldIndex(*field.field)] = *left.shown;
+  return left;
+}
+
 Answer Window::FormCreate() {
-  const StartAnswer start = session_.Start();
-  if (onPress_) onPress_(session_.values(), start.press);
+  const StartAnswer start = this->start();
   // Writing a text from the program runs no handler.
   for (const InputField field : StartupOrder()) {
     queue_.push_back(SetText(FieldControl(field), start.fields[FieldIndex(field)]));
@@ -121,15 +133,14 @@ Answer Window::Started(const PerField<std::string>& shown, const ControlRow* foc
   sessionStarted_ = true;
   focused_ = focusedNow;
   // The window shows the start-up texts and the first results already.
-  const StartAnswer start = session_.Start();
-  if (onPress_) onPress_(session_.values(), start.press);
+  start();
   Answer answer;
   for (const Held& held : std::exchange(held_, {})) {
     if (!held.field) {
       queuePress();
       answer = flush(std::move(answer));
     } else {
-      const LeaveAnswer left = session_.Leave(*held.field->field, held.text);
+      const LeaveAnswer left = commit(*held.field, held.text);
       if (left.error) {
         queue_.push_back(ShowBox(*left.error));
         answer = flush(std::move(answer));
@@ -176,11 +187,11 @@ Answer Window::Activate() {
   return answer;
 }
 
-Answer Window::KeyDown(const ControlRow& on, Stroke stroke) {
+Answer Window::KeyDown(const ControlRow& on, KeyStroke stroke) {
   if (boxOpen_) return {};
   const std::optional<Key> key = KeyOf(stroke);
   // Tab with Ctrl or Alt moves no focus and reaches no control.
-  if (!key && stroke.name == Stroke::Name::Tab) return {};
+  if (!key && stroke.name == KeyStroke::Name::Tab) return {};
   const KeyEffect effect = key ? EffectOf(on.kind, *key) : KeyEffect::Own;
   switch (effect) {
     case KeyEffect::Nothing:
@@ -213,7 +224,7 @@ Answer Window::FocusLeaves(const ControlRow& from, std::string_view text, const 
     return {};
   }
   if (!from.field || boxOpen_) return {};
-  const LeaveAnswer left = session_.Leave(*from.field, text);
+  const LeaveAnswer left = commit(from, text);
   if (left.shown) return {{SetText(from, *left.shown)}, false};
   if (!left.error) return {};
   // The field keeps what was typed. A box stops no focus move: once it is closed the control
@@ -261,6 +272,15 @@ void Window::queuePress() {
 Answer Window::press() {
   queuePress();
   return flush();
+}
+
+LeaveAnswer Window::Type(InputField field, std::string_view text) {
+  return commit(FieldControl(field), text);
+}
+
+Answer Window::Push() {
+  if (boxOpen_ || !sessionStarted_) return {};
+  return press();
 }
 
 Answer Window::BoxClosed() {

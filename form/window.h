@@ -71,7 +71,7 @@ struct Answer {
 };
 
 // A key as the platform reports it, with the modifiers held.
-struct Stroke {
+struct KeyStroke {
   enum class Name { Enter, Escape, Space, Tab, Left, Right, Up, Down, Other };
   Name name = Name::Other;
   bool shift = false;
@@ -82,7 +82,7 @@ struct Stroke {
 // The key the form gives a meaning, if any: Tab with Ctrl or Alt is no Tab, Shift+Tab is
 // ShiftTab; other modifiers leave the key as it is.
 //   {Tab} -> Tab;  {Tab, shift} -> ShiftTab;  {Tab, control} -> none;  {Left, shift} -> Left
-std::optional<Key> KeyOf(Stroke stroke);
+std::optional<Key> KeyOf(KeyStroke stroke);
 
 // When the window's session starts.
 enum class SessionStart {
@@ -131,7 +131,7 @@ class Window {
 
   // A key goes down on `on`, the control with the platform's focus. The window answers the
   // form's keys (KeyRules); every other key is the control's own.
-  Answer KeyDown(const ControlRow& on, Stroke stroke);
+  Answer KeyDown(const ControlRow& on, KeyStroke stroke);
 
   // The platform's focus leaves `from` for `to` (none: out of the window), by `move`. A field
   // left commits `text`, what it shows (FieldBytes): it shows what was stored, or a fault's
@@ -151,6 +151,14 @@ class Window {
   // reports it. `byMouse`: the release of a mouse press ended it.
   Answer BerechnenClick(bool byMouse);
 
+  // The program types `text` into the field `field` and commits it, as leaving it commits, with
+  // no focus moved: an address's texts, a preset's forward voltage. The session's answer; a
+  // front end shows it as it chooses (an address names a refused text instead of its box).
+  LeaveAnswer Type(InputField field, std::string_view text);
+
+  // The program pushes Berechnen, as after typing a preset: a press, whatever has the focus.
+  Answer Push();
+
   // The open box is closed: what follows it.
   Answer BoxClosed();
 
@@ -161,11 +169,18 @@ class Window {
   // The control the window holds as focused; none before the first activation.
   const ControlRow* focused() const { return focused_; }
   const CircuitValues& values() const { return session_.values(); }
+  // What each field shows of what the session stores for it: its start-up text or the text its
+  // last commit wrote (also into a field that shows another text since).
+  const PerField<std::string>& storedTexts() const { return stored_; }
   Session& session() { return session_; }
 
  private:
   Answer press();
   void queuePress();
+  // Starts the session, telling of its first calculation.
+  StartAnswer start();
+  // Commits `text` of `field`, noting the text it stores.
+  LeaveAnswer commit(const ControlRow& field, std::string_view text);
   // One field left or one push before the session started.
   struct Held {
     const ControlRow* field = nullptr;  // none: a push of Berechnen
@@ -185,6 +200,7 @@ class Window {
   bool placed_ = false;     // the focus has left a control before the session started
   std::vector<Held> held_;  // what waits for the session
   PressListener onPress_;
+  PerField<std::string> stored_{};
 };
 
 }  // namespace vorwiderstand::form

@@ -262,7 +262,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress: {
       const form::Answer answer =
-          window_.KeyDown(*row, vcl::StrokeOf(*static_cast<QKeyEvent*>(event)));
+          window_.KeyDown(*row, vcl::KeyStrokeOf(*static_cast<QKeyEvent*>(event)));
       if (answer.own) break;
       carryOut(answer);
       event->accept();
@@ -334,8 +334,8 @@ bool TForm1::focusNextPrevChild(bool next) {
   // Tab and Shift+Tab reach the filter first; this is Qt moving the focus on its own.
   const form::ControlRow* from = controlRow(focusWidget());
   if (from) {
-    form::Stroke stroke;
-    stroke.name = form::Stroke::Name::Tab;
+    form::KeyStroke stroke;
+    stroke.name = form::KeyStroke::Name::Tab;
     stroke.shift = !next;
     carryOut(window_.KeyDown(*from, stroke));
   }

@@ -59,6 +59,60 @@ Json LeaveObject(const form::LeaveAnswer& answer) {
   return json;
 }
 
+std::string_view EffectKindName(form::Effect::Kind kind) {
+  using K = form::Effect::Kind;
+  switch (kind) {
+    case K::SetText:
+      return "setText";
+    case K::Focus:
+      return "focus";
+    case K::SelectAll:
+      return "selectAll";
+    case K::KeepCaret:
+      return "keepCaret";
+    case K::ShowBox:
+      return "showBox";
+    case K::ShowResults:
+      return "showResults";
+    case K::DropPress:
+      return "dropPress";
+    case K::Push:
+      return "push";
+  }
+  return "";
+}
+
+Json EffectJson(const form::Effect& effect) {
+  using K = form::Effect::Kind;
+  Json json = Json::object();
+  json["kind"] = TextJson(EffectKindName(effect.kind));
+  if (effect.control) json["control"] = TextJson(effect.control->name);
+  switch (effect.kind) {
+    case K::SetText:
+      json["text"] = Shown(effect.text);
+      break;
+    case K::Focus:
+      json["move"] = effect.move == form::FocusMove::Mouse ? "mouse" : "keyboard";
+      break;
+    case K::ShowBox:
+      json["box"] = BoxJson(effect.box);
+      break;
+    case K::ShowResults: {
+      Json results = Json::object();
+      results["R_V"] = Shown(effect.results.Resistance);
+      results["WATT"] = Shown(effect.results.Power);
+      json["results"] = std::move(results);
+      break;
+    }
+    case K::SelectAll:
+    case K::KeepCaret:
+    case K::DropPress:
+    case K::Push:
+      break;
+  }
+  return json;
+}
+
 Json MessageJson(const form::DesignerMessage& message) {
   Json json = Json::object();
   json["kind"] = message.kind == form::DesignerMessage::Kind::Problem ? "problem" : "note";
@@ -188,6 +242,27 @@ std::string PresetJson(const std::optional<std::string_view>& typed,
   json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
   json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
   json["designer"] = DesignerObject(answer, texts, pictureWidth);
+  return report::JsonText(json);
+}
+
+std::string WindowAnswerJson(const form::Answer& answer, bool boxOpen,
+                             const std::optional<form::PerField<std::string>>& pressed) {
+  Json json = Json::object();
+  Json effects = Json::array();
+  for (const form::Effect& effect : answer.effects) effects.push_back(EffectJson(effect));
+  json["effects"] = std::move(effects);
+  json["own"] = answer.own;
+  json["boxOpen"] = boxOpen;
+  if (pressed) {
+    Json fields = Json::object();
+    for (const InputField field : kInputFields) {
+      fields[std::string{form::FieldControl(field).name}] =
+          Shown((*pressed)[form::FieldIndex(field)]);
+    }
+    json["pressed"] = std::move(fields);
+  } else {
+    json["pressed"] = nullptr;
+  }
   return report::JsonText(json);
 }
 

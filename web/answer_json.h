@@ -7,6 +7,7 @@
 #include "form/circuit_drawing.h"
 #include "form/designer_session.h"
 #include "form/session.h"
+#include "form/window.h"
 
 // The session's answers as the page's script reads them: one JSON object each,
 // texts in UTF-8 (a field's bytes through FieldTextUtf8, so the page shows what
@@ -24,6 +25,20 @@ std::string LeaveJson(const form::LeaveAnswer& answer);
 
 // {"notice":box or null,"results":{"R_V":"370.0","WATT":"0.148"} or null,"error":box or null}
 std::string PressJson(const form::PressAnswer& answer);
+
+// What the window answers to an event (form::Answer), in order:
+//   {"effects":[{"kind":"setText","control":"VOLT","text":"12.0"},
+//               {"kind":"focus","control":"D_P","move":"keyboard"},
+//               {"kind":"selectAll","control":"D_P"}, {"kind":"keepCaret","control":"I_F"},
+//               {"kind":"showBox","box":{"text":...,"caption":...,"icon":"stop"}},
+//               {"kind":"showResults","results":{"R_V":"520.0","WATT":"0.208"}},
+//               {"kind":"dropPress"}, {"kind":"push","control":"Berechnen"}],
+//    "own":false,"boxOpen":false,"pressed":{"VOLT":"12.0",...} or null}
+// "own": the browser's control handles the key or press as its own; "boxOpen": the window
+// waits for its box to be closed; "pressed": the fields' texts as a press during this event
+// found them (the last press, if several), null when nothing was pressed.
+std::string WindowAnswerJson(const form::Answer& answer, bool boxOpen,
+                             const std::optional<form::PerField<std::string>>& pressed);
 
 // An error box on its own: {"text":...,"caption":...,"icon":"stop"}.
 std::string BoxJsonText(const form::Box& box);

@@ -18,7 +18,6 @@
 #include "report/json_text.h"
 #include "report/markup_text.h"
 #include "web/designer_markup.h"
-#include "web/form_rules_json.h"
 #include "web/page_texts.h"
 #include "web/window_markup.h"
 
@@ -104,8 +103,7 @@ int main(int argc, char** argv) {
                       Fill(page, "LINK_NOT_COPIED", report::XmlEscaped(kLinkNotCopiedText)) &&
                       Fill(page, "COPY_LINK", report::XmlEscaped(kCopyLinkCaption)) &&
                       Fill(page, "NEW_VERSION", report::XmlEscaped(kNewVersionCaption)) &&
-                      Fill(page, "DESIGNER", web::DesignerMarkup()) &&
-                      Fill(page, "FORM_RULES", web::FormRulesJson());
+                      Fill(page, "DESIGNER", web::DesignerMarkup());
   if (!filled) {
     std::cerr << "make_site: " << argv[1] << " lacks a marker\n";
     return 1;

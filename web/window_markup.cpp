@@ -90,9 +90,11 @@ std::string ControlMarkup(const form::ControlRow& control, const std::optional<S
              "</span>";
     case form::ControlKind::Edit:
       // data-field: the InputField value the module knows the field by.
+      // The first tab stop has the focus once the window is drawn, as at start-up.
       return "<input class=\"edit\" id=\"" + id + "\" type=\"text\" value=\"" +
-             StartText(control, start) + "\" data-field=\"" +
-             std::to_string(form::FieldIndex(*control.field)) +
+             StartText(control, start) + "\"" +
+             (&control == form::TabStops().front() && start ? " autofocus" : "") +
+             " data-field=\"" + std::to_string(form::FieldIndex(*control.field)) +
              "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "
              "aria-labelledby=\"" +
              CaptionId(control.name) + "\">";

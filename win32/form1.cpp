@@ -82,9 +82,9 @@ bool KeyHeld(int key) {
 }
 
 // The key as the window takes it, with the modifiers held.
-form::Stroke StrokeOf(WPARAM key) {
-  using N = form::Stroke::Name;
-  form::Stroke stroke;
+form::KeyStroke KeyStrokeOf(WPARAM key) {
+  using N = form::KeyStroke::Name;
+  form::KeyStroke stroke;
   switch (key) {
     case VK_RETURN:  // the keypad's Enter too
       stroke.name = N::Enter;
@@ -346,7 +346,7 @@ LRESULT TForm1::handleControl(HWND control, UINT message, WPARAM wParam, LPARAM 
       if (carryOut(behaviour_.MousePress(rowOf(control)))) return 0;
       break;
     case WM_KEYDOWN: {
-      const form::Answer answer = behaviour_.KeyDown(rowOf(control), StrokeOf(wParam));
+      const form::Answer answer = behaviour_.KeyDown(rowOf(control), KeyStrokeOf(wParam));
       if (!answer.own) {
         carryOut(answer);
         return 0;

@@ -31,9 +31,9 @@ std::optional<form::Key> FormKey(const QKeyEvent& event) {
   }
 }
 
-form::Stroke StrokeOf(const QKeyEvent& event) {
-  using N = form::Stroke::Name;
-  form::Stroke stroke;
+form::KeyStroke KeyStrokeOf(const QKeyEvent& event) {
+  using N = form::KeyStroke::Name;
+  form::KeyStroke stroke;
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

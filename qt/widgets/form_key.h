@@ -19,7 +19,7 @@ std::optional<form::Key> FormKey(const QKeyEvent& event);
 // Qt's key event as form::Window takes it: the key's name and the modifiers held; Backtab is
 // Tab with Shift.
 //   Key_Backtab -> {Tab, shift};  Ctrl+Key_A -> {Other, control}
-form::Stroke StrokeOf(const QKeyEvent& event);
+form::KeyStroke KeyStrokeOf(const QKeyEvent& event);
 
 // The move a focus event is part of; none when the focus only comes back as the window is
 // activated again or a popup closes, which moves nothing. Shortcuts and moves by the program

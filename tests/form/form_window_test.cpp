@@ -12,7 +12,7 @@
 namespace vorwiderstand::form {
 namespace {
 
-using N = Stroke::Name;
+using N = KeyStroke::Name;
 using Kind = Effect::Kind;
 
 const ControlRow& Named(std::string_view name) {
@@ -26,7 +26,7 @@ std::vector<Kind> Kinds(const Answer& answer) {
 }
 
 struct StrokeCase {
-  Stroke stroke;
+  KeyStroke stroke;
   std::optional<Key> key;
 };
 
@@ -160,10 +160,10 @@ TEST(WindowLateStart, WhatWasHeldIsCarriedOutInOrder) {
     told.push_back(answer.results ? answer.results->Resistance : "?");
   });
   // Typed, Tab, Berechnen, a click into D_R: nothing can be answered yet.
-  EXPECT_TRUE(window.FocusLeaves(Named("VOLT"), "12", &Named("D_P"), FocusMove::Keyboard)
-                  .effects.empty());
-  EXPECT_TRUE(window.FocusLeaves(Named("D_P"), "2", &Named("Berechnen"), FocusMove::Mouse)
-                  .effects.empty());
+  EXPECT_TRUE(
+      window.FocusLeaves(Named("VOLT"), "12", &Named("D_P"), FocusMove::Keyboard).effects.empty());
+  EXPECT_TRUE(
+      window.FocusLeaves(Named("D_P"), "2", &Named("Berechnen"), FocusMove::Mouse).effects.empty());
   EXPECT_TRUE(window.BerechnenClick(true).effects.empty());
   window.FocusLeaves(Named("Berechnen"), "", &Named("D_R"), FocusMove::Mouse);
   EXPECT_FALSE(window.sessionStarted());

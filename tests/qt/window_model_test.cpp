@@ -197,11 +197,11 @@ class Window : public model::Driver {
   }
 
   void key(Key key) override {
-    struct Stroke {
+    struct KeyStroke {
       Qt::Key code;
       Qt::KeyboardModifiers modifiers;
     };
-    static const std::map<Key, Stroke> kStrokes = {
+    static const std::map<Key, KeyStroke> kStrokes = {
         {Key::Tab, {Qt::Key_Tab, Qt::NoModifier}},
         {Key::ShiftTab, {Qt::Key_Backtab, Qt::ShiftModifier}},
         {Key::CtrlTab, {Qt::Key_Tab, Qt::ControlModifier}},
@@ -225,7 +225,7 @@ class Window : public model::Driver {
         {Key::PageUp, {Qt::Key_PageUp, Qt::NoModifier}},
         {Key::PageDown, {Qt::Key_PageDown, Qt::NoModifier}},
     };
-    const Stroke stroke = kStrokes.at(key);
+    const KeyStroke stroke = kStrokes.at(key);
     act([this, stroke] { QTest::keyClick(form_->windowHandle(), stroke.code, stroke.modifiers); });
   }
 

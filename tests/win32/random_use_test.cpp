@@ -51,12 +51,12 @@ class Window : public model::Driver {
   void key(Key k) override {
     constexpr int kShift = static_cast<int>(Modifier::Shift);
     constexpr int kCtrl = static_cast<int>(Modifier::Control);
-    struct Stroke {
+    struct KeyStroke {
       WORD key;
       int modifiers;
       bool extended;
     };
-    static const std::map<Key, Stroke> kStrokes = {
+    static const std::map<Key, KeyStroke> kStrokes = {
         {Key::Tab, {VK_TAB, 0, false}},
         {Key::ShiftTab, {VK_TAB, kShift, false}},
         {Key::CtrlTab, {VK_TAB, kCtrl, false}},
@@ -80,7 +80,7 @@ class Window : public model::Driver {
         {Key::PageUp, {VK_PRIOR, 0, true}},
         {Key::PageDown, {VK_NEXT, 0, true}},
     };
-    const Stroke stroke = kStrokes.at(k);
+    const KeyStroke stroke = kStrokes.at(k);
     window_.key(stroke.key, stroke.modifiers, stroke.extended);
   }
 

@@ -261,10 +261,11 @@
       showBox(said.escaped, led);
       return;
     }
-    const card = () => showDesigner(said.designer);
-    if (said.typed !== null) windowPart.showTyped('V_F', said.typed, said.leave, led);
-    if (said.press) {
-      windowPart.showPress(said.press, led, card);
+    const { preset, pushed } = said;
+    const card = () => showDesigner(preset.designer);
+    if (preset.typed !== null) windowPart.showTyped('V_F', preset.typed, preset.leave, led);
+    if (pushed) {
+      windowPart.carryOut(pushed, led, card);
     } else {
       card();
     }

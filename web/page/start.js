@@ -19,8 +19,9 @@ var vwStarting = typeof WebAssembly === 'object'
 // What the person does before the window's script has been read: on a slow connection the
 // fields are drawn long before it. Each field left (with the text it showed then) and each
 // press of Berechnen is kept, in order, for the window's script, which takes them over
-// (vwEarly.take); whether the person has put the focus anywhere is noted all along, so that
-// the window's first focus never takes it from there.
+// (vwEarly.take); whether the person has pressed a key or the mouse is noted all along, so
+// that the window's first focus never takes the focus from where they put it, nor selects
+// what they typed.
 var vwEarly = (() => {
   const early = { done: [], placed: false };
   const left = (event) => {
@@ -34,7 +35,9 @@ var vwEarly = (() => {
   };
   document.addEventListener('focusout', left, true);
   document.addEventListener('click', pressed, true);
-  document.addEventListener('focusin', () => { early.placed = true; }, true);
+  const placed = () => { early.placed = true; };
+  document.addEventListener('keydown', placed, true);
+  document.addEventListener('pointerdown', placed, true);
   // Hands what was done over, and keeps nothing more.
   early.take = () => {
     document.removeEventListener('focusout', left, true);

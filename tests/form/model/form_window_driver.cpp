@@ -15,8 +15,8 @@
 namespace vorwiderstand::model {
 namespace {
 
-form::Stroke StrokeOf(Key key) {
-  using N = form::Stroke::Name;
+form::KeyStroke KeyStrokeOf(Key key) {
+  using N = form::KeyStroke::Name;
   switch (key) {
     case Key::Tab:
       return {N::Tab};
@@ -65,7 +65,7 @@ class FormWindowDriver : public Driver {
 
   void key(Key key) override {
     if (box_ || !focus_) return;
-    const form::Answer answer = window_.KeyDown(*focus_, StrokeOf(key));
+    const form::Answer answer = window_.KeyDown(*focus_, KeyStrokeOf(key));
     apply(answer.effects, [this, key, own = answer.own] {
       if (!own) return;
       if (focus_->field) {
