@@ -14,6 +14,7 @@
 #include "form/designer_session.h"
 #include "form/field_text.h"
 #include "form/session.h"
+#include "form/window.h"
 
 namespace vorwiderstand::web {
 namespace {
@@ -260,6 +261,39 @@ TEST(PresetJson, WithoutAPresetNothingIsTyped) {
 
 // Texts reach the page as JSON strings: quotes, backslashes and controls
 // escaped, everything else as its UTF-8 bytes.
+TEST(WindowAnswerJson, NamesEachEffectWithWhatItNeeds) {
+  form::Window window("Vorwiderstand");
+  window.FormCreate();
+  window.Activate();
+  const form::ControlRow& volt = *form::FindControl("VOLT");
+  const form::ControlRow& dp = *form::FindControl("D_P");
+  // Tab out of a fault: the box, then (once closed) D_P entered by the Tab, selected.
+  const form::Answer leave = window.FocusLeaves(volt, "1e39", &dp, form::FocusMove::Keyboard);
+  const json fault = json::parse(WindowAnswerJson(leave, window.boxOpen(), std::nullopt));
+  EXPECT_EQ(fault.at("effects").size(), 1u);
+  EXPECT_EQ(At(fault, "/effects/0/kind"), "showBox");
+  EXPECT_EQ(At(fault, "/effects/0/box/icon"), "stop");
+  EXPECT_EQ(fault.at("boxOpen"), true);
+  EXPECT_EQ(fault.at("pressed"), nullptr);
+  const form::Answer closed = window.BoxClosed();
+  EXPECT_EQ(json::parse(WindowAnswerJson(closed, window.boxOpen(), std::nullopt)),
+            json::parse(R"({"effects":[{"kind":"focus","control":"D_P","move":"keyboard"},
+                                       {"kind":"selectAll","control":"D_P"}],
+                            "own":false,"boxOpen":false,"pressed":null})"));
+  // A field's text in UTF-8, and the fields a press found: "12" shows "12.0".
+  json committed = json::parse(WindowAnswerJson(
+      window.FocusLeaves(dp, "2", &volt, form::FocusMove::Mouse), false, std::nullopt));
+  EXPECT_EQ(committed.at("effects"),
+            json::parse(R"([{"kind":"setText","control":"D_P","text":"2"}])"));
+  form::PerField<std::string> pressed{"12.0", "1.6", "20.0", "2", "1"};
+  const json press = json::parse(WindowAnswerJson(window.BerechnenClick(false), false, pressed));
+  // (9.0 - 1.6) V / (2 * 20 mA) = 185 ohms; 7.4 V * 40 mA = 0.296 W.
+  EXPECT_EQ(press.at("effects"), json::parse(R"([{"kind":"showResults",
+                                                  "results":{"R_V":"185.0","WATT":"0.296"}}])"));
+  EXPECT_EQ(press.at("pressed"), json::parse(R"({"VOLT":"12.0","V_F":"1.6","I_F":"20.0",
+                                                  "D_P":"2","D_R":"1"})"));
+}
+
 TEST(AnswerJson, EscapesWhatWouldEndOrBreakAString) {
   form::Session window("Vor\"wider\\stand\t");
   window.Start();
