@@ -83,7 +83,7 @@ Axis ValueAxis(double highest, int steps) {
   Axis axis;
   for (std::int32_t k = -12; k <= 40; ++k) {
     for (const std::int32_t m : {1, 2, 5}) {
-      const double step = m * std::pow(10.0, k);
+      const double step = m * PowerOfTen(k);
       if (step * steps >= highest) {
         axis.mantissa = m;
         axis.exponent = k;
@@ -135,7 +135,7 @@ void DrawFrame(Group& group, const Panel& panel, std::string_view yTitle) {
     if (spacing * n >= widest + 8) break;
   }
   for (std::int32_t i = panel.x.first; i <= panel.x.last; ++i) {
-    const double u = i * panel.x.mantissa * std::pow(10.0, panel.x.exponent);
+    const double u = i * panel.x.mantissa * PowerOfTen(panel.x.exponent);
     const Point bottom = panel.At(u, panel.y.min);
     group.shapes.push_back(
         Polyline{{Point{bottom.x, panel.top}, bottom}, Line(1, Dash::Solid, kGrid)});
@@ -144,7 +144,7 @@ void DrawFrame(Group& group, const Panel& panel, std::string_view yTitle) {
                                  TickText(i, panel.x), kLabelSize, Anchor::Middle));
   }
   for (std::int32_t j = panel.y.first; j <= panel.y.last; ++j) {
-    const double v = j * panel.y.mantissa * std::pow(10.0, panel.y.exponent);
+    const double v = j * panel.y.mantissa * PowerOfTen(panel.y.exponent);
     const Point left = panel.At(panel.x.min, v);
     group.shapes.push_back(
         Polyline{{left, Point{kLeft + panel.width, left.y}}, Line(1, Dash::Solid, kGrid)});
@@ -407,6 +407,21 @@ std::string Description(const SupplySweep& sweep) {
 
 }  // namespace
 
+double PowerOfTen(std::int32_t k) {
+  // The decimal literals are read to the nearest double, and pow's result is that too but at
+  // 10^23, where it lies one unit in the last place above.
+  if (k == 23) return 0x1.52d02c7e14af7p+76;
+  static constexpr double kPowers[] = {
+      1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33,
+      1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
+      1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
+      1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,
+      1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
+      1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32,
+      1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,  1e43,  1e44,  1e45};
+  return kPowers[k + 45];
+}
+
 Drawing SupplyPlot(const SupplySweep& sweep, double width) {
   width = std::clamp(width, kNarrowestSupplyPlotWidth, kSupplyPlotWidth);
   const double plotWidth = width - kLeft - kRight;
@@ -415,7 +430,7 @@ Drawing SupplyPlot(const SupplySweep& sweep, double width) {
   x.exponent = sweep.stepExponent;
   x.min = ToDouble(sweep.plotted.min);
   x.max = ToDouble(sweep.plotted.max);
-  const double step = x.mantissa * std::pow(10.0, x.exponent);
+  const double step = x.mantissa * PowerOfTen(x.exponent);
   x.first = static_cast<std::int32_t>(std::lround(x.min / step));
   x.last = static_cast<std::int32_t>(std::lround(x.max / step));
 

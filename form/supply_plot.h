@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,5 +42,10 @@ struct PlotTable {
   std::vector<std::array<std::string, 6>> rows;
 };
 PlotTable PlotTableOf(const SupplySweep& sweep);
+
+// 10^k for the steps of the axes, k from -45 to 45 (the sweep's steps and the value axes' lie
+// within): the double nearest to it, which std::pow(10.0, k) gives too. A table, because pow
+// and its tables would cost the page's module more than these 91 numbers.
+double PowerOfTen(std::int32_t k);
 
 }  // namespace vorwiderstand::form

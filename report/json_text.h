@@ -22,7 +22,8 @@ Json TextOrNull(const std::optional<std::string>& text);
 
 // `json` on one line, no blanks. Quotes and backslashes are escaped (\" \\),
 // the control characters as \b \f \n \r \t or else \u00XX (lower-case hex),
-// everything else is kept as it is (DEL, "ü", "×").
+// everything else is kept as it is (DEL, "ü", "×"). A text that is not UTF-8 is refused with
+// the library's type_error 316, as its dump() refuses it.
 //   {"a":"x\ty"} -> R"({"a":"x\ty"})";  {"a":"\x01"} -> R"({"a":"\u0001"})"
 std::string JsonText(const Json& json);
 

@@ -41,9 +41,11 @@ if [ -n "$hits" ]; then
   failures=$((failures + 1))
 fi
 
-# detail:: is the number layer's own; its tests may look inside.
+# detail:: is the number layer's own; its tests may look inside. nlohmann::detail:: is the JSON
+# library's, whose shortest digits of a double the JSON writer uses as the library's dump does.
 hits=$(grep -rnE --include='*.h' --include='*.cpp' 'detail::' . |
-       grep -vE '^\./(core/number|tests/core/number)/' | grep -vE '^\./build')
+       grep -vE '^\./(core/number|tests/core/number)/' | grep -vE '^\./build' |
+       grep -vE '^\./report/json_text\.cpp:[0-9]+:.*nlohmann::detail::to_chars\(')
 if [ -n "$hits" ]; then
   echo "only core/number may name detail::"
   echo "$hits"

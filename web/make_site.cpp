@@ -2,8 +2,8 @@
 // template, with the window (filled in with the session's start-up texts) and
 // "Bauteile wählen" made from the form's tables and the German texts, the
 // form's keys and focus rules as data for the window's script, and the two
-// pictures as PPM files from the form's pixels (web/write_png.py turns them
-// into PNG). Built for node and run at build time:
+// pictures as PPM files from the form's pixels (cwebp turns them into lossless
+// WebP). Built for node and run at build time:
 //   node make_site.js TEMPLATE STYLE_CSS OUTPUT_DIR
 #include <fstream>
 #include <iostream>

@@ -112,7 +112,7 @@ std::string ControlMarkup(const form::ControlRow& control, const std::optional<S
     }
     case form::ControlKind::Image:
       return "<img class=\"image\" id=\"" + id + "\" src=\"" +
-             (control.picture == form::Picture::Resistor ? "resistor.png" : "led.png") +
+             (control.picture == form::Picture::Resistor ? "resistor.webp" : "led.webp") +
              "\" alt=\"\">";
   }
   return {};

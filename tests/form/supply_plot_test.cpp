@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -172,6 +174,15 @@ TEST(SupplyPlot, WordsStayInsideThePictureAndApart) {
   // Beyond the two ends it keeps the end's width.
   EXPECT_EQ(SupplyPlot(ThreeLeds(true), 1000).width, kSupplyPlotWidth);
   EXPECT_EQ(SupplyPlot(ThreeLeds(true), 100).width, kNarrowestSupplyPlotWidth);
+}
+
+// The axes' steps are the doubles std::pow(10.0, k) gives, bit for bit, over every step the
+// sweep and the value axes can take: the plot's coordinates stay those of every other build.
+TEST(SupplyPlot, PowersOfTenAreThoseOfPow) {
+  for (std::int32_t k = -45; k <= 45; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(PowerOfTen(k), std::pow(10.0, k));
+  }
 }
 
 }  // namespace
