@@ -97,7 +97,7 @@ Window::Window(std::string applicationTitle, TabEnds ends, SessionStart start)
 Answer Window::flush(Answer answer) {
   while (!queue_.empty() && !boxOpen_) {
     Effect next = std::move(queue_.front());
-    queue_.pop_front();
+    queue_.erase(queue_.begin());
     boxOpen_ = next.kind == Effect::Kind::ShowBox;
     answer.effects.push_back(std::move(next));
   }

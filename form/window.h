@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -194,8 +193,8 @@ class Window {
   const ControlRow* focused_ = nullptr;
   bool activated_ = false;
   bool boxOpen_ = false;
-  bool pressTaken_ = false;   // a box took the mouse press under way
-  std::deque<Effect> queue_;  // what follows the open box
+  bool pressTaken_ = false;    // a box took the mouse press under way
+  std::vector<Effect> queue_;  // what follows the open box, a few effects at most
   bool sessionStarted_ = true;
   bool placed_ = false;     // the focus has left a control before the session started
   std::vector<Held> held_;  // what waits for the session

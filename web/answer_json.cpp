@@ -201,27 +201,8 @@ Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerText
 
 }  // namespace
 
-std::string StartJson(const form::StartAnswer& answer) {
-  Json fields = Json::array();
-  for (const InputField field : form::StartupOrder()) {
-    Json json = Json::object();
-    json["name"] = TextJson(InputFieldName(field));
-    json["index"] = form::FieldIndex(field);
-    json["text"] = Shown(answer.fields[form::FieldIndex(field)]);
-    fields.push_back(std::move(json));
-  }
-  Json json = Json::object();
-  json["fields"] = std::move(fields);
-  json["press"] = PressObject(answer.press);
-  return report::JsonText(json);
-}
-
 std::string LeaveJson(const form::LeaveAnswer& answer) {
   return report::JsonText(LeaveObject(answer));
-}
-
-std::string PressJson(const form::PressAnswer& answer) {
-  return report::JsonText(PressObject(answer));
 }
 
 std::string BoxJsonText(const form::Box& box) {

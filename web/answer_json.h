@@ -14,17 +14,9 @@
 // the window would), written with the report's JSON rule (report::JsonText).
 namespace vorwiderstand::web {
 
-// {"fields":[{"name":"VOLT","index":0,"text":"9.0"}, ...], "press":{...}}, the
-// fields in the order start-up writes them; `index` is the InputField's value,
-// which the script passes back when the field is left.
-std::string StartJson(const form::StartAnswer& answer);
-
 // {"shown":"12.0","defaulted":false,"error":null} or, on a fault,
 // {"shown":null,"defaulted":false,"error":{"text":...,"caption":...,"icon":"stop"}}
 std::string LeaveJson(const form::LeaveAnswer& answer);
-
-// {"notice":box or null,"results":{"R_V":"370.0","WATT":"0.148"} or null,"error":box or null}
-std::string PressJson(const form::PressAnswer& answer);
 
 // What the window answers to an event (form::Answer), in order:
 //   {"effects":[{"kind":"setText","control":"VOLT","text":"12.0"},

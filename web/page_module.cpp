@@ -203,38 +203,6 @@ EMSCRIPTEN_KEEPALIVE const char* vw_window_push() {
   return ToWindow([](form::Window& window) { return window.Push(); });
 }
 
-// ---- The session alone, for the benchmark (bench/web): what the window's events above
-// call, without the window around it.
-
-// Stores the defaults and calculates once.
-EMSCRIPTEN_KEEPALIVE const char* vw_start() {
-  try {
-    return Answer(StartJson(ThePage().window.session().Start()));
-  } catch (const std::exception& error) {
-    return Escaped(error);
-  }
-}
-
-// The focus leaves the field of InputField value `field`, which shows `text`.
-EMSCRIPTEN_KEEPALIVE const char* vw_leave(int field, const char* text, int length) {
-  try {
-    if (field < 0 || static_cast<std::size_t>(field) >= kInputFields.size()) return Answer("null");
-    return Answer(LeaveJson(
-        ThePage().window.session().Leave(static_cast<InputField>(field), Bytes(text, length))));
-  } catch (const std::exception& error) {
-    return Escaped(error);
-  }
-}
-
-// Berechnen is pressed.
-EMSCRIPTEN_KEEPALIVE const char* vw_press() {
-  try {
-    return Answer(PressJson(ThePage().window.session().Press()));
-  } catch (const std::exception& error) {
-    return Escaped(error);
-  }
-}
-
 // "Bauteile wählen": the input of DesignerInput value `input` now shows
 // `text`. Answers DesignerJson.
 EMSCRIPTEN_KEEPALIVE const char* vw_designer_text(int input, const char* text, int length) {

@@ -122,9 +122,21 @@ function callTimes(page, count) {
       const heap = core.HEAPU8;
       return JSON.parse(decoder.decode(heap.subarray(pointer, heap.indexOf(0, pointer))));
     };
-    read(core._vw_start());
-    const text = core._malloc(3);
-    core.HEAPU8.set([0x31, 0x32, 0], text); // "12"
+    // Texts for a call, as the page passes them: UTF-8 one after the other, and their lengths.
+    const texts = (...all) => {
+      const encoded = all.map((t) => new TextEncoder().encode(t));
+      const bytes = core._malloc(encoded.reduce((sum, e) => sum + e.length, 0) + 1);
+      const lengths = core._malloc(4 * encoded.length);
+      let at = bytes;
+      encoded.forEach((e, i) => {
+        core.HEAPU8.set(e, at);
+        core.HEAP32[(lengths >> 2) + i] = e.length;
+        at += e.length;
+      });
+      return [bytes, lengths];
+    };
+    read(core._vw_window_started(...texts('9.0', '1.6', '20.0', '1', '1', 'VOLT')));
+    const [leaving, leavingLengths] = texts('VOLT', '12', 'D_P');
     const round = (call) => {
       const start = performance.now();
       for (let i = 0; i < n; i += 1) call();
@@ -133,10 +145,10 @@ function callTimes(page, count) {
     const leave = [];
     const press = [];
     for (let r = 0; r < 6; r += 1) {
-      leave.push(round(() => read(core._vw_leave(0, text, 2))));
-      press.push(round(() => read(core._vw_press())));
+      leave.push(round(() => read(core._vw_window_leave(leaving, leavingLengths, 0))));
+      press.push(round(() => read(core._vw_window_click(0))));
     }
-    const check = read(core._vw_press()).results;
+    const check = read(core._vw_window_click(0)).effects[0].results;
     const middle = (values) => values.slice(1).sort((a, b) => a - b)[2]; // the first round warms up
     return { leave: middle(leave), press: middle(press), results: check };
   }, count);
