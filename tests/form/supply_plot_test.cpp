@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -176,12 +176,22 @@ TEST(SupplyPlot, WordsStayInsideThePictureAndApart) {
   EXPECT_EQ(SupplyPlot(ThreeLeds(true), 100).width, kNarrowestSupplyPlotWidth);
 }
 
-// The axes' steps are the doubles std::pow(10.0, k) gives, bit for bit, over every step the
-// sweep and the value axes can take: the plot's coordinates stay those of every other build.
-TEST(SupplyPlot, PowersOfTenAreThoseOfPow) {
+// The axes' steps are the doubles nearest to 10^k, over every step the sweep and the value
+// axes can take, the same on every platform (the C library's pow is not: msvcrt's misses in
+// the last bit). 10^23 lies exactly halfway between two doubles; the step is the upper one,
+// the one glibc's pow gave when the plots were first drawn, so their coordinates stay.
+TEST(SupplyPlot, PowersOfTenAreTheNearestDoubles) {
   for (std::int32_t k = -45; k <= 45; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(PowerOfTen(k), std::pow(10.0, k));
+    const std::string decimal = "1e" + std::to_string(k);
+    double nearest = 0;
+    ASSERT_EQ(std::from_chars(decimal.data(), decimal.data() + decimal.size(), nearest).ec,
+              std::errc{});
+    if (k == 23) {
+      EXPECT_EQ(nearest, 99999999999999991611392.0);  // the even one of the two
+      nearest = 100000000000000008388608.0;
+    }
+    EXPECT_EQ(PowerOfTen(k), nearest);
   }
 }
 
