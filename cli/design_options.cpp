@@ -104,11 +104,7 @@ std::optional<std::string> ResistorProblem(const form::DesignerReading& reading,
 void AddDesignOptions(CLI::App& app, DesignTexts& texts) {
   const auto add = [&app](std::string_view name, std::optional<std::string>& text,
                           const std::string& help, CLI::Validator check, const char* valueName) {
-    return app
-        .add_option_function<std::string>(
-            std::string{name}, [&text](const std::string& given) { text = given; }, help)
-        ->check(std::move(check))
-        ->option_text(valueName);
+    return AddTextOption(app, name, text, help, std::move(check), valueName);
   };
   const std::string ledHelp =
       "Durchlassspannung und ihren Bereich im ungünstigsten Fall aus typischen Werten einer "

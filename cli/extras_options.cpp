@@ -77,10 +77,7 @@ void AddExtrasOptions(CLI::App& app, ExtrasTexts& texts) {
   app.footer(kExamples);
   const auto add = [&app](std::string_view name, std::optional<std::string>& text, const char* help,
                           CLI::Validator check, const char* valueName) {
-    app.add_option_function<std::string>(
-           std::string{name}, [&text](const std::string& given) { text = given; }, help)
-        ->check(std::move(check))
-        ->option_text(valueName);
+    AddTextOption(app, name, text, help, std::move(check), valueName);
   };
   add(kSeriesOption, texts.series,
       "Normwerte unter und über dem genauen Wert aus dieser Reihe wählen: E3, E6, E12, E24, "

@@ -80,7 +80,12 @@ RequestTextReading<Extended80> ReadHeadroomText(std::string_view text) {
   return reading;
 }
 
-RangeReading ReadRangeTexts(std::string_view minText, std::string_view maxText) {
+namespace {
+
+// Both ends read, each above its floor (`belowFloor` says when it is not, the problem
+// `below`), and MIN not above MAX; the first check that fails names its end.
+RangeReading ReadBoundedRange(std::string_view minText, std::string_view maxText,
+                              bool (*belowFloor)(const Extended80&), RequestTextProblem below) {
   const auto problem = [](RequestTextProblem kind, RangeEnd end) {
     return RangeReading{std::nullopt, kind, end};
   };
@@ -88,32 +93,32 @@ RangeReading ReadRangeTexts(std::string_view minText, std::string_view maxText) 
   if (!min.value) return problem(min.problem, RangeEnd::Min);
   const RequestTextReading<Extended80> max = ReadNumberText(maxText);
   if (!max.value) return problem(max.problem, RangeEnd::Max);
-  if (IsLess(*min.value, kExtendedZero))
-    return problem(RequestTextProblem::Negative, RangeEnd::Min);
-  if (IsLess(*max.value, kExtendedZero))
-    return problem(RequestTextProblem::Negative, RangeEnd::Max);
+  if (belowFloor(*min.value)) return problem(below, RangeEnd::Min);
+  if (belowFloor(*max.value)) return problem(below, RangeEnd::Max);
   if (IsLess(*max.value, *min.value))
     return problem(RequestTextProblem::MinAboveMax, RangeEnd::Min);
   return {Interval{*min.value, *max.value}, RequestTextProblem::None, RangeEnd::Min};
 }
 
-RangeReading ReadTemperatureRangeTexts(std::string_view minText, std::string_view maxText) {
-  const auto problem = [](RequestTextProblem kind, RangeEnd end) {
-    return RangeReading{std::nullopt, kind, end};
-  };
-  const RequestTextReading<Extended80> min = ReadNumberText(minText);
-  if (!min.value) return problem(min.problem, RangeEnd::Min);
-  const RequestTextReading<Extended80> max = ReadNumberText(maxText);
-  if (!max.value) return problem(max.problem, RangeEnd::Max);
-  // -273.15, the nearest value.
+bool IsNegative(const Extended80& value) {
+  return IsLess(value, kExtendedZero);
+}
+
+// At or below -273.15 °C (the nearest value).
+bool IsAtOrBelowAbsoluteZero(const Extended80& value) {
   constexpr Extended80 kAbsoluteZero = Extended80::FromBits(0xC007, 0x8893'3333'3333'3333);
-  if (!IsLess(kAbsoluteZero, *min.value))
-    return problem(RequestTextProblem::BelowAbsoluteZero, RangeEnd::Min);
-  if (!IsLess(kAbsoluteZero, *max.value))
-    return problem(RequestTextProblem::BelowAbsoluteZero, RangeEnd::Max);
-  if (IsLess(*max.value, *min.value))
-    return problem(RequestTextProblem::MinAboveMax, RangeEnd::Min);
-  return {Interval{*min.value, *max.value}, RequestTextProblem::None, RangeEnd::Min};
+  return !IsLess(kAbsoluteZero, value);
+}
+
+}  // namespace
+
+RangeReading ReadRangeTexts(std::string_view minText, std::string_view maxText) {
+  return ReadBoundedRange(minText, maxText, &IsNegative, RequestTextProblem::Negative);
+}
+
+RangeReading ReadTemperatureRangeTexts(std::string_view minText, std::string_view maxText) {
+  return ReadBoundedRange(minText, maxText, &IsAtOrBelowAbsoluteZero,
+                          RequestTextProblem::BelowAbsoluteZero);
 }
 
 }  // namespace vorwiderstand
