@@ -30,14 +30,11 @@ std::optional<std::string_view> DesignerSession::PresetForwardVoltage() const {
   return preset->typical;
 }
 
-std::optional<PresetTyping> DesignerSession::TypePreset(Session& window) {
+std::optional<PresetTyping> DesignerSession::TypePreset(Window& window) const {
   const std::optional<std::string_view> typical = PresetForwardVoltage();
   if (!typical) return std::nullopt;
-  PresetTyping typing{window.Leave(InputField::V_F, *typical), std::nullopt};
-  if (!typing.leave.fault) {
-    typing.press = window.Press();
-    NotePress(window.values(), *typing.press);
-  }
+  PresetTyping typing{window.Type(InputField::V_F, *typical), std::nullopt};
+  if (!typing.leave.fault) typing.pushed = window.Push();
   return typing;
 }
 

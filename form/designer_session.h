@@ -13,6 +13,7 @@
 #include "form/designer_input.h"
 #include "form/designer_reading.h"
 #include "form/session.h"
+#include "form/window.h"
 
 // "Bauteile wählen" without a page: what the designer answers for the
 // circuit the window last calculated. A front end passes each input's text
@@ -43,11 +44,11 @@ struct DesignerAnswer {
   std::optional<SupplySweep> sweep;
 };
 
-// What choosing a preset did to the window: V_F left with the preset's
-// typical value, then Berechnen pressed, as a person would do it.
+// What choosing a preset did to the window: V_F typed with the preset's
+// typical value and committed, then Berechnen pushed, as a person would do it.
 struct PresetTyping {
   LeaveAnswer leave;
-  std::optional<PressAnswer> press;  // none when the commit raised
+  std::optional<Answer> pushed;  // what the push answered; none when the commit raised
 };
 
 class DesignerSession {
@@ -73,10 +74,11 @@ class DesignerSession {
   //   led "weiss" -> "3.2";  led "" or "lila" -> empty
   std::optional<std::string_view> PresetForwardVoltage() const;
 
-  // Types the preset's forward voltage into V_F of `window` and presses
-  // Berechnen when the commit did not raise, noting the press. Empty without
-  // a valid preset.
-  std::optional<PresetTyping> TypePreset(Session& window);
+  // Types the preset's forward voltage into V_F of `window` and pushes
+  // Berechnen when the commit did not raise. The window tells of the press
+  // (Window::OnPress): a designer that answers for it listens there. Empty
+  // without a valid preset.
+  std::optional<PresetTyping> TypePreset(Window& window) const;
 
   // The answer for the texts and the last press.
   DesignerAnswer Answer() const;

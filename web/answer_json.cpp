@@ -36,21 +36,6 @@ Json Shown(std::string_view bytes) {
   return TextJson(FieldTextUtf8(bytes));
 }
 
-Json PressObject(const form::PressAnswer& answer) {
-  Json json = Json::object();
-  json["notice"] = BoxJson(answer.notice);
-  if (answer.results) {
-    Json results = Json::object();
-    results["R_V"] = Shown(answer.results->Resistance);
-    results["WATT"] = Shown(answer.results->Power);
-    json["results"] = std::move(results);
-  } else {
-    json["results"] = nullptr;
-  }
-  json["error"] = BoxJson(answer.error);
-  return json;
-}
-
 Json LeaveObject(const form::LeaveAnswer& answer) {
   Json json = Json::object();
   json["shown"] = answer.shown ? Shown(*answer.shown) : Json(nullptr);
@@ -199,35 +184,8 @@ Json DesignerObject(const form::DesignerAnswer& answer, const form::DesignerText
   return json;
 }
 
-}  // namespace
-
-std::string LeaveJson(const form::LeaveAnswer& answer) {
-  return report::JsonText(LeaveObject(answer));
-}
-
-std::string BoxJsonText(const form::Box& box) {
-  return report::JsonText(BoxJson(box));
-}
-
-std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
-                         double pictureWidth) {
-  return report::JsonText(DesignerObject(answer, texts, pictureWidth));
-}
-
-std::string PresetJson(const std::optional<std::string_view>& typed,
-                       const std::optional<form::PresetTyping>& typing,
-                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
-                       double pictureWidth) {
-  Json json = Json::object();
-  json["typed"] = typing && typed ? Shown(*typed) : Json(nullptr);
-  json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
-  json["press"] = typing && typing->press ? PressObject(*typing->press) : Json(nullptr);
-  json["designer"] = DesignerObject(answer, texts, pictureWidth);
-  return report::JsonText(json);
-}
-
-std::string WindowAnswerJson(const form::Answer& answer, bool boxOpen,
-                             const std::optional<form::PerField<std::string>>& pressed) {
+Json WindowAnswerObject(const form::Answer& answer, bool boxOpen,
+                        const std::optional<form::PerField<std::string>>& pressed) {
   Json json = Json::object();
   Json effects = Json::array();
   for (const form::Effect& effect : answer.effects) effects.push_back(EffectJson(effect));
@@ -244,7 +202,41 @@ std::string WindowAnswerJson(const form::Answer& answer, bool boxOpen,
   } else {
     json["pressed"] = nullptr;
   }
+  return json;
+}
+
+}  // namespace
+
+std::string LeaveJson(const form::LeaveAnswer& answer) {
+  return report::JsonText(LeaveObject(answer));
+}
+
+std::string BoxJsonText(const form::Box& box) {
+  return report::JsonText(BoxJson(box));
+}
+
+std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                         double pictureWidth) {
+  return report::JsonText(DesignerObject(answer, texts, pictureWidth));
+}
+
+std::string PresetJson(const std::optional<std::string_view>& typed,
+                       const std::optional<form::PresetTyping>& typing, bool boxOpen,
+                       const std::optional<form::PerField<std::string>>& pressed,
+                       const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
+                       double pictureWidth) {
+  Json json = Json::object();
+  json["typed"] = typing && typed ? Shown(*typed) : Json(nullptr);
+  json["leave"] = typing ? LeaveObject(typing->leave) : Json(nullptr);
+  json["pushed"] = typing && typing->pushed ? WindowAnswerObject(*typing->pushed, boxOpen, pressed)
+                                            : Json(nullptr);
+  json["designer"] = DesignerObject(answer, texts, pictureWidth);
   return report::JsonText(json);
+}
+
+std::string WindowAnswerJson(const form::Answer& answer, bool boxOpen,
+                             const std::optional<form::PerField<std::string>>& pressed) {
+  return report::JsonText(WindowAnswerObject(answer, boxOpen, pressed));
 }
 
 }  // namespace vorwiderstand::web

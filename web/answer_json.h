@@ -64,12 +64,14 @@ std::string BoxJsonText(const form::Box& box);
 std::string DesignerJson(const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
                          double pictureWidth = form::kCircuitDrawingWidth);
 
-// What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"press":PressJson
+// What choosing a preset did: {"typed":"3.2","leave":LeaveJson,"pushed":WindowAnswerJson
 // or null,"designer":DesignerJson}. "typed" is what was typed into V_F (the
-// field shows it even when its commit raised), "press" is null when the commit
-// raised, and all three are null when the led input names no preset.
+// field shows it even when its commit raised), "pushed" what pushing Berechnen
+// answered (`boxOpen` and `pressed` as for WindowAnswerJson), null when the commit
+// raised; all three are null when the led input names no preset.
 std::string PresetJson(const std::optional<std::string_view>& typed,
-                       const std::optional<form::PresetTyping>& typing,
+                       const std::optional<form::PresetTyping>& typing, bool boxOpen,
+                       const std::optional<form::PerField<std::string>>& pressed,
                        const form::DesignerAnswer& answer, const form::DesignerTexts& texts,
                        double pictureWidth = form::kCircuitDrawingWidth);
 

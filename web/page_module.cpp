@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/box.h"
@@ -88,12 +89,15 @@ const form::ControlRow* Control(std::string_view name) {
   return row && (row->field || row->kind == form::ControlKind::Button) ? row : nullptr;
 }
 
+// The fields as the window's last press found them since this was last asked, if it pressed.
+std::optional<form::PerField<std::string>> TakePressed() {
+  return std::exchange(ThePage().pressed, std::nullopt);
+}
+
 // What the window answered, and the press it made, if any.
 const char* WindowAnswer(const form::Answer& answer) {
-  Page& page = ThePage();
-  std::optional<form::PerField<std::string>> pressed = std::move(page.pressed);
-  page.pressed.reset();
-  return Answer(WindowAnswerJson(answer, page.window.boxOpen(), pressed));
+  const std::optional<form::PerField<std::string>> pressed = TakePressed();
+  return Answer(WindowAnswerJson(answer, ThePage().window.boxOpen(), pressed));
 }
 
 // Hands an event on to the window; any exception becomes an error box.
@@ -243,29 +247,15 @@ EMSCRIPTEN_KEEPALIVE const char* vw_designer_answer() {
 }
 
 // The preset the led input names is typed into V_F and, when its commit did not raise,
-// Berechnen pushed: {"preset":PresetJson without its press,"pushed":WindowAnswerJson or null}.
+// Berechnen pushed: PresetJson.
 EMSCRIPTEN_KEEPALIVE const char* vw_type_preset() {
   try {
     Page& page = ThePage();
-    const std::optional<std::string_view> typed = page.designer.PresetForwardVoltage();
-    std::optional<form::PresetTyping> typing;
-    std::string pushed = "null";
-    if (typed) {
-      typing = form::PresetTyping{page.window.Type(InputField::V_F, *typed), std::nullopt};
-      if (!typing->leave.fault) {
-        const form::Answer answer = page.window.Push();
-        std::optional<form::PerField<std::string>> pressed = std::move(page.pressed);
-        page.pressed.reset();
-        pushed = WindowAnswerJson(answer, page.window.boxOpen(), pressed);
-      }
-    }
-    std::string json = "{\"preset\":";
-    json +=
-        PresetJson(typed, typing, page.designer.Answer(), page.designer.texts(), page.pictureWidth);
-    json += ",\"pushed\":";
-    json += pushed;
-    json += '}';
-    return Answer(std::move(json));
+    const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
+    const std::optional<form::PerField<std::string>> pressed = TakePressed();
+    return Answer(PresetJson(page.designer.PresetForwardVoltage(), typing, page.window.boxOpen(),
+                             pressed, page.designer.Answer(), page.designer.texts(),
+                             page.pictureWidth));
   } catch (const std::exception& error) {
     return Escaped(error);
   }

@@ -124,9 +124,12 @@ TEST(DesignerSession, TheCurveIsTheDefault) {
 }
 
 TEST(DesignerSession, APresetIsTypedIntoV_FAndCalculated) {
-  Session window("Vorwiderstand");
+  Window window("Vorwiderstand");
   DesignerSession designer;
-  designer.NotePress(window.values(), window.Start().press);
+  window.OnPress([&designer](const CircuitValues& values, const PressAnswer& press) {
+    designer.NotePress(values, press);
+  });
+  window.FormCreate();
   EXPECT_FALSE(designer.TypePreset(window));  // no preset chosen
 
   designer.SetText(In::LedModel, "konstant");  // the worst case below is worked by hand
@@ -135,8 +138,10 @@ TEST(DesignerSession, APresetIsTypedIntoV_FAndCalculated) {
   const std::optional<PresetTyping> typing = designer.TypePreset(window);
   ASSERT_TRUE(typing);
   EXPECT_EQ(typing->leave.shown, "3.2");
-  ASSERT_TRUE(typing->press && typing->press->results);
-  EXPECT_EQ(typing->press->results->Resistance, "290.0");  // (9 - 3.2) / 20 mA
+  ASSERT_TRUE(typing->pushed);
+  ASSERT_EQ(typing->pushed->effects.size(), 1u);
+  ASSERT_EQ(typing->pushed->effects[0].kind, Effect::Kind::ShowResults);
+  EXPECT_EQ(typing->pushed->effects[0].results.Resistance, "290.0");  // (9 - 3.2) / 20 mA
   // The preset's range makes the worst case: 9 - 3.6 = 5.4 V to 9 - 2.8 = 6.2 V over 290 ohms.
   const DesignerAnswer answer = designer.Answer();
   EXPECT_FALSE(answer.reading.HasProblem());

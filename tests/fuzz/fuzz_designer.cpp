@@ -16,10 +16,10 @@
 
 #include "core/circuit/input_field.h"
 #include "core/circuit/reason_code.h"
-#include "tests/support/reason_count.h"
 #include "form/designer_session.h"
-#include "form/session.h"
+#include "form/window.h"
 #include "fuzz_check.h"
+#include "tests/support/reason_count.h"
 
 namespace vorwiderstand::fuzz {
 namespace {
@@ -79,13 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string where = "\"" + Printable(all) + "\"";
   const std::vector<std::string_view> parts = Split(all);
   try {
-    form::Session window("Vorwiderstand");
+    form::Window window("Vorwiderstand");
     form::DesignerSession designer;
-    designer.NotePress(window.values(), window.Start().press);
+    window.OnPress([&designer](const CircuitValues& values, const form::PressAnswer& press) {
+      designer.NotePress(values, press);
+    });
+    window.FormCreate();
     for (std::size_t i = 0; i < kInputFields.size() && i < parts.size(); ++i) {
-      window.Leave(kInputFields[i], parts[i]);
+      window.Type(kInputFields[i], parts[i]);
     }
-    designer.NotePress(window.values(), window.Press());
+    // The boxes a press opens are closed, as a person closes them, so the preset's push
+    // below calculates too.
+    window.Push();
+    while (window.boxOpen()) window.BoxClosed();
     for (std::size_t i = kInputFields.size(); i < parts.size(); ++i) {
       designer.SetText(form::DesignerInputs()[i - kInputFields.size()].input,
                        std::string{parts[i]});

@@ -25,9 +25,14 @@ using nlohmann::json;
 
 // A window started with its defaults and a card that has seen the start-up press.
 struct Page {
-  form::Session window{"Vorwiderstand"};
+  form::Window window{"Vorwiderstand"};
   form::DesignerSession designer{form::DesignerSession::InitialTexts()};
-  Page() { designer.NotePress(window.values(), window.Start().press); }
+  Page() {
+    window.OnPress([this](const CircuitValues& values, const form::PressAnswer& press) {
+      designer.NotePress(values, press);
+    });
+    window.FormCreate();
+  }
 };
 
 json At(const json& answer, const std::string& pointer) {
@@ -232,14 +237,14 @@ TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
   page.designer.SetText(In::LedModel, "konstant");  // the worst case below is worked by hand
   page.designer.SetText(In::Led, "weiss");
   const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-  const json answer = json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing,
-                                             page.designer.Answer(), page.designer.texts()));
+  const json answer =
+      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, false, std::nullopt,
+                             page.designer.Answer(), page.designer.texts()));
   EXPECT_EQ(answer.at("typed"), "3.2");
   EXPECT_EQ(answer.at("leave"), json::parse(R"({"shown":"3.2","defaulted":false,"error":null})"));
   // (9.0 - 3.2) V / 20 mA = 290 ohms, 5.8 V * 20 mA = 0.116 W.
-  EXPECT_EQ(
-      answer.at("press"),
-      json::parse(R"({"notice":null,"results":{"R_V":"290.0","WATT":"0.116"},"error":null})"));
+  EXPECT_EQ(answer.at("pushed").at("effects"),
+            json::parse(R"([{"kind":"showResults","results":{"R_V":"290.0","WATT":"0.116"}}])"));
   EXPECT_EQ(At(answer, "/designer/recommendation/led"),
             json::parse(R"({"name":"weiss","typical":"3.2","min":"2.8","max":"3.6"})"));
   // E12's 330 ohms from 9.0 - 3.6 = 5.4 V to 9.0 - 2.8 = 6.2 V: 16.36 to 18.79 mA.
@@ -251,11 +256,12 @@ TEST(PresetJson, TypesTheTypicalForwardVoltageAndCalculates) {
 TEST(PresetJson, WithoutAPresetNothingIsTyped) {
   Page page;
   const std::optional<form::PresetTyping> typing = page.designer.TypePreset(page.window);
-  const json answer = json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing,
-                                             page.designer.Answer(), page.designer.texts()));
+  const json answer =
+      json::parse(PresetJson(page.designer.PresetForwardVoltage(), typing, false, std::nullopt,
+                             page.designer.Answer(), page.designer.texts()));
   EXPECT_EQ(answer.at("typed"), nullptr);
   EXPECT_EQ(answer.at("leave"), nullptr);
-  EXPECT_EQ(answer.at("press"), nullptr);
+  EXPECT_EQ(answer.at("pushed"), nullptr);
   EXPECT_EQ(At(answer, "/designer/recommendation/rating"), "0.5");
 }
 

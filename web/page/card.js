@@ -261,11 +261,10 @@
       showBox(said.escaped, led);
       return;
     }
-    const { preset, pushed } = said;
-    const card = () => showDesigner(preset.designer);
-    if (preset.typed !== null) windowPart.showTyped('V_F', preset.typed, preset.leave, led);
-    if (pushed) {
-      windowPart.carryOut(pushed, led, card);
+    const card = () => showDesigner(said.designer);
+    if (said.typed !== null) windowPart.showTyped('V_F', said.typed, said.leave, led);
+    if (said.pushed) {
+      windowPart.carryOut(said.pushed, led, card);
     } else {
       card();
     }
